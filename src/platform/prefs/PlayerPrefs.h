@@ -1,0 +1,43 @@
+#pragma once
+// The engine's preference store: int, float and string values by key, kept in
+// one SQLite file in the data folder. Writes are visible at once; Save() makes
+// them durable in one transaction, so a crash leaves the last completed save.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vs {
+
+class PreferenceStore;
+
+/// Static access to the one store of the process, as the game rules use it.
+/// Before Open() (or after Close()) it works in memory only.
+class PlayerPrefs {
+public:
+    /// Opens (or creates) the store file. A file that cannot be opened or read is
+    /// moved aside with a timestamp, a log line says where, and a fresh store starts.
+    static void Open(const std::filesystem::path& file);
+    /// Runs a last checkpoint and closes the file; pending writes that were not
+    /// saved are dropped, as after a crash.
+    static void Close();
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    /// Absent keys (or keys of another kind) read 0, 0.0 and "".
+    [[nodiscard]] static int GetInt(std::string_view key);
+    [[nodiscard]] static float GetFloat(std::string_view key);
+    [[nodiscard]] static std::string GetString(std::string_view key);
+    [[nodiscard]] static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    /// Makes every write so far durable; returns when it is on disk.
+    static void Save();
+    /// Folds the write-ahead log back into the main file. Call off the frame
+    /// (at pause and quit, or from a worker); never needed for durability.
+    static void Checkpoint();
+};
+
+}  // namespace vs
