@@ -1,0 +1,168 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include <limits>
+#include <system_error>
+
+#include "platform/log/Log.h"
+#include "platform/prefs/StoreDatabase.h"
+#include "platform/prefs/StoreFileAside.h"
+
+namespace vs {
+namespace {
+constexpr std::string_view kTag = "PREFS";
+}  // namespace
+
+PreferenceStore::PreferenceStore() { OpenInMemoryLocked(); }
+
+PreferenceStore::~PreferenceStore() {
+    std::lock_guard lock(m_Mutex);
+    CloseLocked();
+}
+
+bool PreferenceStore::Open(const std::filesystem::path& file) {
+    std::lock_guard lock(m_Mutex);
+    CloseLocked();
+
+    std::error_code error;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), error);
+    }
+    detail::OpenFailure failure = detail::OpenFailure::None;
+    std::string reason;
+    auto db = detail::StoreDatabase::OpenFile(file, failure, reason);
+    if (!db && failure == detail::OpenFailure::Unreadable) {
+        if (const auto aside = MoveStoreFileAside(file)) {
+            log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and started a fresh store",
+                       file.string(), reason, aside->string());
+            db = detail::StoreDatabase::OpenFile(file, failure, reason);
+        } else {
+            log::Error(kTag, "store file {} could not be read ({}) nor moved aside; it stays untouched",
+                       file.string(), reason);
+        }
+    }
+    if (!db) {
+        log::Error(kTag, "cannot use the store file {} ({}); the store works in memory and nothing will be kept",
+                   file.string(), reason);
+        OpenInMemoryLocked();
+        return false;
+    }
+    m_Db = std::move(db);
+    m_File = file;
+    // A log left behind by a process that was killed is folded in now, while it is small.
+    m_Db->Checkpoint();
+    log::Info(kTag, "store opened at {}", file.string());
+    return true;
+}
+
+void PreferenceStore::Close() {
+    std::lock_guard lock(m_Mutex);
+    CloseLocked();
+    OpenInMemoryLocked();
+}
+
+void PreferenceStore::CloseLocked() {
+    if (!m_Db) {
+        return;
+    }
+    if (!m_Db->IsInMemory()) {
+        m_Db->Rollback();
+        m_Db->Checkpoint();
+    }
+    m_Db.reset();
+    m_File.clear();
+}
+
+void PreferenceStore::OpenInMemoryLocked() {
+    m_Db = detail::StoreDatabase::InMemory();
+    m_File.clear();
+}
+
+bool PreferenceStore::IsOpen() const {
+    std::lock_guard lock(m_Mutex);
+    return !m_Db->IsInMemory();
+}
+
+std::filesystem::path PreferenceStore::File() const {
+    std::lock_guard lock(m_Mutex);
+    return m_File;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    std::lock_guard lock(m_Mutex);
+    m_Db->WriteInteger(key, value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    std::lock_guard lock(m_Mutex);
+    m_Db->WriteReal(key, value);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    std::lock_guard lock(m_Mutex);
+    m_Db->WriteText(key, value);
+}
+
+int PreferenceStore::GetInt(std::string_view key) const {
+    std::lock_guard lock(m_Mutex);
+    const auto value = m_Db->ReadInteger(key);
+    // Only this store writes the file; a value out of range was put there by hand.
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max()) {
+        return 0;
+    }
+    return static_cast<int>(*value);
+}
+
+float PreferenceStore::GetFloat(std::string_view key) const {
+    std::lock_guard lock(m_Mutex);
+    return static_cast<float>(m_Db->ReadReal(key).value_or(0.0));
+}
+
+std::string PreferenceStore::GetString(std::string_view key) const {
+    std::lock_guard lock(m_Mutex);
+    return m_Db->ReadText(key).value_or(std::string());
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(m_Mutex);
+    return m_Db->Has(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(m_Mutex);
+    m_Db->Delete(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    std::lock_guard lock(m_Mutex);
+    m_Db->DeleteAll();
+}
+
+bool PreferenceStore::Save() {
+    std::lock_guard lock(m_Mutex);
+    return m_Db->Commit();
+}
+
+bool PreferenceStore::HasUnsavedWrites() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Db->InTransaction();
+}
+
+bool PreferenceStore::Checkpoint() {
+    std::lock_guard lock(m_Mutex);
+    return m_Db->Checkpoint();
+}
+
+std::uintmax_t PreferenceStore::WalSize() const {
+    std::lock_guard lock(m_Mutex);
+    if (m_File.empty()) {
+        return 0;
+    }
+    std::error_code error;
+    auto wal = m_File;
+    wal += "-wal";
+    const auto size = std::filesystem::file_size(wal, error);
+    return error ? 0 : size;
+}
+
+}  // namespace vs

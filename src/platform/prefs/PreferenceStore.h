@@ -1,0 +1,83 @@
+#pragma once
+// The key-value store behind PlayerPrefs: int, float and string values in one
+// SQLite table (key TEXT PRIMARY KEY, kind, value). Writes go into a transaction
+// that stays open between saves, so they are visible at once and become durable
+// together at the next Save(). The file runs in WAL mode with synchronous=FULL:
+// a process killed at any instant leaves the last completed save intact.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace vs {
+
+namespace detail {
+struct StoreDatabase;
+}  // namespace detail
+
+/// One store, either in memory (after construction and after Close()) or backed by
+/// a file (after Open()). Every method may be called from any thread; calls are
+/// serialized by an internal lock. Failures of the file are logged, never thrown.
+class PreferenceStore {
+public:
+    /// Starts in memory: everything works, nothing is kept past the process.
+    PreferenceStore();
+    /// Closes the file as Close() does.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// Opens (or creates) the store file, replacing the current store (unsaved writes
+    /// of the current store are dropped). A file that cannot be opened or read (not a
+    /// database, corrupt, failing the quick integrity check, wrong table layout) is
+    /// moved aside under a name with a timestamp, a log line says where, and a fresh
+    /// store starts at `file`. Returns true when the store is now backed by `file`;
+    /// false when it had to fall back to memory (also logged).
+    bool Open(const std::filesystem::path& file);
+    /// Drops unsaved writes (as a crash would), checkpoints the write-ahead log into
+    /// the main file, closes it and goes back to an empty store in memory.
+    void Close();
+    /// True while the store is backed by a file.
+    [[nodiscard]] bool IsOpen() const;
+    /// The file given to the last successful Open(), empty while in memory.
+    [[nodiscard]] std::filesystem::path File() const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    /// Absent keys, and keys holding a value of another kind, read 0, 0.0 and "".
+    [[nodiscard]] int GetInt(std::string_view key) const;
+    [[nodiscard]] float GetFloat(std::string_view key) const;
+    [[nodiscard]] std::string GetString(std::string_view key) const;
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Commits every write since the last save in one transaction and returns once it
+    /// is on disk. Returns false (and logs) when the commit failed; the writes then
+    /// stay pending for the next save when the database still holds them.
+    bool Save();
+    /// True when there are writes that the next Save() would commit.
+    [[nodiscard]] bool HasUnsavedWrites() const;
+    /// Folds the write-ahead log into the main file and truncates it
+    /// (PRAGMA wal_checkpoint(TRUNCATE)). Meant for pause, quit or a worker thread;
+    /// durability never depends on it. Does nothing and returns false while unsaved
+    /// writes are pending (the open transaction keeps the log in use).
+    bool Checkpoint();
+    /// Size in bytes of the write-ahead log file (0 in memory or when it is absent),
+    /// for callers that checkpoint once the log has grown.
+    [[nodiscard]] std::uintmax_t WalSize() const;
+
+private:
+    void OpenInMemoryLocked();
+    void CloseLocked();
+
+    mutable std::mutex m_Mutex;
+    std::unique_ptr<detail::StoreDatabase> m_Db;
+    std::filesystem::path m_File;
+};
+
+}  // namespace vs

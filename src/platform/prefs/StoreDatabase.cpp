@@ -1,0 +1,366 @@
+#include "platform/prefs/StoreDatabase.h"
+
+#include <cassert>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "platform/log/Log.h"
+
+namespace vs::detail {
+namespace {
+
+constexpr std::string_view kTag = "PREFS";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+/// Leaves a statement ready for its next use whichever way the caller returns.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : m_Statement(statement) {}
+    ~ResetOnExit() {
+        sqlite3_reset(m_Statement);
+        sqlite3_clear_bindings(m_Statement);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* m_Statement;
+};
+
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+    // SQLITE_STATIC: the key outlives the statement's use, which ends at ResetOnExit.
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+OpenFailure Classify(int resultCode, const std::filesystem::path& file) {
+    switch (resultCode & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+            return OpenFailure::Unavailable;
+        case SQLITE_CANTOPEN: {
+            // Nothing to move aside when the file is not there (the folder is missing
+            // or cannot be written); when it is there, it cannot be used as a store.
+            std::error_code error;
+            return std::filesystem::exists(std::filesystem::symlink_status(file, error))
+                       ? OpenFailure::Unreadable
+                       : OpenFailure::Unavailable;
+        }
+        default:
+            return OpenFailure::Unreadable;
+    }
+}
+
+/// Runs `sql` and returns the text of the first column of its first row ("" when
+/// there is none), or empty with `rc` set on failure.
+std::optional<std::string> QueryFirstText(sqlite3* connection, const char* sql, int& rc) {
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(connection, sql, -1, &raw, nullptr);
+    StatementPtr statement(raw);
+    if (rc != SQLITE_OK) {
+        return std::nullopt;
+    }
+    rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+        return std::string();
+    }
+    if (rc != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    rc = SQLITE_OK;
+    const auto* text = sqlite3_column_text(statement.get(), 0);
+    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+}  // namespace
+
+struct StoreDatabase::Statements {
+    StatementPtr upsert;
+    StatementPtr select;
+    StatementPtr exists;
+    StatementPtr remove;
+    StatementPtr removeAll;
+    StatementPtr begin;
+    StatementPtr commit;
+    StatementPtr rollback;
+    StatementPtr checkpoint;
+};
+
+StoreDatabase::StoreDatabase(sqlite3* connection, bool inMemory)
+    : m_Connection(connection), m_InMemory(inMemory), m_Statements(std::make_unique<Statements>()) {}
+
+StoreDatabase::~StoreDatabase() {
+    if (m_Connection != nullptr && m_Statements && m_Statements->rollback && InTransaction()) {
+        Rollback();
+    }
+    m_Statements.reset();  // statements must be finalized before the connection closes
+    sqlite3_close(m_Connection);
+}
+
+std::unique_ptr<StoreDatabase> StoreDatabase::InMemory() {
+    sqlite3* connection = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &connection,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<StoreDatabase> db(new StoreDatabase(connection, true));
+    std::string reason;
+    const bool ready = rc == SQLITE_OK &&
+                       sqlite3_exec(connection,
+                                    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+                                    " kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                                    nullptr, nullptr, nullptr) == SQLITE_OK &&
+                       db->Prepare(reason);
+    assert(ready && "an in-memory SQLite database must always open");
+    (void)ready;
+    return db;
+}
+
+std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::path& file,
+                                                       OpenFailure& failure,
+                                                       std::string& reason) {
+    sqlite3* connection = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &connection,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<StoreDatabase> db(new StoreDatabase(connection, false));
+    const auto fail = [&](int code, std::string why) -> std::unique_ptr<StoreDatabase> {
+        failure = Classify(code, file);
+        reason = std::move(why);
+        return nullptr;
+    };
+    if (rc != SQLITE_OK) {
+        return fail(rc, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc));
+    }
+    sqlite3_extended_result_codes(connection, 1);
+    // Another process holding the file briefly (a backup tool) should not fail the start.
+    sqlite3_busy_timeout(connection, 2000);
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        return fail(SQLITE_READONLY, "the file is read-only");
+    }
+
+    struct Step {
+        const char* sql;
+        const char* expected;  // first column of the first row, or null for "any"
+        const char* meaning;
+    };
+    static constexpr Step kSteps[] = {
+        {"PRAGMA journal_mode=WAL", "wal", "cannot switch to write-ahead logging"},
+        {"PRAGMA synchronous=FULL", nullptr, "cannot set synchronous=FULL"},
+        {"PRAGMA wal_autocheckpoint=0", nullptr, "cannot turn automatic checkpoints off"},
+        {"PRAGMA quick_check", "ok", "the quick integrity check failed"},
+        {"CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL,"
+         " kind INTEGER NOT NULL, value) WITHOUT ROWID",
+         nullptr, "cannot create the prefs table"},
+        {"SELECT count(key), count(kind), count(value) FROM prefs", nullptr,
+         "the prefs table cannot be read"},
+    };
+    for (const Step& step : kSteps) {
+        const auto text = QueryFirstText(connection, step.sql, rc);
+        if (!text) {
+            return fail(rc, std::string(step.meaning) + ": " + sqlite3_errmsg(connection));
+        }
+        if (step.expected != nullptr && *text != step.expected) {
+            return fail(SQLITE_CORRUPT, std::string(step.meaning) + ": " + *text);
+        }
+    }
+    std::string prepareReason;
+    if (!db->Prepare(prepareReason)) {
+        return fail(SQLITE_CORRUPT, "unexpected table layout: " + prepareReason);
+    }
+    failure = OpenFailure::None;
+    return db;
+}
+
+bool StoreDatabase::Prepare(std::string& reason) {
+    const auto prepare = [&](StatementPtr& target, const char* sql) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(m_Connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
+            SQLITE_OK) {
+            reason = sqlite3_errmsg(m_Connection);
+            sqlite3_finalize(raw);
+            return false;
+        }
+        target.reset(raw);
+        return true;
+    };
+    Statements& s = *m_Statements;
+    return prepare(s.upsert, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)") &&
+           prepare(s.select, "SELECT kind, value FROM prefs WHERE key = ?1") &&
+           prepare(s.exists, "SELECT 1 FROM prefs WHERE key = ?1") &&
+           prepare(s.remove, "DELETE FROM prefs WHERE key = ?1") &&
+           prepare(s.removeAll, "DELETE FROM prefs") &&
+           prepare(s.begin, "BEGIN IMMEDIATE") && prepare(s.commit, "COMMIT") &&
+           prepare(s.rollback, "ROLLBACK") &&
+           prepare(s.checkpoint, "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+bool StoreDatabase::StepDone(sqlite3_stmt* statement, std::string_view what) {
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        return true;
+    }
+    log::Error(kTag, "{} failed: {}", what, sqlite3_errmsg(m_Connection));
+    return false;
+}
+
+bool StoreDatabase::InTransaction() const { return sqlite3_get_autocommit(m_Connection) == 0; }
+
+bool StoreDatabase::BeginIfNeeded() {
+    if (InTransaction()) {
+        return true;
+    }
+    ResetOnExit reset(m_Statements->begin.get());
+    return StepDone(m_Statements->begin.get(), "starting a write transaction");
+}
+
+bool StoreDatabase::WriteInteger(std::string_view key, std::int64_t value) {
+    if (!BeginIfNeeded()) {
+        return false;
+    }
+    sqlite3_stmt* statement = m_Statements->upsert.get();
+    ResetOnExit reset(statement);
+    BindKey(statement, key);
+    sqlite3_bind_int(statement, 2, static_cast<int>(ValueKind::Int));
+    sqlite3_bind_int64(statement, 3, value);
+    return StepDone(statement, "writing an integer");
+}
+
+bool StoreDatabase::WriteReal(std::string_view key, double value) {
+    if (!BeginIfNeeded()) {
+        return false;
+    }
+    sqlite3_stmt* statement = m_Statements->upsert.get();
+    ResetOnExit reset(statement);
+    BindKey(statement, key);
+    sqlite3_bind_int(statement, 2, static_cast<int>(ValueKind::Float));
+    sqlite3_bind_double(statement, 3, value);
+    return StepDone(statement, "writing a float");
+}
+
+bool StoreDatabase::WriteText(std::string_view key, std::string_view value) {
+    if (!BeginIfNeeded()) {
+        return false;
+    }
+    sqlite3_stmt* statement = m_Statements->upsert.get();
+    ResetOnExit reset(statement);
+    BindKey(statement, key);
+    sqlite3_bind_int(statement, 2, static_cast<int>(ValueKind::String));
+    sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    return StepDone(statement, "writing a string");
+}
+
+bool StoreDatabase::SelectRow(std::string_view key, ValueKind kind) {
+    sqlite3_stmt* statement = m_Statements->select.get();
+    BindKey(statement, key);
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) {
+            log::Error(kTag, "reading key {} failed: {}", key, sqlite3_errmsg(m_Connection));
+        }
+        return false;
+    }
+    return sqlite3_column_int(statement, 0) == static_cast<int>(kind);
+}
+
+std::optional<std::int64_t> StoreDatabase::ReadInteger(std::string_view key) {
+    ResetOnExit reset(m_Statements->select.get());
+    if (!SelectRow(key, ValueKind::Int)) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(m_Statements->select.get(), 1);
+}
+
+std::optional<double> StoreDatabase::ReadReal(std::string_view key) {
+    ResetOnExit reset(m_Statements->select.get());
+    if (!SelectRow(key, ValueKind::Float)) {
+        return std::nullopt;
+    }
+    return sqlite3_column_double(m_Statements->select.get(), 1);
+}
+
+std::optional<std::string> StoreDatabase::ReadText(std::string_view key) {
+    ResetOnExit reset(m_Statements->select.get());
+    if (!SelectRow(key, ValueKind::String)) {
+        return std::nullopt;
+    }
+    sqlite3_stmt* statement = m_Statements->select.get();
+    const auto* text = sqlite3_column_text(statement, 1);
+    const int size = sqlite3_column_bytes(statement, 1);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
+                : std::string();
+}
+
+bool StoreDatabase::Has(std::string_view key) {
+    sqlite3_stmt* statement = m_Statements->exists.get();
+    ResetOnExit reset(statement);
+    BindKey(statement, key);
+    return sqlite3_step(statement) == SQLITE_ROW;
+}
+
+bool StoreDatabase::Delete(std::string_view key) {
+    if (!BeginIfNeeded()) {
+        return false;
+    }
+    sqlite3_stmt* statement = m_Statements->remove.get();
+    ResetOnExit reset(statement);
+    BindKey(statement, key);
+    return StepDone(statement, "deleting a key");
+}
+
+bool StoreDatabase::DeleteAll() {
+    if (!BeginIfNeeded()) {
+        return false;
+    }
+    ResetOnExit reset(m_Statements->removeAll.get());
+    return StepDone(m_Statements->removeAll.get(), "deleting every key");
+}
+
+bool StoreDatabase::Commit() {
+    if (!InTransaction()) {
+        return true;
+    }
+    ResetOnExit reset(m_Statements->commit.get());
+    if (sqlite3_step(m_Statements->commit.get()) == SQLITE_DONE) {
+        return true;
+    }
+    const std::string error = sqlite3_errmsg(m_Connection);
+    if (InTransaction()) {
+        log::Error(kTag, "save failed ({}); the writes stay pending for the next save", error);
+    } else {
+        log::Error(kTag, "save failed ({}); the writes since the last save are lost", error);
+    }
+    return false;
+}
+
+void StoreDatabase::Rollback() {
+    if (!InTransaction()) {
+        return;
+    }
+    ResetOnExit reset(m_Statements->rollback.get());
+    StepDone(m_Statements->rollback.get(), "dropping unsaved writes");
+}
+
+bool StoreDatabase::Checkpoint() {
+    if (InTransaction()) {
+        return false;
+    }
+    if (m_InMemory) {
+        return true;
+    }
+    sqlite3_stmt* statement = m_Statements->checkpoint.get();
+    ResetOnExit reset(statement);
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW) {
+        log::Warning(kTag, "checkpoint failed: {}", sqlite3_errmsg(m_Connection));
+        return false;
+    }
+    // The row is (busy, log frames, checkpointed frames); busy means another
+    // connection kept part of the log in use.
+    return sqlite3_column_int(statement, 0) == 0;
+}
+
+}  // namespace vs::detail
