@@ -1,0 +1,22 @@
+"""Writes every sprite SVG and the README catalogue; run with python3 from anywhere."""
+import sys
+import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import base, icons
+mods = [icons]
+for name in ["characters", "building", "scenery", "ui"]:
+    try:
+        mods.append(__import__(name))
+    except ModuleNotFoundError:
+        pass
+for m in mods:
+    m.build()
+import catalogue
+catalogue.build(base.CATALOGUE)
+
+# Every colour written must come from the palette, so a land's look stays consistent.
+import re, glob
+allowed = {v.upper() for v in base.P.values()}
+for fn in glob.glob(os.path.join(base.OUT, "**", "*.svg"), recursive=True):
+    stray = {h for h in re.findall(r"#[0-9A-Fa-f]{6}\b", open(fn).read()) if h.upper() not in allowed}
+    if stray:
+        sys.exit(f"{fn}: colours outside the palette: {sorted(stray)}")
