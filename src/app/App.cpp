@@ -1,0 +1,37 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "BuildInfo.h"
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "platform/engine/Random.h"
+#include "platform/log/Log.h"
+#include "app/WindowRunner.h"
+
+namespace vs {
+
+int RunApp(int argc, char** argv) {
+    Options options;
+    if (auto code = ParseCommandLine(argc, argv, options)) return *code;
+    if (VOLTSTACK_DEV_BUILD) options.devBuild = true;
+
+    const auto dataDir = ResolveDataDir(options);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "voltstack: cannot create the data folder %s: %s\n",
+                     dataDir.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    log::Init(dataDir / "voltstack.log");
+    if (options.noLog) log::SetEnabled(false);
+    log::Info("APP", "voltstack {} starting, data folder {}", VOLTSTACK_VERSION_STRING, dataDir.string());
+    Random::InitState(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+
+    if (options.headless) return RunHeadless(options, dataDir);
+    return RunWindow(options, dataDir);
+}
+
+}  // namespace vs

@@ -1,0 +1,58 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "BuildInfo.h"
+#include "platform/time/DateTime.h"
+
+namespace vs {
+
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
+    CLI::App app{"Voltstack: an idle game of energy, elevators and cash.", "voltstack"};
+    app.set_version_flag("--version", std::string("voltstack ") + VOLTSTACK_VERSION_STRING);
+    app.add_flag("--headless", options.headless, "Run without a window or sound");
+    app.add_flag("--control", options.control,
+                 "With --headless: read one JSON request per line on standard input (see docs/control.md)");
+    app.add_option("--seconds", options.seconds,
+                   "With --headless: game seconds to run on the virtual clock, then quit")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", options.dataDir, "Folder for the save, the log and the cache");
+    app.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
+    app.add_option("--seed", options.seed, "Seed of the random generator, for repeatable runs");
+    app.add_option("--lang", options.lang, "Interface language for this run")
+        ->check(CLI::IsMember({"en", "zh", "ja"}));
+    app.add_option("--start-time", options.startTime,
+                   "With --headless: start the virtual device clock at \"MM/DD/YYYY HH:MM:SS\"")
+        ->check([](const std::string& text) {
+            return DateTime::Parse(text) ? std::string() : std::string("expected MM/DD/YYYY HH:MM:SS");
+        });
+    app.add_option("--screenshot", options.screenshot, "Save a PNG of the window to this file");
+    app.add_option("--after", options.screenshotAfter, "Seconds before the screenshot is taken")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--dev", options.devBuild, "Development-build rules for the save format");
+    app.add_flag("--quiet", options.noLog, "Switch the log off");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (options.control && !options.headless) {
+        options.headless = true;  // the control interface has no window
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path ResolveDataDir(const Options& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "voltstack";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "voltstack";
+    }
+    return std::filesystem::current_path() / "voltstack-data";
+}
+
+}  // namespace vs

@@ -1,0 +1,33 @@
+#pragma once
+// What the command line asks the program to do.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vs {
+
+struct Options {
+    bool headless = false;
+    bool control = false;           ///< JSON requests on standard input (headless only)
+    double seconds = 0.0;           ///< headless: game seconds to run, 0 = until quit
+    std::filesystem::path dataDir;  ///< save, analytics and log; empty = XDG default
+    std::filesystem::path assetsDir;  ///< packaged assets; empty = beside the executable
+    std::optional<std::uint32_t> seed;
+    std::string lang;               ///< language for this run; empty = stored or device
+    std::string startTime;          ///< virtual device clock start, "MM/DD/YYYY HH:MM:SS"
+    std::filesystem::path screenshot;
+    double screenshotAfter = 1.0;
+    bool devBuild = false;          ///< development-build rules (also a build option)
+    bool noLog = false;
+};
+
+/// Parses argv. Returns the exit code to use when the program should stop at once
+/// (after --help or --version, or on a bad option); nothing when it should run.
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& options);
+
+/// The data folder: --data-dir, else $XDG_DATA_HOME/voltstack, else ~/.local/share/voltstack.
+std::filesystem::path ResolveDataDir(const Options& options);
+
+}  // namespace vs

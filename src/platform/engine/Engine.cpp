@@ -1,0 +1,555 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine/Time.h"
+#include "platform/log/Log.h"
+
+namespace vs {
+namespace {
+Engine* g_Current = nullptr;
+
+// Every behaviour in the subtree, in depth-first order.
+void CollectBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& out, bool activeOnly) {
+    if (activeOnly && !object.activeInHierarchy()) return;
+    for (const auto& c : object.components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroying()) out.emplace_back(b);
+    }
+    for (const auto& child : object.children()) CollectBehaviours(*child, out, activeOnly);
+}
+}  // namespace
+
+Engine::Engine() {
+    assert(!g_Current && "Engine: only one engine may exist at a time");
+    g_Current = this;
+    m_Active = std::make_unique<Scene>(*this, "Untitled");
+    m_Active->m_Loaded = true;
+    m_Persistent = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
+    m_Persistent->m_Loaded = true;
+    Time::s_Time = Time::s_FixedTime = Time::s_UnscaledTime = 0.0;
+    Time::s_DeltaTime = Time::s_UnscaledDeltaTime = 0.0f;
+    Time::s_FrameCount = 0;
+    Time::s_TimeScale = 1.0f;
+}
+
+Engine::~Engine() {
+    if (!m_HasQuit) {
+        TeardownScene(*m_Active);
+        TeardownScene(*m_Persistent);
+        ProcessDestroys();
+    }
+    m_Active.reset();
+    m_Persistent.reset();
+    for (auto& entry : m_Routines) {
+        if (entry->handle) entry->handle.destroy();
+    }
+    m_Routines.clear();
+    g_Current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_Current && "Engine::Current: no engine is running");
+    return *g_Current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_Current; }
+
+// ---- Scenes ------------------------------------------------------------------
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    m_Builders[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return m_Builders.contains(name); }
+
+void Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        log::Error("ENGINE", "Scene '{}' is not registered", name);
+        return;
+    }
+    m_PendingLoad = name;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->m_Scene = name;
+    if (!HasScene(name)) {
+        log::Error("ENGINE", "Scene '{}' is not registered", name);
+        op->m_Done = true;
+        return op;
+    }
+    m_PendingAsync = op;
+    m_AsyncFrames = 0;
+    return op;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& root) {
+    assert(!root.parent() && "DontDestroyOnLoad: only root objects survive scene loads");
+    if (root.parent() || &root.scene() == m_Persistent.get()) return;
+    auto owned = root.scene().DetachRoot(&root);
+    m_Persistent->AdoptRoot(std::move(owned));
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+    if (GameObject* o = m_Active->Find(path)) return o;
+    return m_Persistent->Find(path);
+}
+
+void Engine::ProcessSceneLoads() {
+    if (!m_PendingLoad.empty()) {
+        const std::string name = std::exchange(m_PendingLoad, {});
+        SwitchTo(name);
+        return;
+    }
+    if (m_PendingAsync) {
+        ++m_AsyncFrames;
+        if (m_AsyncFrames < kAsyncLoadFrames) {
+            m_PendingAsync->m_Progress = static_cast<float>(m_AsyncFrames) / kAsyncLoadFrames;
+        } else {
+            auto op = std::exchange(m_PendingAsync, nullptr);
+            SwitchTo(op->m_Scene);
+            op->m_Progress = 1.0f;
+            op->m_Done = true;
+        }
+    }
+}
+
+void Engine::SwitchTo(const std::string& name) {
+    auto next = std::make_unique<Scene>(*this, name);
+    m_Builders.at(name)(*next);
+    std::unique_ptr<Scene> old = std::exchange(m_Active, std::move(next));
+    m_Active->m_Loaded = true;
+    // The new scene wakes before the old one goes, so a controller of the new
+    // scene can still reach (and save) its predecessor.
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& root : m_Active->roots()) roots.emplace_back(root.get());
+    for (auto& root : roots) {
+        if (GameObject* r = root.Get()) Wake(*r);
+    }
+    TeardownScene(*old);
+    ProcessDestroys();
+    log::Info("ENGINE", "Scene '{}' loaded", name);
+}
+
+void Engine::TeardownScene(Scene& scene) {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& root : scene.roots()) roots.emplace_back(root.get());
+    for (auto& root : roots) {
+        if (GameObject* r = root.Get()) MarkDestroyed(*r);
+    }
+}
+
+// ---- Waking and activation ------------------------------------------------------
+
+void Engine::AwakeComponent(Component& component) {
+    if (!component.IsBehaviour()) return;
+    auto& b = static_cast<Behaviour&>(component);
+    if (b.m_Awoken || b.IsDestroying()) return;
+    b.m_Awoken = true;
+    if (b.m_Hooks & Behaviour::kUpdate) {
+        b.m_UpdateSlot = static_cast<int>(m_Updates.size());
+        m_Updates.push_back(&b);
+    }
+    if (b.m_Hooks & Behaviour::kFixedUpdate) {
+        b.m_FixedSlot = static_cast<int>(m_FixedUpdates.size());
+        m_FixedUpdates.push_back(&b);
+    }
+    if (b.m_Hooks & Behaviour::kLateUpdate) {
+        b.m_LateSlot = static_cast<int>(m_LateUpdates.size());
+        m_LateUpdates.push_back(&b);
+    }
+    m_PendingStarts.push_back(&b);
+    Ref<Behaviour> alive(&b);
+    b.Awake();
+    if (alive && !b.IsDestroying() && b.m_Enabled && !b.m_EnabledCalled &&
+        b.gameObject().activeInHierarchy()) {
+        b.m_EnabledCalled = true;
+        b.OnEnable();
+    }
+}
+
+void Engine::Wake(GameObject& object) {
+    if (object.activeInHierarchy()) OnBecameActive(object);
+}
+
+void Engine::OnBecameActive(GameObject& object) {
+    std::vector<Ref<Behaviour>> behaviours;
+    CollectBehaviours(object, behaviours, true);
+    for (auto& ref : behaviours) {
+        Behaviour* b = ref.Get();
+        if (!b || b->IsDestroying() || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->m_Awoken) {
+            AwakeComponent(*b);  // Awake, then OnEnable
+        } else if (b->m_Enabled && !b->m_EnabledCalled) {
+            b->m_EnabledCalled = true;
+            b->OnEnable();
+        }
+    }
+}
+
+void Engine::OnBecameInactive(GameObject& object) {
+    std::vector<Ref<Behaviour>> behaviours;
+    CollectBehaviours(object, behaviours, false);
+    for (auto& ref : behaviours) {
+        Behaviour* b = ref.Get();
+        if (!b || b->IsDestroying()) continue;
+        StopRoutines(*b);  // routines end when their object becomes inactive
+        if (b->m_EnabledCalled) {
+            b->m_EnabledCalled = false;
+            b->OnDisable();
+        }
+    }
+}
+
+// ---- Destroying -------------------------------------------------------------------
+
+void Engine::MarkDestroyed(GameObject& object) {
+    if (object.IsDestroying()) return;
+    object.m_Destroying = true;
+    for (const auto& c : object.components()) {
+        if (!c->IsDestroying()) MarkDestroyed(*c);
+    }
+    for (const auto& child : object.children()) MarkDestroyed(*child);
+    m_DestroyObjects.emplace_back(&object);
+}
+
+void Engine::MarkDestroyed(Component& component) {
+    if (component.IsDestroying()) return;
+    component.m_Destroying = true;
+    if (component.IsBehaviour()) {
+        auto& b = static_cast<Behaviour&>(component);
+        b.EndEverythingScheduled();
+        Unregister(b);
+    }
+    if (!component.gameObject().IsDestroying()) m_DestroyComponents.emplace_back(&component);
+}
+
+void Engine::Unregister(Behaviour& b) {
+    if (b.m_UpdateSlot >= 0) m_Updates[static_cast<std::size_t>(b.m_UpdateSlot)] = nullptr;
+    if (b.m_FixedSlot >= 0) m_FixedUpdates[static_cast<std::size_t>(b.m_FixedSlot)] = nullptr;
+    if (b.m_LateSlot >= 0) m_LateUpdates[static_cast<std::size_t>(b.m_LateSlot)] = nullptr;
+    b.m_UpdateSlot = b.m_FixedSlot = b.m_LateSlot = -1;
+    if (!b.m_Started) std::replace(m_PendingStarts.begin(), m_PendingStarts.end(), &b, static_cast<Behaviour*>(nullptr));
+    m_ListsDirty = true;
+}
+
+void Engine::Teardown(GameObject& object) {
+    // Disable and destroy callbacks, parents before children.
+    std::vector<Behaviour*> behaviours;
+    for (const auto& c : object.components()) {
+        if (c->IsBehaviour()) behaviours.push_back(static_cast<Behaviour*>(c.get()));
+    }
+    for (Behaviour* b : behaviours) {
+        if (b->m_EnabledCalled) {
+            b->m_EnabledCalled = false;
+            b->OnDisable();
+        }
+        if (b->m_Awoken) b->OnDestroy();
+    }
+    for (const auto& child : object.children()) Teardown(*child);
+}
+
+void Engine::ProcessDestroys() {
+    // OnDestroy may destroy further objects: repeat until nothing is left.
+    while (!m_DestroyObjects.empty() || !m_DestroyComponents.empty()) {
+        auto components = std::exchange(m_DestroyComponents, {});
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            if (c->IsBehaviour()) {
+                auto* b = static_cast<Behaviour*>(c);
+                if (b->m_EnabledCalled) {
+                    b->m_EnabledCalled = false;
+                    b->OnDisable();
+                }
+                if (b->m_Awoken) b->OnDestroy();
+            }
+            auto& list = c->gameObject().m_Components;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        auto objects = std::exchange(m_DestroyObjects, {});
+        for (auto& ref : objects) {
+            GameObject* o = ref.Get();
+            if (!o) continue;
+            // Only the top of a destroyed subtree is removed; its children go with it.
+            if (o->parent() && o->parent()->IsDestroying()) continue;
+            Teardown(*o);
+            if (GameObject* parent = o->parent()) {
+                parent->DetachChild(o);
+            } else {
+                o->scene().DetachRoot(o);
+            }
+        }
+    }
+}
+
+// ---- Scheduled calls -----------------------------------------------------------------
+
+void Engine::ScheduleInvoke(Behaviour& owner, std::string name, double delay, double period,
+                            bool repeating, std::function<void()> fn) {
+    const std::uint64_t id = ++m_NextInvokeId;
+    const double due = Time::time() + std::max(0.0, delay);
+    m_Invocations.emplace(id, Invocation{&owner, std::move(name), due, period, repeating, std::move(fn)});
+    m_InvokesByOwner[&owner].push_back(id);
+    m_InvokeQueue.push({due, id});
+}
+
+void Engine::CancelInvokes(const Behaviour& owner, std::string_view name, bool all) {
+    auto it = m_InvokesByOwner.find(&owner);
+    if (it == m_InvokesByOwner.end()) return;
+    auto& ids = it->second;
+    std::erase_if(ids, [&](std::uint64_t id) {
+        auto inv = m_Invocations.find(id);
+        if (inv == m_Invocations.end()) return true;
+        if (all || inv->second.name == name) {
+            m_Invocations.erase(inv);
+            return true;
+        }
+        return false;
+    });
+    if (ids.empty()) m_InvokesByOwner.erase(it);
+}
+
+bool Engine::IsInvoking(const Behaviour& owner, std::string_view name, bool any) const {
+    auto it = m_InvokesByOwner.find(&owner);
+    if (it == m_InvokesByOwner.end()) return false;
+    for (std::uint64_t id : it->second) {
+        auto inv = m_Invocations.find(id);
+        if (inv != m_Invocations.end() && (any || inv->second.name == name)) return true;
+    }
+    return false;
+}
+
+void Engine::RunDueInvokes() {
+    const double now = Time::time();
+    std::vector<QueueItem> again;  // a repeating call runs at most once per frame
+    while (!m_InvokeQueue.empty() && m_InvokeQueue.top().due <= now) {
+        const QueueItem item = m_InvokeQueue.top();
+        m_InvokeQueue.pop();
+        auto it = m_Invocations.find(item.id);
+        if (it == m_Invocations.end() || it->second.due != item.due) continue;  // cancelled
+        Behaviour* owner = it->second.owner;
+        if (!it->second.repeating) {
+            // Taken out before the call, so the call may schedule or cancel freely.
+            auto fn = std::move(it->second.fn);
+            m_Invocations.erase(it);
+            if (auto own = m_InvokesByOwner.find(owner); own != m_InvokesByOwner.end()) {
+                std::erase(own->second, item.id);
+                if (own->second.empty()) m_InvokesByOwner.erase(own);
+            }
+            fn();
+        } else {
+            Invocation& inv = it->second;
+            inv.due += inv.period > 0.0 ? inv.period : 0.0;
+            if (inv.due <= item.due) inv.due = item.due + 1e-9;
+            again.push_back({inv.due, item.id});
+            auto fn = inv.fn;  // the call may cancel itself
+            fn();
+        }
+    }
+    for (const QueueItem& item : again) {
+        if (m_Invocations.contains(item.id)) m_InvokeQueue.push(item);
+    }
+}
+
+// ---- Routines ---------------------------------------------------------------------------
+
+RoutineId Engine::StartRoutine(Behaviour& owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = ++m_NextRoutineId;
+    entry->owner = &owner;
+    entry->handle = handle;
+    RoutineEntry& ref = *entry;
+    m_Routines.push_back(std::move(entry));
+    const RoutineId id{ref.id};
+    Resume(ref);  // a routine runs at once up to its first wait
+    return id;
+}
+
+void Engine::Resume(RoutineEntry& entry) {
+    entry.running = true;
+    entry.handle.resume();
+    entry.running = false;
+    if (entry.handle.done() || entry.stopped) {
+        entry.handle.destroy();
+        entry.handle = {};
+        m_ListsDirty = true;
+    }
+}
+
+void Engine::StopRoutine(const Behaviour& owner, RoutineId id) {
+    for (auto& entry : m_Routines) {
+        if (entry->id == id.value && entry->owner == &owner && entry->handle) {
+            if (entry->running) {
+                entry->stopped = true;
+            } else {
+                entry->handle.destroy();
+                entry->handle = {};
+                m_ListsDirty = true;
+            }
+        }
+    }
+}
+
+void Engine::StopRoutines(const Behaviour& owner) {
+    for (auto& entry : m_Routines) {
+        if (entry->owner == &owner && entry->handle) {
+            if (entry->running) {
+                entry->stopped = true;
+            } else {
+                entry->handle.destroy();
+                entry->handle = {};
+                m_ListsDirty = true;
+            }
+        }
+    }
+}
+
+std::size_t Engine::RoutineCount() const {
+    return static_cast<std::size_t>(std::count_if(m_Routines.begin(), m_Routines.end(),
+        [](const auto& e) { return e->handle && !e->stopped; }));
+}
+
+void Engine::ResumeRoutines(bool endOfFrame) {
+    const std::size_t count = m_Routines.size();
+    const std::uint64_t frame = Time::frameCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *m_Routines[i];
+        if (!entry.handle || entry.stopped || entry.running) continue;
+        auto& promise = entry.handle.promise();
+        bool ready = false;
+        if (endOfFrame) {
+            ready = promise.wait == Routine::WaitKind::EndOfFrame;
+        } else if (promise.frame < frame) {  // never twice in the frame that began the wait
+            switch (promise.wait) {
+                case Routine::WaitKind::Seconds: ready = Time::time() >= promise.until; break;
+                case Routine::WaitKind::Frame: ready = true; break;
+                case Routine::WaitKind::Until: ready = !promise.predicate || promise.predicate(); break;
+                default: break;
+            }
+        }
+        if (ready) Resume(entry);
+    }
+}
+
+// ---- The loop ------------------------------------------------------------------------------
+
+void Engine::AddSystem(EngineSystem* system) { m_Systems.push_back(system); }
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_Systems, system); }
+
+void Engine::RunStarts() {
+    auto pending = std::exchange(m_PendingStarts, {});
+    std::vector<Behaviour*> waiting;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Behaviour* b = pending[i];
+        if (!b || b->IsDestroying() || b->m_Started) continue;
+        if (!b->m_Enabled || !b->gameObject().activeInHierarchy()) {
+            waiting.push_back(b);
+            continue;
+        }
+        b->m_Started = true;
+        // A Start that destroys a later entry only marks it: its memory lives
+        // until the end of the frame, so the IsDestroying test above is safe.
+        b->Start();
+    }
+    m_PendingStarts.insert(m_PendingStarts.begin(), waiting.begin(), waiting.end());
+}
+
+void Engine::RunUpdateList(std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy) (b->*hook)();
+    }
+}
+
+void Engine::CompactLists() {
+    if (!m_ListsDirty) return;
+    m_ListsDirty = false;
+    auto compact = [](std::vector<Behaviour*>& list, int Behaviour::*slot) {
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = static_cast<int>(i);
+    };
+    compact(m_Updates, &Behaviour::m_UpdateSlot);
+    compact(m_FixedUpdates, &Behaviour::m_FixedSlot);
+    compact(m_LateUpdates, &Behaviour::m_LateSlot);
+    std::erase(m_PendingStarts, nullptr);
+    std::erase_if(m_Routines, [](const auto& e) { return !e->handle && !e->running; });
+}
+
+void Engine::Frame(double deltaSeconds) {
+    if (m_HasQuit) return;
+    const float unscaled = static_cast<float>(std::clamp(deltaSeconds, 0.0, static_cast<double>(kMaxDeltaTime)));
+    Time::s_UnscaledDeltaTime = unscaled;
+    Time::s_UnscaledTime += unscaled;
+    Time::s_DeltaTime = unscaled * Time::s_TimeScale;
+    Time::s_Time += Time::s_DeltaTime;
+    ++Time::s_FrameCount;
+
+    for (EngineSystem* s : m_Systems) s->OnFrameBegin();
+
+    RunStarts();
+
+    m_FixedAccumulator += Time::s_DeltaTime;
+    const double fixed = Time::s_FixedDeltaTime;
+    while (m_FixedAccumulator + 1e-9 >= fixed) {
+        m_FixedAccumulator -= fixed;
+        Time::s_FixedTime += fixed;
+        Time::s_InFixedStep = true;
+        RunUpdateList(m_FixedUpdates, &Behaviour::FixedUpdate);
+        for (EngineSystem* s : m_Systems) s->OnFixedStep(Time::s_FixedDeltaTime);
+        Time::s_InFixedStep = false;
+    }
+
+    RunUpdateList(m_Updates, &Behaviour::Update);
+    RunDueInvokes();
+    ResumeRoutines(false);
+    RunUpdateList(m_LateUpdates, &Behaviour::LateUpdate);
+    if (m_Draw) m_Draw();
+    ResumeRoutines(true);
+    ProcessDestroys();
+    ProcessSceneLoads();
+    for (EngineSystem* s : m_Systems) s->OnFrameEnd();
+    CompactLists();
+}
+
+void Engine::RunFor(double seconds, double fps) {
+    const double step = 1.0 / (fps > 0.0 ? fps : 60.0);
+    const auto frames = static_cast<long long>(seconds / step + 0.5);
+    for (long long i = 0; i < frames && !m_HasQuit; ++i) Frame(step);
+}
+
+// ---- Application lifecycle ----------------------------------------------------------------
+
+template <typename F>
+void Engine::ForEachAwakeBehaviour(F&& f) {
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const auto& root : m_Persistent->roots()) CollectBehaviours(*root, behaviours, true);
+    for (const auto& root : m_Active->roots()) CollectBehaviours(*root, behaviours, true);
+    for (auto& ref : behaviours) {
+        Behaviour* b = ref.Get();
+        if (b && b->m_Awoken && !b->IsDestroying()) f(*b);
+    }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    ForEachAwakeBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    ForEachAwakeBehaviour([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
+void Engine::Quit() {
+    if (m_HasQuit) return;
+    ForEachAwakeBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+    TeardownScene(*m_Active);
+    TeardownScene(*m_Persistent);
+    ProcessDestroys();
+    m_HasQuit = true;
+}
+
+}  // namespace vs

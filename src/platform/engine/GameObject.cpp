@@ -1,0 +1,285 @@
+#include "platform/engine/GameObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+
+namespace vs {
+
+// ---- Transform -------------------------------------------------------------
+
+Transform* Transform::parent() const {
+    return m_Owner->parent() ? &m_Owner->parent()->transform : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const float radians = localRotation * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const float sx = local.x * localScale.x;
+    const float sy = local.y * localScale.y;
+    const Vector3 inParent{localPosition.x + c * sx - s * sy, localPosition.y + s * sx + c * sy,
+                           localPosition.z + local.z};
+    const Transform* up = parent();
+    return up ? up->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Transform* up = parent();
+    const Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
+    const float radians = -localRotation * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const float dx = inParent.x - localPosition.x;
+    const float dy = inParent.y - localPosition.y;
+    const float rx = c * dx - s * dy;
+    const float ry = s * dx + c * dy;
+    return {localScale.x != 0.0f ? rx / localScale.x : 0.0f,
+            localScale.y != 0.0f ? ry / localScale.y : 0.0f, inParent.z - localPosition.z};
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* up = parent();
+    localPosition = up ? up->InverseTransformPoint(world) : world;
+}
+
+Vector2 Transform::lossyScale() const {
+    Vector2 scale{localScale.x, localScale.y};
+    for (const Transform* up = parent(); up; up = up->parent()) {
+        scale.x *= up->localScale.x;
+        scale.y *= up->localScale.y;
+    }
+    return scale;
+}
+
+float Transform::rotation() const {
+    float r = localRotation;
+    for (const Transform* up = parent(); up; up = up->parent()) r += up->localRotation;
+    return r;
+}
+
+// ---- GameObject ------------------------------------------------------------
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), m_Scene(&scene) {
+    transform.m_Owner = this;
+}
+
+GameObject::~GameObject() {
+    // Children first, then own components, so nothing sees a half-gone parent.
+    m_Children.clear();
+    m_Components.clear();
+}
+
+GameObject& GameObject::CreateChild(std::string childName) {
+    auto child = std::make_unique<GameObject>(*m_Scene, std::move(childName));
+    child->m_Parent = this;
+    child->m_ActiveInHierarchy = m_ActiveInHierarchy;
+    GameObject& ref = *child;
+    m_Children.push_back(std::move(child));
+    return ref;
+}
+
+void GameObject::RefreshActive() {
+    m_ActiveInHierarchy = m_ActiveSelf && (m_Parent ? m_Parent->m_ActiveInHierarchy : true);
+    for (auto& child : m_Children) child->RefreshActive();
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_ActiveSelf == active) return;
+    const bool was = m_ActiveInHierarchy;
+    m_ActiveSelf = active;
+    RefreshActive();
+    if (!m_Scene->isLoaded() || IsDestroying()) return;
+    if (!was && m_ActiveInHierarchy) {
+        m_Scene->engine().OnBecameActive(*this);
+    } else if (was && !m_ActiveInHierarchy) {
+        m_Scene->engine().OnBecameInactive(*this);
+    }
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    for (auto it = m_Children.begin(); it != m_Children.end(); ++it) {
+        if (it->get() == child) {
+            auto owned = std::move(*it);
+            m_Children.erase(it);
+            owned->m_Parent = nullptr;
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    m_Scene = scene;
+    for (auto& child : m_Children) child->SetSceneRecursive(scene);
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+    if (newParent == m_Parent) return;
+    for (GameObject* up = newParent; up; up = up->m_Parent) {
+        assert(up != this && "SetParent: an object cannot become its own descendant");
+        if (up == this) return;
+    }
+    const bool was = m_ActiveInHierarchy;
+    std::unique_ptr<GameObject> self =
+        m_Parent ? m_Parent->DetachChild(this) : m_Scene->DetachRoot(this);
+    assert(self && "SetParent: object not found under its parent");
+    Scene* target = newParent ? newParent->m_Scene : m_Scene;
+    if (target != m_Scene) SetSceneRecursive(target);
+    if (newParent) {
+        self->m_Parent = newParent;
+        newParent->m_Children.push_back(std::move(self));
+    } else {
+        target->AdoptRoot(std::move(self));
+    }
+    RefreshActive();
+    if (!m_Scene->isLoaded() || IsDestroying()) return;
+    if (!was && m_ActiveInHierarchy) m_Scene->engine().OnBecameActive(*this);
+    if (was && !m_ActiveInHierarchy) m_Scene->engine().OnBecameInactive(*this);
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& list = m_Parent ? m_Parent->m_Children : m_Scene->roots();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
+    const int from = GetSiblingIndex();
+    if (from < 0) return;
+    auto owned = std::move(list[static_cast<std::size_t>(from)]);
+    list.erase(list.begin() + from);
+    const auto to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+}
+
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>((m_Parent ? m_Parent->m_Children : m_Scene->roots()).size()));
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (const auto& child : current->m_Children) {
+            if (child->name == part && !child->IsDestroying()) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(current);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->m_GameObject = this;
+    Component& ref = *component;
+    m_Components.push_back(std::move(component));
+    if (m_Scene->isLoaded() && m_ActiveInHierarchy && !IsDestroying()) {
+        m_Scene->engine().AwakeComponent(ref);
+    }
+}
+
+void GameObject::SendMessage(std::string_view message) const {
+    std::vector<Ref<Behaviour>> targets;
+    for (const auto& c : m_Components) {
+        if (c->IsBehaviour() && !c->IsDestroying()) targets.emplace_back(static_cast<Behaviour*>(c.get()));
+    }
+    for (auto& target : targets) {
+        Behaviour* b = target.Get();
+        if (!b || b->IsDestroying()) continue;
+        const auto handlers = b->m_Messages;  // a handler may register or destroy
+        for (const auto& [name, handler] : handlers) {
+            if (name == message && !b->IsDestroying()) handler();
+        }
+    }
+}
+
+void GameObject::BroadcastMessage(std::string_view message) const {
+    if (!m_ActiveInHierarchy) return;
+    SendMessage(message);
+    std::vector<Ref<GameObject>> children;
+    for (const auto& child : m_Children) children.emplace_back(child.get());
+    for (auto& child : children) {
+        if (GameObject* c = child.Get(); c && !c->IsDestroying()) c->BroadcastMessage(message);
+    }
+}
+
+std::string GameObject::Path() const {
+    return m_Parent ? m_Parent->Path() + "/" + name : name;
+}
+
+std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Scene& scene,
+                                                  Remapper& remap) {
+    auto copy = std::make_unique<GameObject>(scene, original.name);
+    copy->tag = original.tag;
+    copy->transform.localPosition = original.transform.localPosition;
+    copy->transform.localRotation = original.transform.localRotation;
+    copy->transform.localScale = original.transform.localScale;
+    copy->m_ActiveSelf = original.m_ActiveSelf;
+    remap.m_Map[&original] = copy.get();
+    for (const auto& c : original.m_Components) {
+        if (c->IsDestroying()) continue;
+        assert(c->m_Cloner && "Instantiate: a component of the original is not copyable");
+        if (!c->m_Cloner) continue;
+        auto cc = c->m_Cloner(*c);
+        cc->m_GameObject = copy.get();
+        remap.m_Map[c.get()] = cc.get();
+        copy->m_Components.push_back(std::move(cc));
+    }
+    for (const auto& child : original.m_Children) {
+        if (child->IsDestroying()) continue;
+        auto cc = CloneTree(*child, scene, remap);
+        cc->m_Parent = copy.get();
+        copy->m_Children.push_back(std::move(cc));
+    }
+    return copy;
+}
+
+namespace {
+void RemapAll(GameObject& object, Remapper& remap) {
+    for (const auto& c : object.components()) c->RemapReferences(remap);
+    for (const auto& child : object.children()) RemapAll(*child, remap);
+}
+}  // namespace
+
+GameObject& Instantiate(const GameObject& original, GameObject* parent) {
+    Scene& scene = parent ? parent->scene() : Engine::Current().ActiveScene();
+    Remapper remap;
+    auto copy = GameObject::CloneTree(original, scene, remap);
+    RemapAll(*copy, remap);
+    GameObject& ref = *copy;
+    if (parent) {
+        copy->m_Parent = parent;
+        parent->m_Children.push_back(std::move(copy));
+    } else {
+        scene.AdoptRoot(std::move(copy));
+    }
+    ref.RefreshActive();
+    if (scene.isLoaded() && ref.activeInHierarchy()) {
+        scene.engine().Wake(ref);
+    }
+    return ref;
+}
+
+void Destroy(GameObject& object) { object.scene().engine().MarkDestroyed(object); }
+void Destroy(Component& component) { component.gameObject().scene().engine().MarkDestroyed(component); }
+
+// ---- Component helpers -------------------------------------------------------
+
+Transform& Component::transform() const { return m_GameObject->transform; }
+const std::string& Component::tag() const { return m_GameObject->tag; }
+const std::string& Component::name() const { return m_GameObject->name; }
+
+}  // namespace vs

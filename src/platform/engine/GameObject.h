@@ -1,0 +1,232 @@
+#pragma once
+// Scene objects: a name, a tag, an active flag, a transform, components and
+// children, all owned by the object (and the object by its parent or scene).
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/math/Vector.h"
+
+namespace vs {
+
+class Scene;
+class GameObject;
+
+/// Position, rotation about the view axis (degrees) and scale, relative to the parent.
+class Transform {
+public:
+    Vector3 localPosition{};
+    float localRotation = 0.0f;
+    Vector3 localScale = Vector3::One();
+
+    [[nodiscard]] GameObject& gameObject() const { return *m_Owner; }
+    /// The parent's transform, or nullptr for a root object.
+    [[nodiscard]] Transform* parent() const;
+
+    /// Position in the scene's coordinates.
+    [[nodiscard]] Vector3 position() const { return TransformPoint({}); }
+    void SetPosition(Vector3 world);
+    /// Scale from this object to the scene (the product of every local scale).
+    [[nodiscard]] Vector2 lossyScale() const;
+    /// Rotation in the scene's coordinates (degrees).
+    [[nodiscard]] float rotation() const;
+
+    /// A point of this object's local space in scene coordinates, and back.
+    [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+
+    void Translate(Vector3 delta) { localPosition = localPosition + delta; }
+
+private:
+    friend class GameObject;
+    GameObject* m_Owner = nullptr;
+};
+
+/// Maps originals to copies while Instantiate runs.
+class Remapper {
+public:
+    /// Replaces a reference into the copied subtree by its copy; others stay.
+    template <typename T>
+    void operator()(Ref<T>& ref) const {
+        if (T* target = ref.Get()) {
+            if (auto it = m_Map.find(static_cast<const Object*>(target)); it != m_Map.end()) {
+                ref.Reset(static_cast<T*>(const_cast<Object*>(it->second)));
+            }
+        }
+    }
+    template <typename T>
+    void operator()(T*& ptr) const {
+        if (ptr) {
+            if (auto it = m_Map.find(static_cast<const Object*>(ptr)); it != m_Map.end()) {
+                ptr = static_cast<T*>(const_cast<Object*>(it->second));
+            }
+        }
+    }
+    template <typename T>
+    void operator()(std::vector<Ref<T>>& refs) const {
+        for (auto& ref : refs) (*this)(ref);
+    }
+    template <typename T>
+    void operator()(std::vector<T*>& ptrs) const {
+        for (auto& ptr : ptrs) (*this)(ptr);
+    }
+
+private:
+    friend class GameObject;
+    std::unordered_map<const Object*, const Object*> m_Map;
+};
+
+class GameObject final : public Object {
+public:
+    /// Use Scene::CreateGameObject or GameObject::CreateChild instead.
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform;
+
+    [[nodiscard]] Scene& scene() const { return *m_Scene; }
+    [[nodiscard]] GameObject* parent() const { return m_Parent; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const { return m_Children; }
+
+    /// Creates a child object (active) at the end of the children.
+    GameObject& CreateChild(std::string childName);
+    /// Moves this object under `newParent` (nullptr: to the scene's roots), keeping its local transform.
+    void SetParent(GameObject* newParent);
+    /// Index among its siblings (roots: among the scene's roots).
+    [[nodiscard]] int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+
+    // Active state.
+    [[nodiscard]] bool activeSelf() const { return m_ActiveSelf; }
+    [[nodiscard]] bool activeInHierarchy() const { return m_ActiveInHierarchy; }
+    void SetActive(bool active);
+
+    /// The direct child named `childName`, or a path "A/B/C" below this object.
+    [[nodiscard]] GameObject* Find(std::string_view path) const;
+
+    /// Adds a component; on an active object of a running scene it wakes at once.
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent: T must be a Component");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        component->m_Hooks = detail::HooksOf<T>();
+        if constexpr (std::is_copy_constructible_v<T>) {
+            component->m_Cloner = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <typename T>
+    [[nodiscard]] T* GetComponent() const {
+        for (const auto& c : m_Components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : m_Children) {
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectComponents<T>(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    [[nodiscard]] T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->m_Parent) {
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+
+    /// Calls the handlers of `message` on this object's behaviours.
+    void SendMessage(std::string_view message) const;
+    /// Calls the handlers of `message` on this object and every descendant (active ones only).
+    void BroadcastMessage(std::string_view message) const;
+
+    /// The path from the scene root ("Canvas/BottomBar/Map").
+    [[nodiscard]] std::string Path() const;
+
+private:
+    friend class Scene;
+    friend class Engine;
+    friend class Transform;
+    friend GameObject& Instantiate(const GameObject& original, GameObject* parent);
+
+    void Attach(std::unique_ptr<Component> component);
+    std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    void SetSceneRecursive(Scene* scene);
+    template <typename T>
+    void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : m_Components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        }
+        for (const auto& child : m_Children) child->CollectComponents<T>(out, includeInactive);
+    }
+    static std::unique_ptr<GameObject> CloneTree(const GameObject& original, Scene& scene,
+                                                 Remapper& remap);
+
+    void RefreshActive();
+
+    Scene* m_Scene;
+    GameObject* m_Parent = nullptr;
+    bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
+    std::vector<std::unique_ptr<GameObject>> m_Children;
+    std::vector<std::unique_ptr<Component>> m_Components;
+};
+
+/// A deep copy of `original` with its children and components, under `parent`
+/// (nullptr: a root of the active scene). References into the copied subtree
+/// point to the copies; others keep their targets. Subscriptions, scheduled
+/// calls and routines are not copied. The copy wakes if it is active.
+GameObject& Instantiate(const GameObject& original, GameObject* parent);
+
+/// A copy of the component's object, returning the copy's component of the same kind.
+template <typename T>
+T& Instantiate(const T& original, GameObject* parent) {
+    GameObject& copy = Instantiate(original.gameObject(), parent);
+    // The copy's component with the same index is the copy of `original`.
+    const auto& src = original.gameObject().components();
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        if (src[i].get() == &original) return static_cast<T&>(*copy.components()[i]);
+    }
+    assert(false && "Instantiate: component not found on its own object");
+    return *copy.GetComponent<T>();
+}
+
+/// Destroys the object (with its children) at the end of the frame. From now on it
+/// receives no calls; its subscriptions, scheduled calls and routines end now.
+void Destroy(GameObject& object);
+/// Destroys one component at the end of the frame.
+void Destroy(Component& component);
+
+template <typename T>
+T* Component::GetComponent() const {
+    return m_GameObject->GetComponent<T>();
+}
+
+}  // namespace vs

@@ -1,0 +1,75 @@
+#pragma once
+// The base of everything a scene owns (objects and components), and the weak
+// handle through which other code refers to them.
+
+#include <cassert>
+#include <memory>
+#include <string>
+
+namespace vs {
+
+/// Base of GameObject and Component. Gives each instance a liveness token so
+/// that weak handles can tell when it is gone.
+class Object {
+public:
+    Object() : m_Alive(std::make_shared<char>(0)) {}
+    /// Copies get a fresh identity: handles to the original never see the copy.
+    Object(const Object&) : m_Alive(std::make_shared<char>(0)) {}
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    /// True from Destroy() on: the object gets no further calls.
+    [[nodiscard]] bool IsDestroying() const { return m_Destroying; }
+
+protected:
+    /// Ends every weak handle to this instance (called at its real destruction).
+    void Expire() { m_Alive.reset(); }
+
+private:
+    template <typename T>
+    friend class Ref;
+    friend class Scene;
+    friend class GameObject;
+    friend class Engine;
+    std::shared_ptr<char> m_Alive;
+    bool m_Destroying = false;
+};
+
+/// A weak handle: reads as empty once its target has been destroyed.
+/// Use it for every reference that can outlive its target.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) { Reset(target); }
+    template <typename U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) {
+        Reset(other.Get());
+    }
+
+    void Reset(T* target = nullptr) {
+        m_Ptr = target;
+        m_Alive = target ? std::weak_ptr<char>(static_cast<const Object*>(target)->m_Alive)
+                         : std::weak_ptr<char>();
+    }
+
+    /// The target, or nullptr once it is destroyed.
+    [[nodiscard]] T* Get() const { return m_Alive.expired() ? nullptr : m_Ptr; }
+    [[nodiscard]] explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const {
+        T* target = Get();
+        assert(target && "Ref: dereferenced an empty or expired handle");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+
+private:
+    T* m_Ptr = nullptr;
+    std::weak_ptr<char> m_Alive;
+};
+
+}  // namespace vs

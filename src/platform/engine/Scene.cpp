@@ -1,0 +1,46 @@
+#include "platform/engine/Scene.h"
+
+#include "platform/engine/Engine.h"
+
+namespace vs {
+
+Scene::Scene(Engine& engine, std::string name) : m_Engine(engine), m_Name(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::CreateGameObject(std::string name) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *object;
+    m_Roots.push_back(std::move(object));
+    return ref;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& root : m_Roots) {
+        if (root->name == first && !root->IsDestroying()) {
+            return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root) {
+    for (auto it = m_Roots.begin(); it != m_Roots.end(); ++it) {
+        if (it->get() == root) {
+            auto owned = std::move(*it);
+            m_Roots.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
+    root->m_Parent = nullptr;
+    root->SetSceneRecursive(this);
+    m_Roots.push_back(std::move(root));
+}
+
+}  // namespace vs

@@ -1,0 +1,172 @@
+// Lifecycle order, Start semantics, activation and deferred destruction.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine_fixture.h"
+
+namespace vs::test {
+namespace {
+
+std::vector<std::string> Only(const std::vector<std::string>& log, const std::string& who) {
+    std::vector<std::string> out;
+    for (const auto& line : log) {
+        if (line.rfind(who + ":", 0) == 0) out.push_back(line.substr(who.size() + 1));
+    }
+    return out;
+}
+
+TEST(EngineLifecycle, OneFrameRunsTheHooksInOrder) {
+    EngineFixture world;
+    std::vector<std::string> log;
+    world.scene().CreateGameObject("A").AddComponent<Recorder>(&log);
+    world.Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:Awake", "A:OnEnable", "A:Start", "A:FixedUpdate",
+                                             "A:Update", "A:LateUpdate"}));
+}
+
+TEST(EngineLifecycle, ObjectCreatedDuringUpdateWakesAtOnceAndStartsNextFrameOnce) {
+    EngineFixture world;
+    std::vector<std::string> log;
+
+    class Spawner : public Behaviour {
+    public:
+        explicit Spawner(std::vector<std::string>* l) : m_Log(l) {}
+        void Update() override {
+            if (!m_Done) {
+                m_Done = true;
+                scene().CreateGameObject("B").AddComponent<Recorder>(m_Log);
+                m_Log->push_back("A:spawned");
+            }
+        }
+        Scene& scene() const { return gameObject().scene(); }
+
+    private:
+        std::vector<std::string>* m_Log;
+        bool m_Done = false;
+    };
+
+    world.scene().CreateGameObject("A").AddComponent<Spawner>(&log);
+    world.Step();
+    // B woke inside A's Update, but neither started nor updated in that frame.
+    EXPECT_EQ(log, (std::vector<std::string>{"B:Awake", "B:OnEnable", "A:spawned", }));
+    world.Step();
+    world.Step();
+    const auto b = Only(log, "B");
+    EXPECT_EQ(std::count(b.begin(), b.end(), "Start"), 1);
+    ASSERT_GE(b.size(), 4u);
+    EXPECT_EQ(b[2], "Start") << "Start comes before any update hook";
+}
+
+TEST(EngineLifecycle, StartWaitsWhileDisabledAndRunsOnlyOnce) {
+    EngineFixture world;
+    std::vector<std::string> log;
+    auto& r = world.scene().CreateGameObject("A").AddComponent<Recorder>(&log);
+    r.SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(Only(log, "A"), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
+    r.SetEnabled(true);
+    world.Step();
+    r.SetEnabled(false);
+    r.SetEnabled(true);
+    world.Step();
+    const auto a = Only(log, "A");
+    EXPECT_EQ(std::count(a.begin(), a.end(), "Start"), 1);
+    EXPECT_EQ(r.updates, 2);
+}
+
+TEST(EngineLifecycle, InactiveObjectWakesWhenActivatedAndStopsUpdating) {
+    EngineFixture world;
+    std::vector<std::string> log;
+    auto& parent = world.scene().CreateGameObject("P");
+    parent.SetActive(false);
+    auto& child = parent.CreateChild("C");
+    auto& r = child.AddComponent<Recorder>(&log);
+    world.Step();
+    EXPECT_TRUE(log.empty()) << "nothing wakes below an inactive parent";
+    parent.SetActive(true);
+    EXPECT_EQ(Only(log, "C"), (std::vector<std::string>{"Awake", "OnEnable"}));
+    world.Step();
+    EXPECT_EQ(r.updates, 1);
+    parent.SetActive(false);
+    world.Step();
+    EXPECT_EQ(r.updates, 1);
+    EXPECT_EQ(Only(log, "C").back(), "OnDisable");
+}
+
+TEST(EngineLifecycle, DestroyIsDeferredToTheEndOfTheFrameAndEndsHandles) {
+    EngineFixture world;
+    std::vector<std::string> log;
+    auto& obj = world.scene().CreateGameObject("A");
+    auto& child = obj.CreateChild("Child");
+    child.AddComponent<Recorder>(&log);
+    Ref<GameObject> handle(&child);
+    world.Step();
+    Destroy(obj);
+    EXPECT_TRUE(handle) << "the object is still there until the frame ends";
+    EXPECT_EQ(world.scene().Find("A"), nullptr) << "but it cannot be found any more";
+    world.Step();
+    EXPECT_FALSE(handle);
+    const auto c = Only(log, "Child");
+    EXPECT_EQ(c.back(), "OnDestroy");
+    EXPECT_EQ(std::count(c.begin(), c.end(), "Update"), 1) << "no update after Destroy";
+}
+
+TEST(EngineLifecycle, FixedStepsFollowGameTime) {
+    EngineFixture world;
+    int fixedSteps = 0;
+    class Counter : public Behaviour {
+    public:
+        explicit Counter(int* n) : m_N(n) {}
+        void FixedUpdate() override { ++*m_N; }
+
+    private:
+        int* m_N;
+    };
+    world.scene().CreateGameObject("A").AddComponent<Counter>(&fixedSteps);
+    world.Step();  // Start frame
+    fixedSteps = 0;
+    world.Run(1.0);
+    EXPECT_NEAR(fixedSteps, 50, 1);
+    Time::SetTimeScale(2.0f);
+    fixedSteps = 0;
+    world.Run(1.0);
+    EXPECT_NEAR(fixedSteps, 100, 1);
+    Time::SetTimeScale(1.0f);
+}
+
+TEST(EngineLifecycle, ApplicationEventsReachAwakeBehavioursAndQuitTearsDown) {
+    EngineFixture world;
+    struct Calls {
+        std::vector<bool> pauses;
+        int quits = 0;
+        int destroys = 0;
+    } calls;
+    class Listener : public Behaviour {
+    public:
+        explicit Listener(Calls* c) : m_Calls(c) {}
+        void OnApplicationPause(bool p) override { m_Calls->pauses.push_back(p); }
+        void OnApplicationQuit() override { ++m_Calls->quits; }
+        void OnDestroy() override { ++m_Calls->destroys; }
+
+    private:
+        Calls* m_Calls;
+    };
+    auto& l = world.scene().CreateGameObject("A").AddComponent<Listener>(&calls);
+    auto& kept = world.scene().CreateGameObject("Kept");
+    kept.AddComponent<Listener>(&calls);
+    world.engine.DontDestroyOnLoad(kept);
+    world.Step();
+    world.engine.SetApplicationPaused(true);
+    world.engine.SetApplicationPaused(false);
+    EXPECT_EQ(calls.pauses, (std::vector<bool>{true, true, false, false}));
+    Ref<Listener> handle(&l);
+    world.engine.Quit();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(calls.quits, 2);
+    EXPECT_EQ(calls.destroys, 2);
+}
+
+}  // namespace
+}  // namespace vs::test

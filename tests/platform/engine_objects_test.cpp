@@ -1,0 +1,171 @@
+// Instantiate, weak handles, lookups, scene loads and objects that survive them.
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace vs::test {
+namespace {
+
+class Linker : public Behaviour {
+public:
+    Ref<GameObject> m_Inner;       // a child of the same template
+    Ref<GameObject> m_Outer;       // something outside the template
+    Ref<Linker> m_InnerComponent;  // a component inside the template
+    int value = 0;
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+    void RemapReferences(Remapper& remap) override {
+        remap(m_Inner);
+        remap(m_Outer);
+        remap(m_InnerComponent);
+    }
+};
+
+TEST(Instantiate, DeepCopyRemapsInnerReferencesAndKeepsOuterOnes) {
+    EngineFixture world;
+    auto& outside = world.scene().CreateGameObject("Outside");
+    auto& parent = world.scene().CreateGameObject("Parent");
+    auto& tmpl = parent.CreateChild("Template");
+    tmpl.tag = "Shaft";
+    tmpl.transform.localPosition = {1, 2, 0};
+    auto& inner = tmpl.CreateChild("Inner");
+    auto& innerLinker = inner.AddComponent<Linker>();
+    auto& linker = tmpl.AddComponent<Linker>();
+    linker.m_Inner = &inner;
+    linker.m_Outer = &outside;
+    linker.m_InnerComponent = &innerLinker;
+    linker.value = 7;
+
+    Linker& copy = Instantiate(linker, &parent);
+    GameObject& copyObject = copy.gameObject();
+    EXPECT_NE(&copyObject, &tmpl);
+    EXPECT_EQ(copyObject.parent(), &parent);
+    EXPECT_EQ(copyObject.tag, "Shaft");
+    EXPECT_EQ(copyObject.transform.localPosition, (Vector3{1, 2, 0}));
+    EXPECT_EQ(copy.value, 7);
+    EXPECT_EQ(copy.m_Inner.Get(), copyObject.Find("Inner"));
+    EXPECT_NE(copy.m_Inner.Get(), &inner);
+    EXPECT_EQ(copy.m_Outer.Get(), &outside);
+    EXPECT_EQ(copy.m_InnerComponent.Get(), copyObject.Find("Inner")->GetComponent<Linker>());
+    EXPECT_EQ(copy.awakes, 2) << "the copy wakes (the count was copied from the original)";
+    EXPECT_EQ(linker.m_Inner.Get(), &inner) << "the original is untouched";
+}
+
+TEST(Instantiate, CopiesNoSubscriptionsScheduledCallsOrRoutines) {
+    EngineFixture world;
+    Event<> event;
+    int calls = 0;
+    auto& tmpl = world.scene().CreateGameObject("Template");
+    auto& linker = tmpl.AddComponent<Linker>();
+    linker.Listen(event, [&] { ++calls; });
+    linker.Invoke("Later", 0.1f, [&] { ++calls; });
+    Linker& copy = Instantiate(linker, nullptr);
+    EXPECT_FALSE(copy.IsInvoking("Later"));
+    event.Invoke();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Instantiate, AnInactiveTemplateGivesAnInactiveCopyThatWakesWhenShown) {
+    EngineFixture world;
+    auto& tmpl = world.scene().CreateGameObject("Template");
+    tmpl.SetActive(false);
+    auto& linker = tmpl.AddComponent<Linker>();
+    Linker& copy = Instantiate(linker, nullptr);
+    EXPECT_EQ(copy.awakes, 0);
+    copy.gameObject().SetActive(true);
+    EXPECT_EQ(copy.awakes, 1);
+    EXPECT_EQ(linker.awakes, 0);
+}
+
+TEST(Objects, LookupsAndPaths) {
+    EngineFixture world;
+    auto& canvas = world.scene().CreateGameObject("Canvas");
+    auto& bar = canvas.CreateChild("BottomBar");
+    auto& map = bar.CreateChild("Map");
+    map.AddComponent<Linker>();
+    bar.CreateChild("Hidden").SetActive(false);
+    bar.Find("Hidden")->AddComponent<Linker>();
+    EXPECT_EQ(world.scene().Find("Canvas/BottomBar/Map"), &map);
+    EXPECT_EQ(world.scene().Find("Canvas/Nope"), nullptr);
+    EXPECT_EQ(map.Path(), "Canvas/BottomBar/Map");
+    EXPECT_EQ(canvas.GetComponentsInChildren<Linker>().size(), 1u);
+    EXPECT_EQ(canvas.GetComponentsInChildren<Linker>(true).size(), 2u);
+    EXPECT_EQ(map.GetComponentInParent<Linker>(), map.GetComponent<Linker>());
+}
+
+TEST(Objects, TransformComposesParentRotationAndScale) {
+    EngineFixture world;
+    auto& parent = world.scene().CreateGameObject("P");
+    parent.transform.localPosition = {10, 0, 0};
+    parent.transform.localRotation = 90;
+    parent.transform.localScale = {2, 2, 1};
+    auto& child = parent.CreateChild("C");
+    child.transform.localPosition = {1, 0, 0};
+    const Vector3 world_ = child.transform.position();
+    EXPECT_NEAR(world_.x, 10, 1e-5);
+    EXPECT_NEAR(world_.y, 2, 1e-5);
+    child.transform.SetPosition({10, 4, 0});
+    EXPECT_NEAR(child.transform.localPosition.x, 2, 1e-5);
+    EXPECT_NEAR(child.transform.localPosition.y, 0, 1e-5);
+}
+
+TEST(SceneLoading, LoadKeepsSurvivorsAndDropsTheRest) {
+    EngineFixture world;
+    std::vector<std::string> log;
+    world.engine.RegisterScene("First", [&](Scene& s) {
+        s.CreateGameObject("Survivor").AddComponent<Recorder>(&log);
+        s.CreateGameObject("Local").AddComponent<Recorder>(&log);
+    });
+    world.engine.RegisterScene("Second", [&](Scene& s) {
+        s.CreateGameObject("Fresh").AddComponent<Recorder>(&log);
+    });
+    world.engine.LoadScene("First");
+    world.Step();
+    EXPECT_EQ(world.scene().name(), "First");
+    world.engine.DontDestroyOnLoad(*world.scene().Find("Survivor"));
+    Ref<GameObject> local(world.scene().Find("Local"));
+    world.Step();
+    log.clear();
+    world.engine.LoadScene("Second");
+    world.Step();
+    EXPECT_EQ(world.scene().name(), "Second");
+    EXPECT_FALSE(local);
+    ASSERT_NE(world.engine.Find("Survivor"), nullptr);
+    EXPECT_NE(world.engine.Find("Fresh"), nullptr);
+    // The new scene wakes before the old one is torn down.
+    const auto awake = std::find(log.begin(), log.end(), "Fresh:Awake");
+    const auto gone = std::find(log.begin(), log.end(), "Local:OnDestroy");
+    ASSERT_NE(awake, log.end());
+    ASSERT_NE(gone, log.end());
+    EXPECT_LT(awake, gone);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Survivor:OnDestroy"), 0);
+}
+
+TEST(SceneLoading, BackgroundLoadReportsProgressOverSeveralFrames) {
+    EngineFixture world;
+    world.engine.RegisterScene("Main", [](Scene& s) { s.CreateGameObject("Thing"); });
+    auto op = world.engine.LoadSceneAsync("Main");
+    std::vector<float> seen;
+    while (!op->isDone()) {
+        seen.push_back(op->progress());
+        world.Step();
+        ASSERT_LT(seen.size(), 100u);
+    }
+    EXPECT_GE(seen.size(), 3u);
+    EXPECT_FLOAT_EQ(seen.front(), 0.0f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(world.scene().name(), "Main");
+}
+
+TEST(SceneLoading, UnknownSceneIsALoggedNoOp) {
+    EngineFixture world;
+    world.engine.LoadScene("Nowhere");
+    world.Step();
+    EXPECT_EQ(world.scene().name(), "Untitled");
+    EXPECT_TRUE(world.engine.LoadSceneAsync("Nowhere")->isDone());
+}
+
+}  // namespace
+}  // namespace vs::test
