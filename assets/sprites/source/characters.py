@@ -139,18 +139,18 @@ def idle_frames(fast=False):
     return out
 
 def work_frames():
-    angs = [-140, -75, 48, -30]
+    angs = [-140, -75, 28, -30]
     out = []
     for i, a in enumerate(angs):
         bob = [0, -2, 3, 1][i]
         hipy = 100 + bob
         sx, sy = 66, hipy - 27
-        ra = math.radians([-110, -60, 50, -10][i])
+        ra = math.radians([-110, -60, 35, -10][i])
         hx, hy = sx + 20 * math.cos(ra), sy + 20 * math.sin(ra)
         front = pickaxe(hx, hy, a) + arm(sx - 4, sy, hx, hy + 2, SH) + arm(sx, sy + 1, hx + 3, hy, SH)
         if i == 2:
             tx = hx + 56 * math.cos(math.radians(a)); ty = hy + 56 * math.sin(math.radians(a))
-            front += sparkle(tx + 16, ty - 14, 9, "gold") + sparkle(tx + 8, ty + 12, 6, "gold_light") + sparkle(tx + 22, ty + 4, 5, "white")
+            front += sparkle(tx + 14, ty - 24, 9, "gold") + sparkle(tx - 8, ty - 14, 6, "gold_light") + sparkle(tx + 20, ty - 6, 5, "white")
         fr = {"bob": bob, "legs": (-16, 22) if i != 2 else (-22, 26), "front": front, "lean": [-6, -3, 8, 2][i], "mouth": "open" if i == 2 else "smile"}
         out.append(figure(fr))
     return out
