@@ -57,21 +57,33 @@ double PolyBlep(double phase, double step) {
 // and cheap to retune every sample, which cutoff sweeps need.
 class StateVariableFilter {
 public:
-    double Process(double input, double cutoff, double resonance, double sampleRate, bool lowPass) {
-        const double g = std::tan(std::numbers::pi * std::min(cutoff, 0.45 * sampleRate) / sampleRate);
-        const double k = 1.0 / resonance;
-        const double a1 = 1.0 / (1.0 + g * (g + k));
-        const double a2 = g * a1;
-        const double a3 = g * a2;
+    StateVariableFilter(double resonance, double sampleRate, bool lowPass)
+        : m_K(1.0 / resonance), m_SampleRate(sampleRate), m_LowPass(lowPass) {}
+
+    void SetCutoff(double cutoff) {
+        const double g =
+            std::tan(std::numbers::pi * std::min(cutoff, 0.45 * m_SampleRate) / m_SampleRate);
+        m_A1 = 1.0 / (1.0 + g * (g + m_K));
+        m_A2 = g * m_A1;
+        m_A3 = g * m_A2;
+    }
+
+    double Process(double input) {
         const double v3 = input - m_Ic2;
-        const double v1 = a1 * m_Ic1 + a2 * v3;
-        const double v2 = m_Ic2 + a2 * m_Ic1 + a3 * v3;
+        const double v1 = m_A1 * m_Ic1 + m_A2 * v3;
+        const double v2 = m_Ic2 + m_A2 * m_Ic1 + m_A3 * v3;
         m_Ic1 = 2.0 * v1 - m_Ic1;
         m_Ic2 = 2.0 * v2 - m_Ic2;
-        return lowPass ? v2 : input - k * v1 - v2;
+        return m_LowPass ? v2 : input - m_K * v1 - v2;
     }
 
 private:
+    double m_K;
+    double m_SampleRate;
+    bool m_LowPass;
+    double m_A1 = 0.0;
+    double m_A2 = 0.0;
+    double m_A3 = 0.0;
     double m_Ic1 = 0.0;
     double m_Ic2 = 0.0;
 };
@@ -136,14 +148,20 @@ void RenderLayer(const SoundLayer& layer, double sampleRate, std::span<float> ou
     const double releaseFrom = HeldLevel(layer.envelope, attack, duration);
 
     NoiseSource noise(layer.seed);
-    StateVariableFilter filter;
+    const bool filtered = layer.filter.kind != FilterKind::None;
+    const bool sweeps = layer.filter.cutoff != layer.filter.cutoffEnd;
+    const bool slides = layer.frequency != layer.frequencyEnd;
+    StateVariableFilter filter(layer.filter.resonance, sampleRate,
+                               layer.filter.kind == FilterKind::LowPass);
+    filter.SetCutoff(layer.filter.cutoff);
     double phase = 0.0;
     double held = noise.Next();
     for (std::size_t i = first; i < last; ++i) {
         const double t = static_cast<double>(i - first) / sampleRate;
         const double progress = std::min(t / duration, 1.0);
 
-        double frequency = Glide(layer.frequency, layer.frequencyEnd, progress);
+        double frequency = slides ? Glide(layer.frequency, layer.frequencyEnd, progress)
+                                  : static_cast<double>(layer.frequency);
         if (!layer.arpeggio.steps.empty()) {
             const auto index = static_cast<std::size_t>(t * layer.arpeggio.rate) %
                                layer.arpeggio.steps.size();
@@ -162,10 +180,11 @@ void RenderLayer(const SoundLayer& layer, double sampleRate, std::span<float> ou
             held = noise.Next();  // noise is sample-and-hold at the layer's frequency
         }
 
-        if (layer.filter.kind != FilterKind::None) {
-            const double cutoff = Glide(layer.filter.cutoff, layer.filter.cutoffEnd, progress);
-            value = filter.Process(value, cutoff, layer.filter.resonance, sampleRate,
-                                   layer.filter.kind == FilterKind::LowPass);
+        if (filtered) {
+            if (sweeps) {
+                filter.SetCutoff(Glide(layer.filter.cutoff, layer.filter.cutoffEnd, progress));
+            }
+            value = filter.Process(value);
         }
 
         double level = t < duration ? HeldLevel(layer.envelope, attack, t)

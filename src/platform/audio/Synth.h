@@ -1,6 +1,7 @@
 #pragma once
 // Turns a sound definition into PCM samples. Pure arithmetic: the same
-// definition and sample rate always give the same samples, bit for bit.
+// definition and sample rate always give the same samples, bit for bit, in
+// one build of the game (noise comes from a seeded generator, never the clock).
 
 #include <cstdint>
 #include <span>
