@@ -88,7 +88,9 @@ TEST(Scheduling, ObjectDestroyedDuringAnEventGetsNoFurtherCalls) {
     auto& victim = world.scene().CreateGameObject("Victim");
     // The first handler destroys the victim; the victim's own handler comes later
     // in the same firing and must not run, nor may its scheduled call.
-    Subscription killer = event.Subscribe([&] { Destroy(victim); });
+    Subscription killer = event.Subscribe([handle = Ref<GameObject>(&victim)] {
+        if (GameObject* v = handle.Get()) Destroy(*v);
+    });
     auto& w = victim.AddComponent<Worker>();
     w.Listen(event, [&] { ++eventCalls; });
     w.Invoke("Later", 0.2f, [&] { ++invokeCalls; });
