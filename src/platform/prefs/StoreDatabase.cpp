@@ -1,5 +1,6 @@
 #include "platform/prefs/StoreDatabase.h"
 
+#include <algorithm>
 #include <cassert>
 #include <system_error>
 
@@ -164,7 +165,9 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::pa
             return fail(rc, std::string(step.meaning) + ": " + sqlite3_errmsg(connection));
         }
         if (step.expected != nullptr && *text != step.expected) {
-            return fail(SQLITE_CORRUPT, std::string(step.meaning) + ": " + *text);
+            std::string detail = *text;  // the integrity check reports on several lines
+            std::replace(detail.begin(), detail.end(), '\n', ' ');
+            return fail(SQLITE_CORRUPT, std::string(step.meaning) + ": " + detail.substr(0, 300));
         }
     }
     std::string prepareReason;

@@ -1,0 +1,420 @@
+// The preference store on its SQLite file: values by kind, saves as the only
+// durable points (also across a killed process), unreadable files moved aside.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/StoreFileAside.h"
+
+namespace vs {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A fresh folder under the system's temporary folder for each test.
+class StoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vs-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_Dir = pattern;
+        m_File = m_Dir / "prefs.db";
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(m_Dir, error);
+    }
+
+    static void WriteBytes(const fs::path& file, const std::string& bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    static std::string ReadBytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    /// Every entry of the folder except the live store and its companions.
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(m_Dir)) {
+            if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    fs::path m_Dir;
+    fs::path m_File;
+};
+
+TEST(PreferenceStoreTest, ValuesByKindAndDefaults) {
+    PreferenceStore store;
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_FALSE(store.HasKey("missing"));
+
+    store.SetInt("int", -2147483647 - 1);
+    store.SetFloat("float", 0.1f);
+    const std::string text("zh \xe4\xb8\xad ja \xe3\x81\x82 \0 after nul", 25);
+    store.SetString("string", text);
+    EXPECT_EQ(store.GetInt("int"), -2147483647 - 1);
+    EXPECT_EQ(store.GetFloat("float"), 0.1f);
+    EXPECT_EQ(store.GetString("string"), text);
+
+    // A key read as another kind than it holds reads the default of that kind.
+    EXPECT_EQ(store.GetInt("string"), 0);
+    EXPECT_EQ(store.GetString("int"), "");
+    EXPECT_EQ(store.GetInt("float"), 0);
+    EXPECT_EQ(store.GetFloat("int"), 0.0f);
+
+    // Writing another kind replaces the value.
+    store.SetString("int", "now text");
+    EXPECT_EQ(store.GetString("int"), "now text");
+    EXPECT_EQ(store.GetInt("int"), 0);
+
+    store.DeleteKey("int");
+    EXPECT_FALSE(store.HasKey("int"));
+    EXPECT_TRUE(store.HasKey("float"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("float"));
+    EXPECT_FALSE(store.HasKey("string"));
+}
+
+TEST_F(StoreFileTest, OnlySavedWritesSurviveAClose) {
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(m_File));
+        EXPECT_TRUE(store.IsOpen());
+        store.SetInt("saved", 1);
+        store.SetString("doc", "{\"a\":1}");
+        EXPECT_TRUE(store.HasUnsavedWrites());
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedWrites());
+
+        store.SetInt("saved", 2);
+        store.SetInt("unsaved", 3);
+        store.DeleteKey("doc");
+        EXPECT_EQ(store.GetInt("saved"), 2);  // visible at once
+        EXPECT_FALSE(store.HasKey("doc"));
+        store.Close();
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_FALSE(store.HasKey("saved"));  // back in memory, empty
+    }
+    PreferenceStore reopened;
+    ASSERT_TRUE(reopened.Open(m_File));
+    EXPECT_EQ(reopened.GetInt("saved"), 1);
+    EXPECT_FALSE(reopened.HasKey("unsaved"));
+    EXPECT_EQ(reopened.GetString("doc"), "{\"a\":1}");
+}
+
+TEST_F(StoreFileTest, DeleteAllIsDurableOnlyAfterSave) {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.Save();
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("a"));
+    store.Close();
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.GetInt("b"), 2);
+    store.DeleteAll();
+    store.Save();
+    store.Close();
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("b"));
+}
+
+TEST_F(StoreFileTest, CheckpointEmptiesTheLogOnlyBetweenSaves) {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    for (int i = 0; i < 20; ++i) {
+        store.SetString("doc" + std::to_string(i), std::string(300, 'x'));
+        store.Save();
+    }
+    EXPECT_GT(store.WalSize(), 0u);  // nothing folds the log in by itself
+    store.SetInt("pending", 1);
+    EXPECT_FALSE(store.Checkpoint());
+    store.Save();
+    EXPECT_TRUE(store.Checkpoint());
+    EXPECT_EQ(store.WalSize(), 0u);
+    EXPECT_EQ(store.GetString("doc7"), std::string(300, 'x'));
+
+    store.SetInt("after", 1);
+    store.Save();
+    store.Close();
+    auto wal = m_File;
+    wal += "-wal";
+    EXPECT_TRUE(!fs::exists(wal) || fs::file_size(wal) == 0);
+}
+
+/// Runs `work` in a child process that reports progress as lines on a pipe, and
+/// kills it with SIGKILL once `killAfterLine` lines have arrived. Returns the lines.
+std::vector<std::string> RunAndKill(const std::function<void(int fd)>& work, int killAfterLine) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        log::SetEnabled(false);
+        work(pipeFds[1]);
+        pause();  // wait for the kill
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::vector<std::string> lines;
+    std::string current;
+    char c = 0;
+    while (static_cast<int>(lines.size()) < killAfterLine && read(pipeFds[0], &c, 1) == 1) {
+        if (c == '\n') {
+            lines.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFds[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return lines;
+}
+
+void Report(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    [[maybe_unused]] const auto written = write(fd, text.data(), text.size());
+}
+
+TEST_F(StoreFileTest, KilledProcessLeavesExactlyTheLastSave) {
+    RunAndKill(
+        [&](int fd) {
+            PreferenceStore store;
+            store.Open(m_File);
+            store.SetInt("level", 3);
+            store.SetFloat("speed", 1.25f);
+            store.SetString("doc", "saved");
+            store.SetInt("removed", 1);
+            store.Save();
+            store.SetInt("level", 4);
+            store.SetString("doc", "unsaved");
+            store.SetInt("extra", 9);
+            store.DeleteKey("removed");
+            Report(fd, "ready");
+        },
+        1);
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.GetInt("level"), 3);
+    EXPECT_EQ(store.GetFloat("speed"), 1.25f);
+    EXPECT_EQ(store.GetString("doc"), "saved");
+    EXPECT_EQ(store.GetInt("removed"), 1);
+    EXPECT_FALSE(store.HasKey("extra"));
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
+TEST_F(StoreFileTest, KillDuringSavesNeverLeavesAMix) {
+    // The child saves generation after generation, each writing the same number to
+    // many keys; wherever the kill lands, the reopened store holds one whole
+    // generation, at least the last one the child saw completed.
+    constexpr int kKeys = 60;
+    for (const int killAfter : {1, 3, 8, 20}) {
+        SCOPED_TRACE(killAfter);
+        fs::remove(m_File);
+        const auto lines = RunAndKill(
+            [&](int fd) {
+                PreferenceStore store;
+                store.Open(m_File);
+                for (int generation = 1;; ++generation) {
+                    for (int k = 0; k < kKeys; ++k) {
+                        store.SetInt("k" + std::to_string(k), generation);
+                    }
+                    store.SetString("doc", std::string(static_cast<std::size_t>(generation) * 10, 'g'));
+                    store.Save();
+                    Report(fd, std::to_string(generation));
+                }
+            },
+            killAfter);
+        ASSERT_FALSE(lines.empty());
+        const int lastReported = std::stoi(lines.back());
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(m_File));
+        const int generation = store.GetInt("k0");
+        EXPECT_GE(generation, lastReported);
+        for (int k = 1; k < kKeys; ++k) {
+            ASSERT_EQ(store.GetInt("k" + std::to_string(k)), generation) << "key " << k;
+        }
+        EXPECT_EQ(store.GetString("doc").size(), static_cast<std::size_t>(generation) * 10);
+    }
+}
+
+TEST_F(StoreFileTest, GarbageFileIsMovedAsideAndTheStoreStartsFresh) {
+    std::string garbage;
+    for (int i = 0; i < 5000; ++i) {
+        garbage += static_cast<char>((i * 7919 + 13) % 256);
+    }
+    WriteBytes(m_File, garbage);
+
+    log::Capture capture;
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_FALSE(store.HasKey("anything"));
+
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), garbage);
+    EXPECT_EQ(aside[0].extension(), ".db");
+    EXPECT_TRUE(capture.Contains(aside[0].string())) << "the log must say where the file went";
+
+    // The fresh store works and keeps what it saves.
+    store.SetInt("fresh", 1);
+    store.Save();
+    store.Close();
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.GetInt("fresh"), 1);
+    EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+TEST_F(StoreFileTest, DamagedStoresAreMovedAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    };
+    const auto makeStore = [](const fs::path& file) {
+        PreferenceStore store;
+        store.Open(file);
+        for (int i = 0; i < 400; ++i) {
+            store.SetString("doc" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+        }
+        store.Save();
+        store.Close();
+    };
+    const Case cases[] = {
+        {"cut in half",
+         [&](const fs::path& file) {
+             makeStore(file);
+             fs::resize_file(file, fs::file_size(file) / 2);
+         }},
+        {"pages overwritten",
+         [&](const fs::path& file) {
+             makeStore(file);
+             std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+             io.seekp(4096 * 3);
+             io << std::string(4096 * 2, '\x5a');
+         }},
+        {"other table layout",
+         [&](const fs::path& file) {
+             sqlite3* db = nullptr;
+             sqlite3_open(file.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2)", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+        {"a directory in its place", [&](const fs::path& file) { fs::create_directory(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(m_Dir)) {
+            fs::remove_all(entry.path());
+        }
+        c.damage(m_File);
+        const auto damagedSize = fs::is_regular_file(m_File) ? fs::file_size(m_File) : 0;
+
+        log::Capture capture;
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(m_File));
+        EXPECT_FALSE(store.HasKey("doc1"));
+        const auto aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        if (damagedSize > 0) {
+            EXPECT_EQ(fs::file_size(aside[0]), damagedSize);
+        }
+        EXPECT_TRUE(capture.Contains("moved it aside"));
+    }
+}
+
+TEST_F(StoreFileTest, AsideNamesNeverReuseATakenName) {
+    const auto when = std::chrono::system_clock::now();
+    const fs::path first = AsideNameFor(m_File, when);
+    EXPECT_EQ(first.parent_path(), m_Dir);
+    EXPECT_NE(first.filename().string().find("prefs.unreadable-"), std::string::npos);
+    WriteBytes(first, "one");
+    const fs::path second = AsideNameFor(m_File, when);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second.filename().string().find("-2.db"), std::string::npos);
+    // A taken companion name blocks the name too.
+    auto wal = second;
+    wal += "-wal";
+    WriteBytes(wal, "log");
+    const fs::path third = AsideNameFor(m_File, when);
+    EXPECT_NE(third.filename().string().find("-3.db"), std::string::npos);
+
+    // Moving aside twice in the same second keeps both files.
+    WriteBytes(m_File, "bad one");
+    ASSERT_TRUE(MoveStoreFileAside(m_File, when).has_value());
+    WriteBytes(m_File, "bad two");
+    const auto moved = MoveStoreFileAside(m_File, when);
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(ReadBytes(first), "one");
+    EXPECT_EQ(ReadBytes(*moved), "bad two");
+    EXPECT_FALSE(fs::exists(m_File));
+}
+
+TEST_F(StoreFileTest, UnreachableFolderFallsBackToMemoryAndMovesNothing) {
+    WriteBytes(m_Dir / "blocker", "a file where a folder should be");
+    const fs::path file = m_Dir / "blocker" / "prefs.db";
+    log::Capture capture;
+    PreferenceStore store;
+    EXPECT_FALSE(store.Open(file));
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(capture.Contains("works in memory"));
+    store.SetInt("still", 1);
+    EXPECT_EQ(store.GetInt("still"), 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(m_Dir / "blocker"), "a file where a folder should be");
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
+TEST_F(StoreFileTest, PlayerPrefsWorksInMemoryUntilOpened) {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("before", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("before"), 1);
+
+    PlayerPrefs::Open(m_File);
+    EXPECT_FALSE(PlayerPrefs::HasKey("before"));  // the file's store replaces the one in memory
+    PlayerPrefs::SetString("name", "Country1");
+    PlayerPrefs::SetFloat("speed", 2.5f);
+    PlayerPrefs::Save();
+    PlayerPrefs::Checkpoint();
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+
+    PlayerPrefs::Open(m_File);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Country1");
+    EXPECT_EQ(PlayerPrefs::GetFloat("speed"), 2.5f);
+    PlayerPrefs::Close();
+}
+
+}  // namespace
+}  // namespace vs
