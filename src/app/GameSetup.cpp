@@ -17,6 +17,8 @@ void GameSetup::Start() {
     m_Engine.LoadScene("Empty");
 }
 
+bool GameSetup::InMainScene() const { return m_Engine.ActiveScene().name() == "Empty"; }
+
 void GameSetup::Shutdown() {
     if (!m_Open) return;
     m_Open = false;

@@ -21,6 +21,8 @@ public:
     void Start();
     /// Closes the store (after the engine has quit).
     void Shutdown();
+    /// True once the main scene (or, until it exists, the first scene) is running.
+    [[nodiscard]] bool InMainScene() const;
 
 private:
     Engine& m_Engine;

@@ -1,35 +1,43 @@
 #include "app/HeadlessRunner.h"
 
-#include "app/GameSetup.h"
-#include "platform/engine/Engine.h"
+#include <iostream>
+#include <string>
+
+#include "app/HeadlessSession.h"
+#include "app/control/ControlCommands.h"
 #include "platform/log/Log.h"
-#include "platform/time/Clock.h"
 
 namespace vs {
+namespace {
+
+int RunTimed(HeadlessSession& session, double seconds) {
+    session.StartRun();
+    session.Advance(seconds);
+    session.EndRun();
+    log::Info("APP", "headless run of {} game seconds done", seconds);
+    return 0;
+}
+
+int RunControlled(HeadlessSession& session) {
+    session.StartRun();
+    control::CommandTable table;
+    bool stop = false;
+    control::RegisterSessionCommands(table, session, stop);
+    std::string line;
+    while (!stop && std::getline(std::cin, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank lines
+        std::cout << table.HandleLine(line) << '\n' << std::flush;
+    }
+    // End of input ends the run as a quit does.
+    session.EndRun();
+    return 0;
+}
+
+}  // namespace
 
 int RunHeadless(const Options& options, const std::filesystem::path& dataDir) {
-    DateTime start = SystemClock().LocalNow();
-    if (!options.startTime.empty()) {
-        if (auto parsed = DateTime::Parse(options.startTime)) start = *parsed;
-    }
-    VirtualClock clock(start);
-    Clock::SetSource(&clock);
-    {
-        Engine engine;
-        GameSetup game(engine, options, dataDir, /*windowed=*/false);
-        game.Start();
-        constexpr double kFrame = 1.0 / 60.0;
-        const auto frames = static_cast<long long>(options.seconds / kFrame + 0.5);
-        for (long long i = 0; i < frames && !engine.hasQuit(); ++i) {
-            clock.Advance(kFrame);
-            engine.Frame(kFrame);
-        }
-        engine.Quit();
-        game.Shutdown();
-    }
-    Clock::SetSource(nullptr);
-    log::Info("APP", "headless run of {} game seconds done", options.seconds);
-    return 0;
+    HeadlessSession session(options, dataDir);
+    return options.control ? RunControlled(session) : RunTimed(session, options.seconds);
 }
 
 }  // namespace vs

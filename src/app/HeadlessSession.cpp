@@ -1,0 +1,63 @@
+#include "app/HeadlessSession.h"
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+
+namespace vs {
+namespace {
+DateTime StartTime(const Options& options) {
+    if (!options.startTime.empty()) {
+        if (auto parsed = DateTime::Parse(options.startTime)) return *parsed;
+    }
+    return SystemClock().LocalNow();
+}
+}  // namespace
+
+HeadlessSession::HeadlessSession(const Options& options, std::filesystem::path dataDir)
+    : m_Options(options), m_DataDir(std::move(dataDir)), m_Clock(StartTime(options)) {
+    Clock::SetSource(&m_Clock);
+}
+
+HeadlessSession::~HeadlessSession() {
+    EndRun();
+    Clock::SetSource(nullptr);
+}
+
+void HeadlessSession::StartRun() {
+    if (m_Engine) return;
+    m_Paused = false;
+    m_Engine = std::make_unique<Engine>();
+    m_Game = std::make_unique<GameSetup>(*m_Engine, m_Options, m_DataDir, /*windowed=*/false);
+    m_Game->Start();
+    // Let the start-up scenes run through to the main scene before the first command.
+    for (int i = 0; i < 600 && !m_Game->InMainScene(); ++i) Advance(1.0 / 60.0);
+}
+
+void HeadlessSession::EndRun() {
+    if (!m_Engine) return;
+    m_Engine->Quit();
+    m_Game->Shutdown();
+    m_Game.reset();
+    m_Engine.reset();
+}
+
+void HeadlessSession::Advance(double seconds, double fps) {
+    if (!m_Engine) return;
+    const double step = 1.0 / std::max(1.0, fps);
+    double left = seconds;
+    while (left > 1e-9 && !m_Engine->hasQuit()) {
+        const double dt = std::min(step, left);
+        left -= dt;
+        m_Clock.Advance(dt);
+        if (!m_Paused) m_Engine->Frame(dt);  // in the background no frames run
+    }
+}
+
+void HeadlessSession::SetPaused(bool paused) {
+    if (!m_Engine || paused == m_Paused) return;
+    m_Paused = paused;
+    m_Engine->SetApplicationPaused(paused);
+}
+
+}  // namespace vs

@@ -1,0 +1,18 @@
+#pragma once
+// The commands of the control interface (docs/control.md lists every one).
+
+#include "app/control/ControlProtocol.h"
+
+namespace vs {
+class HeadlessSession;
+}
+
+namespace vs::control {
+
+/// Registers every command of a headless session. `stop` becomes true after "quit".
+void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool& stop);
+
+/// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
+void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
+
+}  // namespace vs::control

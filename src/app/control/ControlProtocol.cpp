@@ -1,0 +1,106 @@
+#include "app/control/ControlProtocol.h"
+
+#include <cmath>
+
+namespace vs::control {
+
+std::optional<double> Args::Number(std::string_view name, std::string& error) const {
+    const auto it = m_Request.find(name);
+    if (it == m_Request.end()) {
+        error = "missing argument \"" + std::string(name) + "\"";
+        return std::nullopt;
+    }
+    if (!it->is_number() || !std::isfinite(it->get<double>())) {
+        error = "argument \"" + std::string(name) + "\" must be a number";
+        return std::nullopt;
+    }
+    return it->get<double>();
+}
+
+std::optional<double> Args::OptionalNumber(std::string_view name, double fallback, std::string& error) const {
+    if (!Has(name)) return fallback;
+    return Number(name, error);
+}
+
+std::optional<int> Args::Integer(std::string_view name, std::string& error) const {
+    const auto it = m_Request.find(name);
+    if (it == m_Request.end()) {
+        error = "missing argument \"" + std::string(name) + "\"";
+        return std::nullopt;
+    }
+    if (!it->is_number_integer()) {
+        error = "argument \"" + std::string(name) + "\" must be a whole number";
+        return std::nullopt;
+    }
+    const auto value = it->get<long long>();
+    if (value < -2147483648LL || value > 2147483647LL) {
+        error = "argument \"" + std::string(name) + "\" is out of range";
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<std::string> Args::String(std::string_view name, std::string& error) const {
+    const auto it = m_Request.find(name);
+    if (it == m_Request.end()) {
+        error = "missing argument \"" + std::string(name) + "\"";
+        return std::nullopt;
+    }
+    if (!it->is_string()) {
+        error = "argument \"" + std::string(name) + "\" must be a string";
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+void CommandTable::Register(std::string name, std::string summary, Handler handler) {
+    m_Commands[std::move(name)] = Command{std::move(summary), std::move(handler)};
+}
+
+Json CommandTable::Describe() const {
+    Json list = Json::array();
+    for (const auto& [name, command] : m_Commands) {
+        list.push_back({{"cmd", name}, {"summary", command.summary}});
+    }
+    return list;
+}
+
+std::string CommandTable::HandleLine(std::string_view line) const {
+    Json answer = Json::object();
+    const Json request = Json::parse(line.begin(), line.end(), nullptr, /*allow_exceptions=*/false);
+    if (request.is_discarded()) {
+        answer["ok"] = false;
+        answer["error"] = "the line is not JSON";
+        return answer.dump();
+    }
+    if (!request.is_object()) {
+        answer["ok"] = false;
+        answer["error"] = "a request must be a JSON object";
+        return answer.dump();
+    }
+    if (auto id = request.find("id"); id != request.end()) answer["id"] = *id;
+    const auto cmd = request.find("cmd");
+    if (cmd == request.end() || !cmd->is_string()) {
+        answer["ok"] = false;
+        answer["error"] = "missing \"cmd\" (a string)";
+        return answer.dump();
+    }
+    const auto found = m_Commands.find(cmd->get<std::string>());
+    if (found == m_Commands.end()) {
+        answer["ok"] = false;
+        answer["error"] = "unknown command \"" + cmd->get<std::string>() + "\"";
+        return answer.dump();
+    }
+    const Reply reply = found->second.handler(Args(request));
+    answer["ok"] = reply.ok();
+    if (reply.ok()) {
+        for (const auto& [key, value] : reply.data().items()) answer[key] = value;
+    } else {
+        answer["error"] = reply.error();
+    }
+    // Amounts must read back as the same double: the serializer writes doubles
+    // with enough digits to round-trip.
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace vs::control

@@ -1,0 +1,13 @@
+#include "app/HeadlessSession.h"
+#include "app/control/ControlCommands.h"
+
+namespace vs::control {
+
+void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool& stop) {
+    RegisterLifecycleCommands(table, session, stop);
+    table.Register("help", "lists every command", [&table](const Args&) {
+        return Reply::Ok({{"commands", table.Describe()}});
+    });
+}
+
+}  // namespace vs::control
