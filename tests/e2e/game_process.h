@@ -1,0 +1,48 @@
+#pragma once
+// Runs the real voltstack executable headless with the control interface and
+// talks to it one JSON line at a time.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vs::e2e {
+
+using Json = nlohmann::ordered_json;
+
+class GameProcess {
+public:
+    /// Starts `voltstack --headless --control --data-dir <dataDir> --quiet` plus `extraArgs`.
+    GameProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {});
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    /// Sends one line and returns the parsed answer (an object with "ok": false and
+    /// "error": "no answer" if the process did not answer).
+    Json Send(const std::string& line);
+    Json Send(const Json& request) { return Send(request.dump()); }
+    /// Closes standard input and waits; returns the exit code.
+    int Finish();
+
+private:
+    int m_Pid = -1;
+    int m_In = -1;   // our end of the child's stdin
+    int m_Out = -1;  // our end of the child's stdout
+    std::string m_Buffer;
+};
+
+/// A fresh, empty data folder under the system temp folder, removed on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    [[nodiscard]] const std::filesystem::path& path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+}  // namespace vs::e2e
