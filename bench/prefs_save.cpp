@@ -1,0 +1,268 @@
+// Cost of one backup's save: a mature store of about 600 keys, each save
+// writing about 40 keys and 30 JSON documents of a few hundred bytes, then
+// Save(). Measured side by side with rewriting the whole store as one file
+// (write, fsync, rename, fsync of the folder), the simple alternative that a
+// transaction-per-save store must beat. Runs in a temporary folder under
+// $TMPDIR (default /tmp), on a real disk so that every fsync is paid.
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStoreKeys = 600;
+constexpr int kDocuments = 30;      // among the store's keys, rewritten on every save
+constexpr int kKeysPerSave = 40;    // plain values rewritten on every save
+constexpr int kSaves = 400;
+// The game folds the log in at pause and quit; a long session without one is
+// approximated by a checkpoint every so many saves, outside the measured time.
+constexpr int kSavesPerCheckpoint = 200;
+
+struct Summary {
+    double medianMs = 0;
+    double p99Ms = 0;
+};
+Summary g_Store;
+Summary g_WholeFile;
+
+fs::path MakeTempDir() {
+    const char* base = getenv("TMPDIR");
+    std::string pattern = (fs::path(base && *base ? base : "/tmp") / "vs-bench-prefs-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return pattern;
+}
+
+std::string Document(int index, int generation) {
+    // A few hundred bytes, shaped like a saved shaft model.
+    std::string text = "{\"level\":" + std::to_string(generation % 800 + 1) + ",\"capability\":" +
+                       std::to_string(1.5e9 * (index + 1) + generation) +
+                       ",\"speed\":1.25,\"walkingSpeed\":2.5,\"loadingSpeed\":" +
+                       std::to_string(30.0 + generation * 0.5) + ",\"workers\":" +
+                       std::to_string(index % 8 + 1) + ",\"remain_times\":[";
+    for (int i = 0; i < 12; ++i) {
+        text += std::to_string(generation * 13 + i * 97) + (i < 11 ? "," : "");
+    }
+    text += "],\"cost\":" + std::to_string(7.25e12 * (generation + 1)) + ",\"automatic\":true}";
+    return text;
+}
+
+/// The values one save writes, made before the clock starts: producing the JSON
+/// text is the serializer's cost, not the store's.
+struct SaveBatch {
+    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<std::pair<std::string, std::string>> documents;
+};
+
+std::string KeyName(int index);
+std::string DocumentKey(int index);
+
+SaveBatch MakeBatch(int generation) {
+    SaveBatch batch;
+    for (int k = 0; k < kKeysPerSave; ++k) {
+        const int index = (generation * 7 + k * 13) % (kStoreKeys - kDocuments);
+        batch.values.emplace_back(KeyName(index), std::to_string(1.0e6 * generation + k));
+    }
+    for (int d = 0; d < kDocuments; ++d) {
+        batch.documents.emplace_back(DocumentKey(d), Document(d, generation));
+    }
+    return batch;
+}
+
+std::string KeyName(int index) { return "Country" + std::to_string(index % 5 + 1) + ".key_" + std::to_string(index); }
+std::string DocumentKey(int index) { return "Country1_shaft_" + std::to_string(index + 1); }
+
+Summary Summarize(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    Summary summary;
+    summary.medianMs = ms[ms.size() / 2];
+    summary.p99Ms = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    return summary;
+}
+
+void Report(benchmark::State& state, const std::vector<double>& ms, Summary& out) {
+    out = Summarize(ms);
+    state.counters["median_ms"] = out.medianMs;
+    state.counters["p99_ms"] = out.p99Ms;
+}
+
+void BM_StoreSave(benchmark::State& state) {
+    const fs::path dir = MakeTempDir();
+    vs::PreferenceStore store;
+    store.Open(dir / "prefs.db");
+    for (int i = 0; i < kStoreKeys - kDocuments; ++i) {
+        if (i % 3 == 0) {
+            store.SetInt(KeyName(i), i);
+        } else if (i % 3 == 1) {
+            store.SetFloat(KeyName(i), static_cast<float>(i) * 0.5f);
+        } else {
+            store.SetString(KeyName(i), std::to_string(1.0e6 * i));
+        }
+    }
+    for (int d = 0; d < kDocuments; ++d) {
+        store.SetString(DocumentKey(d), Document(d, 0));
+    }
+    store.Save();
+    store.Checkpoint();
+
+    std::vector<double> ms;
+    int generation = 0;
+    for (auto _ : state) {
+        ++generation;
+        const SaveBatch batch = MakeBatch(generation);
+        const auto start = Clock::now();
+        for (const auto& [key, value] : batch.values) {
+            store.SetString(key, value);
+        }
+        for (const auto& [key, value] : batch.documents) {
+            store.SetString(key, value);
+        }
+        store.Save();
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        ms.push_back(elapsed * 1e3);
+        if (generation % kSavesPerCheckpoint == 0) {
+            store.Checkpoint();
+        }
+    }
+    Report(state, ms, g_Store);
+    store.Close();
+    fs::remove_all(dir);
+}
+
+/// The alternative: the whole key space in memory, written out entirely on each save.
+class WholeFileStore {
+public:
+    explicit WholeFileStore(fs::path file) : m_File(std::move(file)), m_Temp(m_File.string() + ".tmp") {}
+
+    void Set(const std::string& key, std::string value) { m_Values[key] = std::move(value); }
+
+    void Save() {
+        std::string text;
+        text.reserve(64 * 1024);
+        for (const auto& [key, value] : m_Values) {
+            text += key;
+            text += '\t';
+            text += value;
+            text += '\n';
+        }
+        const int fd = open(m_Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+            fsync(fd) != 0 || close(fd) != 0) {
+            std::perror("whole-file write");
+            std::exit(1);
+        }
+        if (rename(m_Temp.c_str(), m_File.c_str()) != 0) {
+            std::perror("rename");
+            std::exit(1);
+        }
+        // The rename is durable only once the folder is synced.
+        const int dirFd = open(m_File.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fsync(dirFd);
+        close(dirFd);
+    }
+
+private:
+    fs::path m_File;
+    std::string m_Temp;
+    std::map<std::string, std::string> m_Values;
+};
+
+void BM_WholeFileRewrite(benchmark::State& state) {
+    const fs::path dir = MakeTempDir();
+    WholeFileStore store(dir / "prefs.txt");
+    for (int i = 0; i < kStoreKeys - kDocuments; ++i) {
+        store.Set(KeyName(i), std::to_string(1.0e6 * i));
+    }
+    for (int d = 0; d < kDocuments; ++d) {
+        store.Set(DocumentKey(d), Document(d, 0));
+    }
+    store.Save();
+
+    std::vector<double> ms;
+    int generation = 0;
+    for (auto _ : state) {
+        ++generation;
+        SaveBatch batch = MakeBatch(generation);
+        const auto start = Clock::now();
+        for (auto& [key, value] : batch.values) {
+            store.Set(key, std::move(value));
+        }
+        for (auto& [key, value] : batch.documents) {
+            store.Set(key, std::move(value));
+        }
+        store.Save();
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        ms.push_back(elapsed * 1e3);
+    }
+    Report(state, ms, g_WholeFile);
+    fs::remove_all(dir);
+}
+
+/// What a checkpoint at pause costs after a session of saves.
+void BM_CheckpointAfterSaves(benchmark::State& state) {
+    const fs::path dir = MakeTempDir();
+    vs::PreferenceStore store;
+    store.Open(dir / "prefs.db");
+    int generation = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int save = 0; save < 50; ++save) {
+            ++generation;
+            for (int d = 0; d < kDocuments; ++d) {
+                store.SetString(DocumentKey(d), Document(d, generation));
+            }
+            store.Save();
+        }
+        state.ResumeTiming();
+        store.Checkpoint();
+    }
+    store.Close();
+    fs::remove_all(dir);
+}
+
+BENCHMARK(BM_StoreSave)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFileRewrite)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckpointAfterSaves)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vs::log::SetEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_Store.medianMs > 0 && g_WholeFile.medianMs > 0) {
+        std::printf("\nprefs save (%d keys, %d keys + %d documents per save):\n", kStoreKeys, kKeysPerSave,
+                    kDocuments);
+        std::printf("  store transaction   median %.3f ms   p99 %.3f ms\n", g_Store.medianMs, g_Store.p99Ms);
+        std::printf("  whole-file rewrite  median %.3f ms   p99 %.3f ms\n", g_WholeFile.medianMs,
+                    g_WholeFile.p99Ms);
+        std::printf("  ratio store / whole file: median %.2f   p99 %.2f   (goal: median < 1 ms, p99 < 2 ms, ratio <= 0.5)\n",
+                    g_Store.medianMs / g_WholeFile.medianMs, g_Store.p99Ms / g_WholeFile.p99Ms);
+    }
+    return 0;
+}
