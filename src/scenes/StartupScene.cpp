@@ -1,0 +1,26 @@
+#include "scenes/StartupScene.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/localization/StartupManager.h"
+
+namespace vs {
+namespace {
+
+/// Every service that must live for the whole run sits on this one object, so that
+/// the single-instance rule of its first component guards them all.
+void AddPersistentServices(GameObject& services) {
+    services.AddComponent<LocalizationManager>();
+    // The trusted clock (UnbiasedTime) joins this object here, after the text table,
+    // so that its log lines and any text it needs find the table loaded.
+}
+
+}  // namespace
+
+void BuildStartupScene(Scene& scene) {
+    AddPersistentServices(scene.CreateGameObject(kPersistentServicesName));
+    scene.CreateGameObject("StartupManager").AddComponent<StartupManager>();
+}
+
+}  // namespace vs
