@@ -1,0 +1,53 @@
+#pragma once
+// The disk cache of rasterised sprites. Drawing an SVG costs milliseconds, so
+// each sprite is drawn once per scale and kept as a PNG under the cache folder;
+// the next start reads the PNG instead. A cached file is named after its key
+// (sprite path, its modification time and size, and the scale), so editing a
+// sprite or changing the window's scale never serves a stale picture.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/window/SvgRaster.h"
+
+namespace vs {
+
+/// The cache folder: <dataDirOption>/cache when a data folder was given on the
+/// command line, else $XDG_CACHE_HOME/voltstack, else ~/.cache/voltstack.
+[[nodiscard]] std::filesystem::path ResolveCacheDir(const std::filesystem::path& dataDirOption);
+
+/// Scales are rounded up to a step of 1/16 so that resizing the window by a few
+/// pixels reuses the pictures made for the nearby scale (never blurrier).
+[[nodiscard]] double QuantizeScale(double scale);
+
+class RasterCache {
+public:
+    struct Stats {
+        int diskHits = 0;
+        int rasterised = 0;
+        int failures = 0;
+        double rasteriseMs = 0.0;  ///< time spent in librsvg
+        double diskReadMs = 0.0;   ///< time spent reading cached PNGs
+    };
+
+    /// Keeps its PNGs in `folder`/sprites (created on first write). An empty
+    /// folder turns the disk cache off.
+    explicit RasterCache(std::filesystem::path folder);
+
+    /// The sprite drawn at `scale`, from the disk cache when a matching file is
+    /// there, else rasterised (and written to the cache). Empty when the SVG is
+    /// missing or malformed. A cache file that cannot be read is redrawn.
+    [[nodiscard]] SurfacePtr Load(const std::filesystem::path& svg, double scale);
+
+    /// The cache file that holds `svg` at `scale`; empty when the SVG does not exist.
+    [[nodiscard]] std::filesystem::path CacheFileFor(const std::filesystem::path& svg, double scale) const;
+
+    [[nodiscard]] const Stats& stats() const { return m_Stats; }
+
+private:
+    std::filesystem::path m_Folder;
+    Stats m_Stats;
+};
+
+}  // namespace vs

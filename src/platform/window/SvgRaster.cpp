@@ -1,0 +1,134 @@
+#include "platform/window/SvgRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <SDL.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include "platform/log/Log.h"
+
+namespace vs {
+
+SurfacePtr& SurfacePtr::operator=(SurfacePtr&& o) noexcept {
+    if (this != &o) {
+        if (m_Surface) SDL_FreeSurface(m_Surface);
+        m_Surface = o.m_Surface;
+        o.m_Surface = nullptr;
+    }
+    return *this;
+}
+
+SurfacePtr::~SurfacePtr() {
+    if (m_Surface) SDL_FreeSurface(m_Surface);
+}
+
+SDL_Surface* SurfacePtr::release() {
+    SDL_Surface* s = m_Surface;
+    m_Surface = nullptr;
+    return s;
+}
+
+namespace {
+
+struct HandleGuard {
+    RsvgHandle* handle = nullptr;
+    ~HandleGuard() {
+        if (handle) g_object_unref(handle);
+    }
+};
+
+RsvgHandle* OpenSvg(const std::filesystem::path& file) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    if (!handle) {
+        log::Error("ART", "Cannot read the sprite {}: {}", file.string(), error ? error->message : "unknown error");
+        if (error) g_error_free(error);
+    }
+    return handle;
+}
+
+bool SizeOf(RsvgHandle* handle, double& width, double& height) {
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) return width > 0 && height > 0;
+    // No width/height in pixels: fall back to the view box.
+    gboolean hasW = FALSE, hasH = FALSE, hasViewBox = FALSE;
+    RsvgLength w, h;
+    RsvgRectangle viewBox;
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
+    if (!hasViewBox) return false;
+    width = viewBox.width;
+    height = viewBox.height;
+    return width > 0 && height > 0;
+}
+
+}  // namespace
+
+bool SvgIntrinsicSize(const std::filesystem::path& file, double& width, double& height) {
+    HandleGuard guard{OpenSvg(file)};
+    return guard.handle && SizeOf(guard.handle, width, height);
+}
+
+SurfacePtr RasterizeSvg(const std::filesystem::path& file, double scale) {
+    HandleGuard guard{OpenSvg(file)};
+    if (!guard.handle) return {};
+    double width = 0, height = 0;
+    if (!SizeOf(guard.handle, width, height)) {
+        log::Error("ART", "The sprite {} has no size", file.string());
+        return {};
+    }
+    const int pw = std::max(1, static_cast<int>(std::ceil(width * scale - 1e-6)));
+    const int ph = std::max(1, static_cast<int>(std::ceil(height * scale - 1e-6)));
+
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
+        log::Error("ART", "No memory for a {} x {} sprite ({})", pw, ph, file.string());
+        cairo_surface_destroy(canvas);
+        return {};
+    }
+    cairo_t* cr = cairo_create(canvas);
+    const RsvgRectangle viewport{0, 0, width * scale, height * scale};
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_document(guard.handle, cr, &viewport, &error);
+    cairo_destroy(cr);
+    if (!drawn) {
+        log::Error("ART", "Cannot draw the sprite {}: {}", file.string(), error ? error->message : "unknown error");
+        if (error) g_error_free(error);
+        cairo_surface_destroy(canvas);
+        return {};
+    }
+    cairo_surface_flush(canvas);
+
+    // Cairo keeps premultiplied native-endian ARGB; SDL blends straight alpha.
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) {
+        log::Error("ART", "Cannot make a surface for {}: {}", file.string(), SDL_GetError());
+        cairo_surface_destroy(canvas);
+        return {};
+    }
+    const unsigned char* src = cairo_image_surface_get_data(canvas);
+    const int srcStride = cairo_image_surface_get_stride(canvas);
+    auto* dst = static_cast<unsigned char*>(out.get()->pixels);
+    const int dstStride = out.get()->pitch;
+    for (int y = 0; y < ph; ++y) {
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src + y * srcStride);
+        auto* d = reinterpret_cast<std::uint32_t*>(dst + y * dstStride);
+        for (int x = 0; x < pw; ++x) {
+            const std::uint32_t p = s[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0) {
+                d[x] = 0;
+            } else if (a == 255) {
+                d[x] = p;
+            } else {
+                const auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+                d[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+            }
+        }
+    }
+    cairo_surface_destroy(canvas);
+    return out;
+}
+
+}  // namespace vs

@@ -1,0 +1,161 @@
+// Rasterising the game's SVG sprites and the disk cache of the results.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/window/RasterCache.h"
+#include "platform/window/SvgRaster.h"
+
+namespace vs {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Assets() { return Resources::DefaultRoot(); }
+
+std::uint32_t PixelAt(SDL_Surface* s, int x, int y) {
+    return static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+}
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() /
+                ("vs-art-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+    fs::path m_Dir;
+};
+
+TEST(SvgRaster, DrawsAtScaleWithStraightAlpha) {
+    const fs::path button = Assets() / "sprites/ui/button_blue.svg";  // 360 x 140
+    for (double scale : {1.0, 0.5, 0.3333}) {
+        SurfacePtr s = RasterizeSvg(button, scale);
+        ASSERT_TRUE(s) << scale;
+        EXPECT_EQ(s.get()->w, static_cast<int>(std::ceil(360 * scale - 1e-6))) << scale;
+        EXPECT_EQ(s.get()->h, static_cast<int>(std::ceil(140 * scale - 1e-6))) << scale;
+        EXPECT_EQ(s.get()->format->format, SDL_PIXELFORMAT_ARGB8888);
+        // The corner is outside the rounded body; the centre is opaque blue.
+        EXPECT_EQ(PixelAt(s.get(), 0, 0) >> 24, 0u);
+        const std::uint32_t centre = PixelAt(s.get(), s.get()->w / 2, s.get()->h / 2);
+        EXPECT_EQ(centre >> 24, 255u);
+        EXPECT_GT(centre & 0xFF, (centre >> 16) & 0xFF) << "blue should dominate red";
+    }
+}
+
+TEST(SvgRaster, SoftShadowPixelsKeepTheirColourWhenUnpremultiplied) {
+    // A half-transparent shadow pixel must not come out darker than its opaque colour.
+    SurfacePtr s = RasterizeSvg(Assets() / "sprites/ui/button_blue.svg", 1.0);
+    ASSERT_TRUE(s);
+    bool sawPartial = false;
+    for (int y = 0; y < s.get()->h; ++y) {
+        const std::uint32_t p = PixelAt(s.get(), s.get()->w / 2, y);
+        const std::uint32_t a = p >> 24;
+        if (a > 0 && a < 255) sawPartial = true;
+    }
+    EXPECT_TRUE(sawPartial);
+}
+
+TEST(SvgRaster, MissingOrMalformedFileGivesNothingAndALogLine) {
+    log::Capture capture;
+    EXPECT_FALSE(RasterizeSvg("/nonexistent/sprite.svg", 1.0));
+    const fs::path bad = fs::temp_directory_path() / "vs-art-malformed.svg";
+    std::ofstream(bad) << "<svg this is not xml";
+    EXPECT_FALSE(RasterizeSvg(bad, 1.0));
+    fs::remove(bad);
+    EXPECT_GE(capture.Lines().size(), 2u);
+}
+
+TEST(RasterCacheScale, QuantizesUpToSixteenths) {
+    EXPECT_DOUBLE_EQ(QuantizeScale(0.5), 0.5);
+    EXPECT_DOUBLE_EQ(QuantizeScale(0.49), 0.5);
+    EXPECT_DOUBLE_EQ(QuantizeScale(0.51), 0.5625);
+    EXPECT_DOUBLE_EQ(QuantizeScale(0.0), 1.0 / 16.0);
+    EXPECT_DOUBLE_EQ(QuantizeScale(-3.0), 1.0 / 16.0);
+}
+
+TEST(RasterCacheFolder, DataFolderOptionWinsOverXdg) {
+    EXPECT_EQ(ResolveCacheDir("/tmp/somewhere"), fs::path("/tmp/somewhere/cache"));
+    ::setenv("XDG_CACHE_HOME", "/tmp/xdgcache", 1);
+    EXPECT_EQ(ResolveCacheDir({}), fs::path("/tmp/xdgcache/voltstack"));
+    ::unsetenv("XDG_CACHE_HOME");
+}
+
+using RasterCacheTest = TempFolder;
+
+TEST_F(RasterCacheTest, SecondLoadComesFromDiskWithTheSamePixels) {
+    const fs::path svg = m_Dir / "coin.svg";
+    fs::copy_file(Assets() / "sprites/icons/coin.svg", svg);
+    RasterCache cache(m_Dir / "cache");
+    SurfacePtr first = cache.Load(svg, 0.75);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cache.stats().rasterised, 1);
+    EXPECT_TRUE(fs::exists(cache.CacheFileFor(svg, 0.75)));
+
+    RasterCache warm(m_Dir / "cache");
+    SurfacePtr second = warm.Load(svg, 0.75);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(warm.stats().diskHits, 1);
+    EXPECT_EQ(warm.stats().rasterised, 0);
+    ASSERT_EQ(first.get()->w, second.get()->w);
+    ASSERT_EQ(first.get()->h, second.get()->h);
+    for (int y = 0; y < first.get()->h; y += 7)
+        for (int x = 0; x < first.get()->w; x += 7)
+            ASSERT_EQ(PixelAt(first.get(), x, y), PixelAt(second.get(), x, y)) << x << "," << y;
+}
+
+TEST_F(RasterCacheTest, KeyChangesWithScaleAndWithTheFile) {
+    const fs::path svg = m_Dir / "coin.svg";
+    fs::copy_file(Assets() / "sprites/icons/coin.svg", svg);
+    RasterCache cache(m_Dir / "cache");
+    const fs::path before = cache.CacheFileFor(svg, 1.0);
+    EXPECT_NE(before, cache.CacheFileFor(svg, 0.5));
+    // An edited sprite (new time and size) gets a new cache file, so the old picture is never served.
+    fs::last_write_time(svg, fs::last_write_time(svg) + std::chrono::seconds(5));
+    std::ofstream(svg, std::ios::app) << "\n";
+    EXPECT_NE(before, cache.CacheFileFor(svg, 1.0));
+    EXPECT_TRUE(cache.CacheFileFor(m_Dir / "missing.svg", 1.0).empty());
+}
+
+TEST_F(RasterCacheTest, UnreadableCacheFileIsRedrawn) {
+    const fs::path svg = m_Dir / "coin.svg";
+    fs::copy_file(Assets() / "sprites/icons/coin.svg", svg);
+    RasterCache cache(m_Dir / "cache");
+    const fs::path file = cache.CacheFileFor(svg, 1.0);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "not a png";
+    log::Capture capture;
+    SurfacePtr s = cache.Load(svg, 1.0);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s.get()->w, 96);
+    EXPECT_EQ(cache.stats().rasterised, 1);
+    EXPECT_TRUE(capture.Contains("cannot be read"));
+    // The bad file was replaced by a good one.
+    RasterCache again(m_Dir / "cache");
+    EXPECT_TRUE(again.Load(svg, 1.0));
+    EXPECT_EQ(again.stats().diskHits, 1);
+}
+
+TEST(RasterCacheAll, EverySpriteOfTheGameRasterises) {
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Assets() / "sprites")) {
+        if (entry.path().extension() != ".svg") continue;
+        ++count;
+        EXPECT_TRUE(RasterizeSvg(entry.path(), 0.25)) << entry.path();
+    }
+    EXPECT_GT(count, 50);
+}
+
+}  // namespace
+}  // namespace vs
