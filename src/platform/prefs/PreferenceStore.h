@@ -32,7 +32,7 @@ public:
 
     /// Opens (or creates) the store file, replacing the current store (unsaved writes
     /// of the current store are dropped). A file that cannot be opened or read (not a
-    /// database, corrupt, failing the quick integrity check, wrong table layout) is
+    /// database, corrupt, failing the quick integrity check, wrong table layout, read-only) is
     /// moved aside under a name with a timestamp, a log line says where, and a fresh
     /// store starts at `file`. Returns true when the store is now backed by `file`;
     /// false when it had to fall back to memory (also logged).
