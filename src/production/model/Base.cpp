@@ -1,0 +1,115 @@
+#include "production/model/Base.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/prefs/PrefsExt.h"
+#include "platform/log/Log.h"
+#include "production/model/ProductionContext.h"
+
+namespace vs {
+
+int Base::nextLevelForRewards() const {
+    const int total = TotalLevels();
+    int next = level + 1;
+    while (next < total && GetRewardsNumber(next) <= 0) {
+        ++next;
+    }
+    return next;
+}
+
+void Base::Boost(int levels) {
+    if (levels <= 0) {
+        return;
+    }
+    const int total = TotalLevels();
+    int rewards = 0;
+    for (int step = 0; step < levels && level < total; ++step) {
+        ++level;
+        const int reward = GetRewardsNumber(level);
+        if (reward > 0) {
+            preLevelForRewards = level;
+            rewards += reward;
+        }
+    }
+    if (rewards > 0) {
+        CurrentProductionContext().RewardOnBoost(rewards);
+    }
+}
+
+int Base::MaxBoostLevel() const {
+    const IProductionContext& context = CurrentProductionContext();
+    const double cash = context.TotalCash();
+    const double rate = context.CostDownRate();
+    const int total = TotalLevels();
+    double sum = 0.0;
+    int extra = 1;
+    // The rate applies to each level's price here (CashForBoost applies it to the sum).
+    for (; level + extra <= total; ++extra) {
+        sum += LevelCash(level + extra) * rate;
+        if (sum > cash) {
+            break;
+        }
+    }
+    return extra - 1;
+}
+
+double Base::CashForBoost(int n) const {
+    const int total = TotalLevels();
+    const int count = level + n > total ? total - level : n;
+    double sum = 0.0;
+    for (int step = 1; step <= count && level + step <= total; ++step) {
+        sum += LevelCash(level + step);
+    }
+    return sum * CurrentProductionContext().CostDownRate();
+}
+
+bool Base::CanBoost(int levels) const {
+    if (level >= TotalLevels()) {
+        return false;
+    }
+    return CashForBoost(levels) <= CurrentProductionContext().TotalCash();
+}
+
+void Base::AfterBoost() {
+    if (OnBoost.Count() > 0) {
+        OnBoost.Invoke();
+    }
+}
+
+void Base::WriteBaseFields(model_json::Json& record) const {
+    record["level"] = level;
+    record["preLevelForRewards"] = preLevelForRewards;
+}
+
+void Base::ReadBaseFields(const model_json::Json& record) {
+    model_json::Read(record, "level", level);
+    model_json::Read(record, "preLevelForRewards", preLevelForRewards);
+}
+
+bool Base::ClampStoredLevel(std::string_view unitName) {
+    const int total = TotalLevels();
+    if (level == 0 || (level >= 1 && level <= total)) {
+        return false;
+    }
+    const int clamped = std::clamp(level, 1, total);
+    log::Warning("PRODUCTION", "stored {} level {} is outside 1 to {}; using {}", unitName, level,
+                 total, clamped);
+    level = clamped;
+    preLevelForRewards = std::clamp(preLevelForRewards, 1, level);
+    return true;
+}
+
+std::optional<model_json::Json> Base::ReadStoredRecord(std::string_view key) {
+    const std::string text = PrefsExt::GetString(key);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return model_json::ParseObject(text, key);
+}
+
+void Base::WriteStoredRecord(std::string_view key, const model_json::Json& record) {
+    PrefsExt::SetString(key, record.dump());
+}
+
+}  // namespace vs

@@ -1,0 +1,109 @@
+#pragma once
+// An upgradeable unit of a stage (a shaft, the elevator, the warehouse): its
+// level, the rewards in super cash at a few fixed levels, the arithmetic of
+// buying levels, and storing itself in the preference store as a JSON record.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Event.h"
+#include "production/model/BaseData.h"
+#include "production/model/ModelJson.h"
+
+namespace vs {
+
+class Base {
+public:
+    using BoostAction = Event<>::Handler;
+
+    Base() = default;
+    virtual ~Base() = default;
+    Base(const Base&) = delete;
+    Base& operator=(const Base&) = delete;
+
+    int level = 1;               ///< current level, 1 upward (0: a unit never stored)
+    int preLevelForRewards = 1;  ///< the last level at which a boost earned a reward
+    Event<> OnBoost;             ///< raised after every boost; never stored
+
+    /// The next level that carries a reward, or TotalLevels() when none lies before
+    /// the last level. At the last level itself it is one past the last level.
+    [[nodiscard]] int nextLevelForRewards() const;
+
+    /// Raises the level by up to `levels` (never past TotalLevels()) and credits the
+    /// super cash of every rewarded level reached, in one payment. Takes no cash.
+    virtual void Boost(int levels = 1);
+    /// No unit works by itself through its model.
+    [[nodiscard]] virtual bool IsAutomatic() const { return false; }
+    /// Super cash earned on reaching exactly `level`; 0 for unrewarded levels.
+    [[nodiscard]] virtual int GetRewardsNumber(int level) const = 0;
+    /// The highest level: the length of the unit's table.
+    [[nodiscard]] virtual int TotalLevels() const = 0;
+    /// A fresh copy of the table record for `level`.
+    [[nodiscard]] virtual std::unique_ptr<BaseData> GetData(int level) const = 0;
+
+    /// The reward of the next rewarded level.
+    [[nodiscard]] int GetRewardsNumber() const { return GetRewardsNumber(nextLevelForRewards()); }
+
+    /// The record of `level` as a T, or none when the unit's records are of another type.
+    template <typename T>
+    [[nodiscard]] std::unique_ptr<T> GetDataAs(int atLevel) const {
+        std::unique_ptr<BaseData> data = GetData(atLevel);
+        if (auto* typed = dynamic_cast<T*>(data.get())) {
+            data.release();
+            return std::unique_ptr<T>(typed);
+        }
+        return nullptr;
+    }
+    /// The record of the current level as a T, or none.
+    template <typename T>
+    [[nodiscard]] std::unique_ptr<T> GetDataAs() const {
+        return GetDataAs<T>(level);
+    }
+
+    /// How many levels, from the next one upward, the wallet can pay for now.
+    [[nodiscard]] int MaxBoostLevel() const;
+    [[nodiscard]] bool IsMaxLevel() const { return level == TotalLevels(); }
+    /// Price of the next `n` levels (cut at the last level), times the cost-down rate.
+    [[nodiscard]] double CashForBoost(int n = 1) const;
+    /// False at the last level; otherwise whether the wallet covers CashForBoost(levels).
+    [[nodiscard]] bool CanBoost(int levels = 1) const;
+    /// Raises OnBoost. The units call it at the end of their Boost.
+    void AfterBoost();
+
+    /// The unit stored under `key`, or none when the entry is missing, empty or
+    /// unreadable (an unreadable entry is logged). T reads its fields with ReadJson.
+    template <typename T>
+    [[nodiscard]] static std::unique_ptr<T> LoadFromPrefs(std::string_view key) {
+        std::optional<model_json::Json> record = ReadStoredRecord(key);
+        if (!record) {
+            return nullptr;
+        }
+        auto unit = std::make_unique<T>();
+        unit->ReadJson(*record);
+        return unit;
+    }
+    /// Writes the JSON text of `data` under `key`; the game's backup makes it durable.
+    template <typename T>
+    static void SaveToPrefs(std::string_view key, const T& data) {
+        WriteStoredRecord(key, data.ToJson());
+    }
+
+protected:
+    /// Price of one level; the units answer it without building a record on the heap.
+    [[nodiscard]] virtual double LevelCash(int atLevel) const { return GetData(atLevel)->cash; }
+
+    /// Writes `level` and `preLevelForRewards`, the fields every stored unit starts with.
+    void WriteBaseFields(model_json::Json& record) const;
+    void ReadBaseFields(const model_json::Json& record);
+    /// Brings a stored level that lies outside 1 to TotalLevels() back into range,
+    /// with a warning; true when it had to. Level 0 (never stored) is left alone.
+    bool ClampStoredLevel(std::string_view unitName);
+
+private:
+    [[nodiscard]] static std::optional<model_json::Json> ReadStoredRecord(std::string_view key);
+    static void WriteStoredRecord(std::string_view key, const model_json::Json& record);
+};
+
+}  // namespace vs

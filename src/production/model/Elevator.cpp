@@ -1,0 +1,118 @@
+#include "production/model/Elevator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "production/model/ProductionContext.h"
+#include "production/model/TransportRewards.h"
+
+namespace vs {
+namespace {
+
+std::shared_ptr<Elevator>& InstanceSlot() {
+    static std::shared_ptr<Elevator> instance;
+    return instance;
+}
+
+}  // namespace
+
+Elevator::Elevator() {
+    level = 0;
+}
+
+double Elevator::speed() const {
+    const float roundTrip = CurrentProductionContext().TotalShaftHeight() / movingSpeed + 4.0f;
+    return capacity / roundTrip;
+}
+
+std::string Elevator::key() {
+    return CurrentProductionContext().StageName() + "elevator";
+}
+
+const std::shared_ptr<Elevator>& Elevator::Instance() {
+    return InstanceSlot();
+}
+
+std::shared_ptr<Elevator> Elevator::Create() {
+    std::shared_ptr<Elevator> elevator = LoadFromPrefs<Elevator>(key());
+    if (!elevator) {
+        elevator = std::make_shared<Elevator>();
+    }
+    InstanceSlot() = elevator;
+    // A car that was on its way when the game stopped is not resumed: its load
+    // waits at the house, where the cargadores pick it up.
+    elevator->cashInHouse += elevator->current;
+    elevator->current = 0;
+    elevator->Init();
+    return elevator;
+}
+
+void Elevator::Init() {
+    datas = ElevatorDatas::Load("");
+    if (level != 0) {
+        if (ClampStoredLevel("elevator")) {
+            CopyFigures(datas.Item(level));
+        }
+        return;
+    }
+    current = 0;
+    cashInHouse = 0;
+    level = 1;
+    CopyFigures(datas.Item(1));
+}
+
+void Elevator::Backup() const {
+    SaveToPrefs(key(), *this);
+}
+
+std::unique_ptr<BaseData> Elevator::GetData(int atLevel) const {
+    return std::make_unique<ElevatorData>(datas.Item(atLevel));
+}
+
+void Elevator::Boost(int levels) {
+    Base::Boost(levels);
+    CopyFigures(datas.Item(level));
+    AfterBoost();
+}
+
+int Elevator::GetRewardsNumber(int atLevel) const {
+    return TransportRewardsNumber(atLevel);
+}
+
+double Elevator::Load(double volume) {
+    // An over-full car (capacity below the load) has no room rather than negative
+    // room, and a value that is not a number loads nothing.
+    const double room = std::max(0.0, capacity - current);
+    const double taken = std::isnan(volume) ? 0.0 : std::clamp(volume, 0.0, room);
+    current += taken;
+    return taken;
+}
+
+model_json::Json Elevator::ToJson() const {
+    model_json::Json record = model_json::Json::object();
+    WriteBaseFields(record);
+    record["capacity"] = capacity;
+    record["current"] = current;
+    record["loadingSpeed"] = loadingSpeed;
+    record["movingSpeed"] = movingSpeed;
+    record["cashInHouse"] = cashInHouse;
+    record["datas"] = datas.ToJson();
+    return record;
+}
+
+void Elevator::ReadJson(const model_json::Json& record) {
+    ReadBaseFields(record);
+    model_json::Read(record, "capacity", capacity);
+    model_json::Read(record, "current", current);
+    model_json::Read(record, "loadingSpeed", loadingSpeed);
+    model_json::Read(record, "movingSpeed", movingSpeed);
+    model_json::Read(record, "cashInHouse", cashInHouse);
+}
+
+void Elevator::CopyFigures(const ElevatorData& data) {
+    capacity = data.capacity;
+    loadingSpeed = data.loadingSpeed;
+    movingSpeed = data.movingSpeed * 0.5f;
+}
+
+}  // namespace vs

@@ -1,0 +1,69 @@
+#pragma once
+// The stage's elevator: the car's figures at the current level, its load, and
+// the pile unloaded at its house at the foot of the building.
+
+#include <memory>
+#include <string>
+
+#include "production/model/Base.h"
+#include "production/model/ElevatorDatas.h"
+
+namespace vs {
+
+class Elevator : public Base {
+public:
+    /// An elevator that was never stored: level 0 until Init().
+    Elevator();
+
+    double capacity = 0.0;      ///< most the car holds
+    double current = 0.0;       ///< the car's present load
+    double loadingSpeed = 0.0;  ///< amount per second taken from a shaft
+    float movingSpeed = 0.0f;   ///< the car's speed: half the table's speed
+    double cashInHouse = 0.0;   ///< unloaded at the house, waiting for the cargadores
+    ElevatorDatas datas;        ///< the level table; rebuilt at every Init()
+
+    /// Transport per second: capacity / (total shaft height / movingSpeed + 4),
+    /// the denominator in single precision.
+    [[nodiscard]] double speed() const;
+
+    /// Preference key of the current stage's elevator: stage + "elevator".
+    [[nodiscard]] static std::string key();
+    /// The stage's elevator, as the last Create() made it (empty before the first).
+    [[nodiscard]] static const std::shared_ptr<Elevator>& Instance();
+    /// Makes the stored elevator (or a fresh one) the Instance. A load that was in
+    /// the car when the game stopped is moved into the house. Initialised.
+    static std::shared_ptr<Elevator> Create();
+
+    /// Rebuilds the table; an elevator never stored takes level 1, empty car and house.
+    void Init();
+    /// Writes the elevator under key().
+    void Backup() const;
+
+    [[nodiscard]] int TotalLevels() const override { return datas.Count(); }
+    [[nodiscard]] std::unique_ptr<BaseData> GetData(int atLevel) const override;
+    /// Raises the level, then copies the new level's figures and raises OnBoost.
+    void Boost(int levels = 1) override;
+    using Base::GetRewardsNumber;
+    /// 20 super cash at levels 30, 70, 150; 30 at 300, 600, 900; 40 at 1200, 1500; 50 at 2000.
+    [[nodiscard]] int GetRewardsNumber(int atLevel) const override;
+
+    [[nodiscard]] bool IsFull() const { return capacity <= current; }
+    /// Room left in the car.
+    [[nodiscard]] double Remain() const { return capacity - current; }
+    /// Takes the part of `volume` that fits (never less than 0) into the car and returns it.
+    double Load(double volume);
+
+    /// level, preLevelForRewards, then capacity, current, loadingSpeed, movingSpeed,
+    /// cashInHouse, datas.
+    [[nodiscard]] model_json::Json ToJson() const;
+    /// Takes the stored fields; the stored table is ignored (Init() rebuilds it).
+    void ReadJson(const model_json::Json& record);
+
+protected:
+    [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }
+
+private:
+    void CopyFigures(const ElevatorData& data);
+};
+
+}  // namespace vs

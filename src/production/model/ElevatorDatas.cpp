@@ -1,0 +1,76 @@
+#include "production/model/ElevatorDatas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "production/model/ProductionContext.h"
+
+namespace vs {
+namespace {
+
+/// Unity-style linear interpolation with t clamped to [0, 1], in single precision.
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+ElevatorDatas::ElevatorDatas()
+    : maxShaftNum(CurrentProductionContext().MaxShaftNumber()),
+      gid(CurrentProductionContext().GetGlobalShaftID(1)) {}
+
+int ElevatorDatas::Count() const {
+    return datas.empty() ? kComputedCount : static_cast<int>(datas.size());
+}
+
+ElevatorData ElevatorDatas::Item(int level) const {
+    if (!datas.empty()) {
+        const int last = static_cast<int>(datas.size()) - 1;
+        return datas[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
+    }
+    const double growth = m_Curve.Factor(level, maxShaftNum, gid);
+    // The car speeds up from just over 3 at level 1 to 3 x limit / 5 at level 501.
+    const float t = level <= 500 ? static_cast<float>(level) / 501.0f : 1.0f;
+    const float speed = 3.0f * Lerp(1.0f, static_cast<float>(maxShaftNum) / 5.0f, t);
+    return ElevatorData(growth, growth * 0.25, speed, growth / 3);
+}
+
+ElevatorDatas ElevatorDatas::Load(std::string_view conf) {
+    if (!conf.empty()) {
+        if (auto text = CurrentProductionContext().LoadPackagedText(conf)) {
+            if (auto table = model_json::ParseObject(*text, std::string("elevator table ") + std::string(conf))) {
+                return FromJson(*table);
+            }
+        }
+    }
+    return ElevatorDatas();
+}
+
+model_json::Json ElevatorDatas::ToJson() const {
+    model_json::Json table = model_json::Json::object();
+    model_json::Json records = model_json::Json::array();
+    for (const ElevatorData& data : datas) {
+        records.push_back(data.ToJson());
+    }
+    table["datas"] = std::move(records);
+    table["maxShaftNum"] = maxShaftNum;
+    table["gid"] = gid;
+    return table;
+}
+
+ElevatorDatas ElevatorDatas::FromJson(const model_json::Json& table) {
+    ElevatorDatas result;
+    if (!table.is_object()) {
+        return result;
+    }
+    if (const auto it = table.find("datas"); it != table.end() && it->is_array()) {
+        for (const auto& record : *it) {
+            result.datas.push_back(ElevatorData::FromJson(record));
+        }
+    }
+    model_json::Read(table, "maxShaftNum", result.maxShaftNum);
+    model_json::Read(table, "gid", result.gid);
+    return result;
+}
+
+}  // namespace vs

@@ -1,0 +1,94 @@
+#include "production/model/WareHouse.h"
+
+#include "production/model/TransportRewards.h"
+#include "production/model/ProductionContext.h"
+
+namespace vs {
+namespace {
+
+std::shared_ptr<WareHouse>& InstanceSlot() {
+    static std::shared_ptr<WareHouse> instance;
+    return instance;
+}
+
+}  // namespace
+
+WareHouse::WareHouse() {
+    level = 0;
+}
+
+std::string WareHouse::key() {
+    return CurrentProductionContext().StageName() + "warehouse";
+}
+
+const std::shared_ptr<WareHouse>& WareHouse::Instance() {
+    return InstanceSlot();
+}
+
+std::shared_ptr<WareHouse> WareHouse::Create() {
+    std::shared_ptr<WareHouse> warehouse = LoadFromPrefs<WareHouse>(key());
+    if (!warehouse) {
+        warehouse = std::make_shared<WareHouse>();
+    }
+    InstanceSlot() = warehouse;
+    warehouse->Init();
+    return warehouse;
+}
+
+void WareHouse::Init() {
+    datas = WareHouseDatas::Load("");
+    if (level != 0) {
+        if (ClampStoredLevel("warehouse")) {
+            CopyFigures(datas.Item(level));
+        }
+        return;
+    }
+    level = 1;
+    CopyFigures(datas.Item(1));
+}
+
+void WareHouse::Backup() const {
+    SaveToPrefs(key(), *this);
+}
+
+std::unique_ptr<BaseData> WareHouse::GetData(int atLevel) const {
+    return std::make_unique<WareHouseData>(datas.Item(atLevel));
+}
+
+void WareHouse::Boost(int n) {
+    Base::Boost(n);
+    CopyFigures(datas.Item(level));
+    AfterBoost();
+}
+
+int WareHouse::GetRewardsNumber(int atLevel) const {
+    return TransportRewardsNumber(atLevel);
+}
+
+model_json::Json WareHouse::ToJson() const {
+    model_json::Json record = model_json::Json::object();
+    WriteBaseFields(record);
+    record["number"] = number;
+    record["capacity"] = capacity;
+    record["movingSpeed"] = movingSpeed;
+    record["loadingSpeed"] = loadingSpeed;
+    record["datas"] = datas.ToJson();
+    return record;
+}
+
+void WareHouse::ReadJson(const model_json::Json& record) {
+    ReadBaseFields(record);
+    model_json::Read(record, "number", number);
+    model_json::Read(record, "capacity", capacity);
+    model_json::Read(record, "movingSpeed", movingSpeed);
+    model_json::Read(record, "loadingSpeed", loadingSpeed);
+}
+
+void WareHouse::CopyFigures(const WareHouseData& data) {
+    number = data.number;
+    capacity = data.capacity;
+    movingSpeed = data.movingSpeed * 0.5f;
+    loadingSpeed = data.loadingSpeed;
+}
+
+}  // namespace vs

@@ -1,0 +1,58 @@
+#pragma once
+// The stage's warehouse: its cargadores' figures at the current level.
+
+#include <memory>
+#include <string>
+
+#include "production/model/Base.h"
+#include "production/model/WareHouseDatas.h"
+
+namespace vs {
+
+class WareHouse : public Base {
+public:
+    /// A warehouse that was never stored: level 0 until Init().
+    WareHouse();
+
+    int number = 0;             ///< cargadores
+    double capacity = 0.0;      ///< most one cargador carries per trip
+    float movingSpeed = 0.0f;   ///< walking speed: half the table's speed
+    double loadingSpeed = 0.0;  ///< amount per second a cargador takes from the house
+    WareHouseDatas datas;       ///< the level table; rebuilt at every Init()
+
+    /// capacity x number x 0.125.
+    [[nodiscard]] double speed() const { return capacity * number * 0.125; }
+
+    /// Preference key of the current stage's warehouse: stage + "warehouse".
+    [[nodiscard]] static std::string key();
+    /// The stage's warehouse, as the last Create() made it (empty before the first).
+    [[nodiscard]] static const std::shared_ptr<WareHouse>& Instance();
+    /// Makes the stored warehouse (or a fresh one) the Instance; initialised.
+    static std::shared_ptr<WareHouse> Create();
+
+    /// Rebuilds the table; a warehouse never stored takes level 1.
+    void Init();
+    /// Writes the warehouse under key().
+    void Backup() const;
+
+    [[nodiscard]] int TotalLevels() const override { return datas.Count(); }
+    [[nodiscard]] std::unique_ptr<BaseData> GetData(int atLevel) const override;
+    /// Raises the level, then copies the new level's figures and raises OnBoost.
+    void Boost(int n = 1) override;
+    using Base::GetRewardsNumber;
+    /// Same schedule as the elevator's.
+    [[nodiscard]] int GetRewardsNumber(int atLevel) const override;
+
+    /// level, preLevelForRewards, then number, capacity, movingSpeed, loadingSpeed, datas.
+    [[nodiscard]] model_json::Json ToJson() const;
+    /// Takes the stored fields; the stored table is ignored (Init() rebuilds it).
+    void ReadJson(const model_json::Json& record);
+
+protected:
+    [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }
+
+private:
+    void CopyFigures(const WareHouseData& data);
+};
+
+}  // namespace vs

@@ -1,0 +1,26 @@
+#pragma once
+// One level of the warehouse: its cargadores, how fast they walk and load, and the price.
+
+#include "production/model/BaseData.h"
+#include "production/model/ModelJson.h"
+
+namespace vs {
+
+struct WareHouseData : BaseData {
+    WareHouseData() = default;
+    WareHouseData(int n, float ms, double cap, double ls, double price);
+
+    int number = 0;            ///< cargadores
+    float movingSpeed = 0.0f;  ///< table walking speed; cargadores walk at half of it
+    double capacity = 0.0;     ///< most one cargador carries per trip
+    double loadingSpeed = 0.0; ///< amount loaded per second
+
+    /// capacity x number x 0.125.
+    [[nodiscard]] double capability() const;
+
+    /// Fields in order: cash, number, movingSpeed, capacity, loadingSpeed.
+    [[nodiscard]] model_json::Json ToJson() const;
+    [[nodiscard]] static WareHouseData FromJson(const model_json::Json& record);
+};
+
+}  // namespace vs
