@@ -120,6 +120,7 @@ TEST(JsonRecordTest, WrongTypesKeepTheDefaultWithAWarning) {
         {R"({"name":5})", "name"},
         {R"({"upgrade":[1]})", "upgrade"},
         {R"({"remain_times":{"a":1}})", "remain_times"},
+        {R"({"upgrade":{"speed":1e300}})", "speed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -130,6 +131,7 @@ TEST(JsonRecordTest, WrongTypesKeepTheDefaultWithAWarning) {
         EXPECT_EQ(back->name, "shaft");
         EXPECT_FALSE(back->automatic);
         EXPECT_EQ(back->upgrade.level, 1);
+        EXPECT_EQ(back->upgrade.speed, 1.5f);
         EXPECT_TRUE(capture.Contains(c.member));
         EXPECT_TRUE(capture.Contains("Country1_shaft_1"));
     }

@@ -158,7 +158,12 @@ struct Codec {
             if (!in.is_number()) {
                 return false;
             }
-            value = static_cast<T>(in.get<double>());
+            const double raw = in.get<double>();
+            // A double beyond the field's range has no value of the field's type.
+            if (std::abs(raw) > static_cast<double>(std::numeric_limits<T>::max())) {
+                return false;
+            }
+            value = static_cast<T>(raw);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!in.is_string()) {
