@@ -1,0 +1,169 @@
+#include "platform/window/MixerDevice.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/SoundDefinition.h"
+#include "platform/audio/Synth.h"
+#include "platform/log/Log.h"
+
+namespace vs {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+MixerDevice::MixerDevice() = default;
+
+MixerDevice::~MixerDevice() {
+    if (m_Worker.joinable()) m_Worker.join();
+    if (m_Open) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, clip] : m_Clips) {
+            if (clip->chunk) Mix_FreeChunk(clip->chunk);
+        }
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool MixerDevice::Open() {
+    if (m_Open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::Warning("AUDIO", "No audio ({}); playing silent", SDL_GetError());
+        return false;
+    }
+    // No format changes allowed: SDL converts to the device, so the clips stay 16-bit stereo.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        log::Warning("AUDIO", "Cannot open the audio device ({}); playing silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kEffectChannels + 1);
+    Mix_ReserveChannels(1);  // channel 0 is never picked for an effect
+    m_Open = true;
+    log::Info("AUDIO", "Audio device open: {} Hz, {} channels", kSampleRate, kEffectChannels + 1);
+    return true;
+}
+
+void MixerDevice::LoadClips(const std::filesystem::path& folder) {
+    if (m_Worker.joinable()) m_Worker.join();
+    m_WorkerDone = false;
+    m_Worker = std::thread([this, folder] {
+        const auto start = std::chrono::steady_clock::now();
+        for (auto& [name, definition] : synth::LoadSoundFolder(folder)) {
+            auto clip = std::make_unique<Clip>();
+            const auto mono = synth::Synthesize(definition, kSampleRate);
+            clip->pcm = synth::InterleaveStereo16(mono);
+            std::lock_guard lock(m_Mutex);
+            m_Clips[name] = std::move(clip);
+        }
+        std::lock_guard lock(m_Mutex);
+        m_SynthMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        m_WorkerDone = true;
+    });
+}
+
+void MixerDevice::WaitForClips() {
+    if (m_Worker.joinable()) m_Worker.join();
+    log::Info("AUDIO", "{} clips synthesised in {:.0f} ms", m_Clips.size(), m_SynthMs);
+}
+
+bool MixerDevice::HasClip(const std::string& name) {
+    std::lock_guard lock(m_Mutex);
+    return m_Clips.contains(name);
+}
+
+Mix_Chunk* MixerDevice::ChunkFor(const std::string& name) {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_Clips.find(name);
+    if (it == m_Clips.end()) {
+        if (m_WorkerDone) log::Warning("AUDIO", "No clip named \"{}\"", name);
+        return nullptr;
+    }
+    Clip& clip = *it->second;
+    if (!clip.chunk && !clip.pcm.empty()) {
+        // The chunk points into the clip's own buffer, which lives as long as the device.
+        clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+                                       static_cast<Uint32>(clip.pcm.size() * sizeof(std::int16_t)));
+        if (!clip.chunk) log::Warning("AUDIO", "Cannot make a chunk of \"{}\": {}", name, Mix_GetError());
+    }
+    return clip.chunk;
+}
+
+int MixerDevice::Play(const std::string& clip, float volume, bool loop) {
+    if (!m_Open) return -1;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return -1;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return -1;  // every channel busy: the effect is dropped
+    Mix_Volume(channel, MixVolume(volume));
+    return channel;
+}
+
+void MixerDevice::Stop(int channel) {
+    if (m_Open && channel > kMusicChannel) Mix_HaltChannel(channel);
+}
+
+bool MixerDevice::IsPlaying(int channel) const {
+    return m_Open && channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerDevice::PlayMusic(const std::string& clip, float volume) {
+    m_MusicVolume = volume;
+    if (clip == m_MusicClip && !m_MusicPending && IsPlaying(kMusicChannel)) {
+        SetMusicVolume(volume);
+        return;
+    }
+    m_MusicClip = clip;
+    m_MusicPending = true;
+    StartMusicNow();
+}
+
+void MixerDevice::StartMusicNow() {
+    if (!m_Open || !m_MusicPending) return;
+    Mix_Chunk* chunk = ChunkFor(m_MusicClip);
+    if (!chunk) return;  // not synthesised yet; Pump tries again
+    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    Mix_Volume(kMusicChannel, MixVolume(m_MusicVolume));
+    m_MusicPending = false;
+}
+
+void MixerDevice::SetMusicVolume(float volume) {
+    m_MusicVolume = volume;
+    if (m_Open) Mix_Volume(kMusicChannel, MixVolume(volume));
+}
+
+void MixerDevice::StopMusic() {
+    m_MusicClip.clear();
+    m_MusicPending = false;
+    if (m_Open) Mix_HaltChannel(kMusicChannel);
+}
+
+void MixerDevice::StopAll() {
+    m_MusicClip.clear();
+    m_MusicPending = false;
+    if (m_Open) Mix_HaltChannel(-1);
+}
+
+void MixerDevice::SetPaused(bool paused) {
+    if (!m_Open) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+void MixerDevice::Pump() {
+    if (m_MusicPending) StartMusicNow();
+}
+
+}  // namespace vs
