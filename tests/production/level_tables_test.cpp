@@ -177,21 +177,24 @@ TEST_F(LevelTables, PackagedShaftTableAnswersOutsideItsEnds) {
     log::Capture capture;
     const ShaftDatas fallback = ShaftDatas::Load("Config/broken");
     EXPECT_EQ(fallback.Count(), 200);
-    EXPECT_TRUE(capture.Contains("unreadable"));
+    EXPECT_TRUE(capture.Contains("packaged shaft table Config/broken is unreadable"));
 
     EXPECT_EQ(ShaftDatas::Load("").Count(), 200);
     EXPECT_EQ(ElevatorDatas::Load("Config/missing").Count(), 2500);
 }
 
 TEST_F(LevelTables, PackagedElevatorTableReadsItsFields) {
-    const auto table = ElevatorDatas::FromJson(model_json::Json::parse(
-        R"({"datas":[{"cash":1,"capacity":2,"loadingSpeed":3,"movingSpeed":4.5}],"maxShaftNum":20,"gid":76,"extra":true})"));
+    ElevatorDatas table;
+    ASSERT_TRUE(json::ReadInto(
+        json::Json::parse(
+            R"({"datas":[{"cash":1,"capacity":2,"loadingSpeed":3,"movingSpeed":4.5}],"maxShaftNum":20,"gid":76,"extra":true})"),
+        table));
     ASSERT_EQ(table.Count(), 1);
     EXPECT_EQ(table.maxShaftNum, 20);
     EXPECT_EQ(table.gid, 76);
     EXPECT_EQ(table.Item(1).capacity, 2);
     EXPECT_EQ(table.Item(5).movingSpeed, 4.5f);
-    EXPECT_EQ(table.ToJson().dump(),
+    EXPECT_EQ(json::WriteRecord(table),
               R"({"datas":[{"cash":1.0,"capacity":2.0,"loadingSpeed":3.0,"movingSpeed":4.5}],"maxShaftNum":20,"gid":76})");
 }
 

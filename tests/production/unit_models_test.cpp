@@ -196,7 +196,7 @@ TEST_F(UnitModels, StoredFormWritesBaseFieldsFirstAndTheTable) {
               R"("current":2.5,"datas":{"id":1,"gid":1,"sid":0,"datas":[]}})");
 
     Elevator::Create()->Backup();
-    const auto elevator = model_json::Json::parse(PrefsExt::GetString("Country1elevator"));
+    const auto elevator = json::Json::parse(PrefsExt::GetString("Country1elevator"));
     std::string order;
     for (const auto& [name, value] : elevator.items()) {
         order += name + " ";
@@ -205,7 +205,7 @@ TEST_F(UnitModels, StoredFormWritesBaseFieldsFirstAndTheTable) {
     EXPECT_EQ(elevator["datas"].dump(), R"({"datas":[],"maxShaftNum":15,"gid":1})");
 
     WareHouse::Create()->Backup();
-    const auto warehouse = model_json::Json::parse(PrefsExt::GetString("Country1warehouse"));
+    const auto warehouse = json::Json::parse(PrefsExt::GetString("Country1warehouse"));
     order.clear();
     for (const auto& [name, value] : warehouse.items()) {
         order += name + " ";
@@ -237,14 +237,14 @@ TEST_F(UnitModels, UnreadableStoredRecordGivesAFreshUnit) {
         EXPECT_EQ(shaft->capability, 10) << text;
         EXPECT_EQ(elevator->level, 1) << text;
         EXPECT_EQ(elevator->capacity, 81) << text;
-        EXPECT_TRUE(capture.Contains("unreadable record for Country1_shaft_1")) << text;
-        EXPECT_TRUE(capture.Contains("unreadable record for Country1elevator")) << text;
+        EXPECT_TRUE(capture.Contains("Country1_shaft_1 is not")) << text;
+        EXPECT_TRUE(capture.Contains("Country1elevator is not")) << text;
     }
     // A missing or empty entry is no failure and is not logged.
     PrefsExt::SetString("Country1_shaft_1", "");
     log::Capture capture;
     EXPECT_EQ(Shaft::Create(1)->level, 1);
-    EXPECT_FALSE(capture.Contains("unreadable"));
+    EXPECT_TRUE(capture.Lines().empty());
 }
 
 TEST_F(UnitModels, StoredLevelOutsideTheTableIsBroughtBack) {

@@ -77,16 +77,6 @@ void Base::AfterBoost() {
     }
 }
 
-void Base::WriteBaseFields(model_json::Json& record) const {
-    record["level"] = level;
-    record["preLevelForRewards"] = preLevelForRewards;
-}
-
-void Base::ReadBaseFields(const model_json::Json& record) {
-    model_json::Read(record, "level", level);
-    model_json::Read(record, "preLevelForRewards", preLevelForRewards);
-}
-
 bool Base::ClampStoredLevel(std::string_view unitName) {
     const int total = TotalLevels();
     if (level == 0 || (level >= 1 && level <= total)) {
@@ -100,16 +90,12 @@ bool Base::ClampStoredLevel(std::string_view unitName) {
     return true;
 }
 
-std::optional<model_json::Json> Base::ReadStoredRecord(std::string_view key) {
-    const std::string text = PrefsExt::GetString(key);
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    return model_json::ParseObject(text, key);
+std::string Base::ReadStoredText(std::string_view key) {
+    return PrefsExt::GetString(key);
 }
 
-void Base::WriteStoredRecord(std::string_view key, const model_json::Json& record) {
-    PrefsExt::SetString(key, record.dump());
+void Base::WriteStoredText(std::string_view key, const std::string& text) {
+    PrefsExt::SetString(key, text);
 }
 
 }  // namespace vs

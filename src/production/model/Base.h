@@ -4,13 +4,14 @@
 // buying levels, and storing itself in the preference store as a JSON record.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include <tuple>
+
 #include "platform/engine/Event.h"
+#include "platform/json/JsonRecord.h"
 #include "production/model/BaseData.h"
-#include "production/model/ModelJson.h"
 
 namespace vs {
 
@@ -73,37 +74,47 @@ public:
     void AfterBoost();
 
     /// The unit stored under `key`, or none when the entry is missing, empty or
-    /// unreadable (an unreadable entry is logged). T reads its fields with ReadJson.
-    template <typename T>
+    /// unreadable (an unreadable entry is logged). Known fields are read, unknown
+    /// members ignored, missing ones keep the fresh unit's values.
+    template <json::Record T>
     [[nodiscard]] static std::unique_ptr<T> LoadFromPrefs(std::string_view key) {
-        std::optional<model_json::Json> record = ReadStoredRecord(key);
-        if (!record) {
+        const std::string text = ReadStoredText(key);
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            return nullptr;
+        }
+        const auto document = json::Parse(text, key);
+        if (!document) {
             return nullptr;
         }
         auto unit = std::make_unique<T>();
-        unit->ReadJson(*record);
+        if (!json::ReadInto(*document, *unit, key)) {
+            return nullptr;
+        }
         return unit;
     }
     /// Writes the JSON text of `data` under `key`; the game's backup makes it durable.
-    template <typename T>
+    template <json::Record T>
     static void SaveToPrefs(std::string_view key, const T& data) {
-        WriteStoredRecord(key, data.ToJson());
+        WriteStoredText(key, json::WriteRecord(data));
     }
 
 protected:
     /// Price of one level; the units answer it without building a record on the heap.
     [[nodiscard]] virtual double LevelCash(int atLevel) const { return GetData(atLevel)->cash; }
 
-    /// Writes `level` and `preLevelForRewards`, the fields every stored unit starts with.
-    void WriteBaseFields(model_json::Json& record) const;
-    void ReadBaseFields(const model_json::Json& record);
+    /// `level` and `preLevelForRewards`, the fields every stored unit starts with.
+    template <typename Unit>
+    static constexpr auto BaseJsonFields() {
+        return std::tuple{json::Field<Unit, int>{"level", &Unit::level},
+                          json::Field<Unit, int>{"preLevelForRewards", &Unit::preLevelForRewards}};
+    }
     /// Brings a stored level that lies outside 1 to TotalLevels() back into range,
     /// with a warning; true when it had to. Level 0 (never stored) is left alone.
     bool ClampStoredLevel(std::string_view unitName);
 
 private:
-    [[nodiscard]] static std::optional<model_json::Json> ReadStoredRecord(std::string_view key);
-    static void WriteStoredRecord(std::string_view key, const model_json::Json& record);
+    [[nodiscard]] static std::string ReadStoredText(std::string_view key);
+    static void WriteStoredText(std::string_view key, const std::string& text);
 };
 
 }  // namespace vs

@@ -88,27 +88,6 @@ double Elevator::Load(double volume) {
     return taken;
 }
 
-model_json::Json Elevator::ToJson() const {
-    model_json::Json record = model_json::Json::object();
-    WriteBaseFields(record);
-    record["capacity"] = capacity;
-    record["current"] = current;
-    record["loadingSpeed"] = loadingSpeed;
-    record["movingSpeed"] = movingSpeed;
-    record["cashInHouse"] = cashInHouse;
-    record["datas"] = datas.ToJson();
-    return record;
-}
-
-void Elevator::ReadJson(const model_json::Json& record) {
-    ReadBaseFields(record);
-    model_json::Read(record, "capacity", capacity);
-    model_json::Read(record, "current", current);
-    model_json::Read(record, "loadingSpeed", loadingSpeed);
-    model_json::Read(record, "movingSpeed", movingSpeed);
-    model_json::Read(record, "cashInHouse", cashInHouse);
-}
-
 void Elevator::CopyFigures(const ElevatorData& data) {
     capacity = data.capacity;
     loadingSpeed = data.loadingSpeed;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "production/model/Base.h"
 #include "production/model/ElevatorDatas.h"
@@ -53,11 +54,18 @@ public:
     /// Takes the part of `volume` that fits (never less than 0) into the car and returns it.
     double Load(double volume);
 
-    /// level, preLevelForRewards, then capacity, current, loadingSpeed, movingSpeed,
-    /// cashInHouse, datas.
-    [[nodiscard]] model_json::Json ToJson() const;
-    /// Takes the stored fields; the stored table is ignored (Init() rebuilds it).
-    void ReadJson(const model_json::Json& record);
+    /// Stored form: level, preLevelForRewards, then capacity, current, loadingSpeed, movingSpeed, cashInHouse,
+    /// datas.
+    /// The table is written for completeness; Init() rebuilds it after every read.
+    static constexpr auto JsonFields() {
+        return std::tuple_cat(BaseJsonFields<Elevator>(),
+                              std::tuple{json::Field<Elevator, double>{"capacity", &Elevator::capacity},
+                                         json::Field<Elevator, double>{"current", &Elevator::current},
+                                         json::Field<Elevator, double>{"loadingSpeed", &Elevator::loadingSpeed},
+                                         json::Field<Elevator, float>{"movingSpeed", &Elevator::movingSpeed},
+                                         json::Field<Elevator, double>{"cashInHouse", &Elevator::cashInHouse},
+                                         json::Field<Elevator, ElevatorDatas>{"datas", &Elevator::datas}});
+    }
 
 protected:
     [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }

@@ -14,24 +14,4 @@ double ElevatorData::capability() const {
     return capacity * 2 / roundTrip;
 }
 
-model_json::Json ElevatorData::ToJson() const {
-    model_json::Json record = model_json::Json::object();
-    record["cash"] = cash;
-    record["capacity"] = capacity;
-    record["loadingSpeed"] = loadingSpeed;
-    record["movingSpeed"] = movingSpeed;
-    return record;
-}
-
-ElevatorData ElevatorData::FromJson(const model_json::Json& record) {
-    ElevatorData data;
-    if (record.is_object()) {
-        model_json::Read(record, "cash", data.cash);
-        model_json::Read(record, "capacity", data.capacity);
-        model_json::Read(record, "loadingSpeed", data.loadingSpeed);
-        model_json::Read(record, "movingSpeed", data.movingSpeed);
-    }
-    return data;
-}
-
 }  // namespace vs

@@ -2,7 +2,7 @@
 // One level of the elevator: what the car holds, how fast it loads and moves, and the price.
 
 #include "production/model/BaseData.h"
-#include "production/model/ModelJson.h"
+#include "platform/json/JsonRecord.h"
 
 namespace vs {
 
@@ -18,9 +18,13 @@ struct ElevatorData : BaseData {
     /// capacity x 2 / (total shaft height / movingSpeed + 8), the denominator in single precision.
     [[nodiscard]] double capability() const;
 
-    /// Fields in order: cash, capacity, loadingSpeed, movingSpeed.
-    [[nodiscard]] model_json::Json ToJson() const;
-    [[nodiscard]] static ElevatorData FromJson(const model_json::Json& record);
+    /// Stored and packaged form, fields in order: cash, capacity, loadingSpeed, movingSpeed.
+    static constexpr auto JsonFields() {
+        return std::tuple{json::Field<ElevatorData, double>{"cash", &ElevatorData::cash},
+                          json::Field<ElevatorData, double>{"capacity", &ElevatorData::capacity},
+                          json::Field<ElevatorData, double>{"loadingSpeed", &ElevatorData::loadingSpeed},
+                          json::Field<ElevatorData, float>{"movingSpeed", &ElevatorData::movingSpeed}};
+    }
 };
 
 }  // namespace vs

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/log/Log.h"
 #include "production/model/ProductionContext.h"
 
 namespace vs {
 namespace {
 
-/// Unity-style linear interpolation with t clamped to [0, 1], in single precision.
+/// Linear interpolation with t clamped to [0, 1], in single precision.
 float Lerp(float from, float to, float t) {
     return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
 }
@@ -38,39 +39,14 @@ ElevatorData ElevatorDatas::Item(int level) const {
 ElevatorDatas ElevatorDatas::Load(std::string_view conf) {
     if (!conf.empty()) {
         if (auto text = CurrentProductionContext().LoadPackagedText(conf)) {
-            if (auto table = model_json::ParseObject(*text, std::string("elevator table ") + std::string(conf))) {
-                return FromJson(*table);
+            ElevatorDatas table;
+            if (auto document = json::Parse(*text, conf); document && json::ReadInto(*document, table, conf)) {
+                return table;
             }
+            log::Warning("PRODUCTION", "packaged elevator table {} is unreadable; using the computed table", conf);
         }
     }
     return ElevatorDatas();
-}
-
-model_json::Json ElevatorDatas::ToJson() const {
-    model_json::Json table = model_json::Json::object();
-    model_json::Json records = model_json::Json::array();
-    for (const ElevatorData& data : datas) {
-        records.push_back(data.ToJson());
-    }
-    table["datas"] = std::move(records);
-    table["maxShaftNum"] = maxShaftNum;
-    table["gid"] = gid;
-    return table;
-}
-
-ElevatorDatas ElevatorDatas::FromJson(const model_json::Json& table) {
-    ElevatorDatas result;
-    if (!table.is_object()) {
-        return result;
-    }
-    if (const auto it = table.find("datas"); it != table.end() && it->is_array()) {
-        for (const auto& record : *it) {
-            result.datas.push_back(ElevatorData::FromJson(record));
-        }
-    }
-    model_json::Read(table, "maxShaftNum", result.maxShaftNum);
-    model_json::Read(table, "gid", result.gid);
-    return result;
 }
 
 }  // namespace vs

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "production/model/ElevatorData.h"
+#include "platform/json/JsonRecord.h"
 #include "production/model/GrowthCurve.h"
-#include "production/model/ModelJson.h"
 
 namespace vs {
 
@@ -32,9 +32,8 @@ struct ElevatorDatas {
     /// The packaged table named `conf`, or a computed table when there is none.
     [[nodiscard]] static ElevatorDatas Load(std::string_view conf = "");
 
-    /// Fields in order: datas, maxShaftNum, gid.
-    [[nodiscard]] model_json::Json ToJson() const;
-    [[nodiscard]] static ElevatorDatas FromJson(const model_json::Json& table);
+    /// Stored and packaged form, fields in order: datas, maxShaftNum, gid.
+    VS_JSON_FIELDS(ElevatorDatas, datas, maxShaftNum, gid)
 
 private:
     GrowthCurve m_Curve;

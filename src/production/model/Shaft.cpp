@@ -95,27 +95,6 @@ int Shaft::SupercashForNewShaft(int shaftNumber) {
     return (shaftNumber / 5 + 1) * (stage + 1) * (40 * global - 40);
 }
 
-model_json::Json Shaft::ToJson() const {
-    model_json::Json record = model_json::Json::object();
-    WriteBaseFields(record);
-    record["id"] = id;
-    record["number"] = number;
-    record["capability"] = capability;
-    record["time"] = time;
-    record["current"] = current;
-    record["datas"] = datas.ToJson();
-    return record;
-}
-
-void Shaft::ReadJson(const model_json::Json& record) {
-    ReadBaseFields(record);
-    model_json::Read(record, "id", id);
-    model_json::Read(record, "number", number);
-    model_json::Read(record, "capability", capability);
-    model_json::Read(record, "time", time);
-    model_json::Read(record, "current", current);
-}
-
 void Shaft::CopyFigures(const ShaftData& data) {
     number = data.number;
     capability = data.capability;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "production/model/Base.h"
 #include "production/model/ShaftDatas.h"
@@ -51,10 +52,18 @@ public:
     /// Super-cash price of building shaft `shaftNumber` of the current stage.
     [[nodiscard]] static int SupercashForNewShaft(int shaftNumber);
 
-    /// level, preLevelForRewards, then id, number, capability, time, current, datas.
-    [[nodiscard]] model_json::Json ToJson() const;
-    /// Takes the stored fields; the stored table is ignored (Init() rebuilds it).
-    void ReadJson(const model_json::Json& record);
+    /// Stored form: level, preLevelForRewards, then id, number, capability, time, current,
+    /// datas.
+    /// The table is written for completeness; Init() rebuilds it after every read.
+    static constexpr auto JsonFields() {
+        return std::tuple_cat(BaseJsonFields<Shaft>(),
+                              std::tuple{json::Field<Shaft, int>{"id", &Shaft::id},
+                                         json::Field<Shaft, int>{"number", &Shaft::number},
+                                         json::Field<Shaft, double>{"capability", &Shaft::capability},
+                                         json::Field<Shaft, float>{"time", &Shaft::time},
+                                         json::Field<Shaft, double>{"current", &Shaft::current},
+                                         json::Field<Shaft, ShaftDatas>{"datas", &Shaft::datas}});
+    }
 
 protected:
     [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }

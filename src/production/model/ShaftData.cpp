@@ -16,24 +16,4 @@ double ShaftData::speed() const {
     return capability / time;
 }
 
-model_json::Json ShaftData::ToJson() const {
-    model_json::Json record = model_json::Json::object();
-    record["cash"] = cash;
-    record["number"] = number;
-    record["time"] = time;
-    record["capability"] = capability;
-    return record;
-}
-
-ShaftData ShaftData::FromJson(const model_json::Json& record) {
-    ShaftData data;
-    if (record.is_object()) {
-        model_json::Read(record, "cash", data.cash);
-        model_json::Read(record, "number", data.number);
-        model_json::Read(record, "time", data.time);
-        model_json::Read(record, "capability", data.capability);
-    }
-    return data;
-}
-
 }  // namespace vs

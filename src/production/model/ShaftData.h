@@ -2,7 +2,7 @@
 // One level of a shaft: its miners, their cycle time and output, and the price.
 
 #include "production/model/BaseData.h"
-#include "production/model/ModelJson.h"
+#include "platform/json/JsonRecord.h"
 
 namespace vs {
 
@@ -20,9 +20,13 @@ struct ShaftData : BaseData {
     /// One miner's output per second.
     [[nodiscard]] double speed() const;
 
-    /// Fields in order: cash, number, time, capability.
-    [[nodiscard]] model_json::Json ToJson() const;
-    [[nodiscard]] static ShaftData FromJson(const model_json::Json& record);
+    /// Stored and packaged form, fields in order: cash, number, time, capability.
+    static constexpr auto JsonFields() {
+        return std::tuple{json::Field<ShaftData, double>{"cash", &ShaftData::cash},
+                          json::Field<ShaftData, int>{"number", &ShaftData::number},
+                          json::Field<ShaftData, float>{"time", &ShaftData::time},
+                          json::Field<ShaftData, double>{"capability", &ShaftData::capability}};
+    }
 };
 
 }  // namespace vs

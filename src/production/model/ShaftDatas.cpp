@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/log/Log.h"
 #include "production/model/ProductionContext.h"
 
 namespace vs {
@@ -35,41 +36,14 @@ ShaftData ShaftDatas::Item(int level) const {
 ShaftDatas ShaftDatas::Load(std::string_view conf) {
     if (!conf.empty()) {
         if (auto text = CurrentProductionContext().LoadPackagedText(conf)) {
-            if (auto table = model_json::ParseObject(*text, std::string("shaft table ") + std::string(conf))) {
-                return FromJson(*table);
+            ShaftDatas table;
+            if (auto document = json::Parse(*text, conf); document && json::ReadInto(*document, table, conf)) {
+                return table;
             }
+            log::Warning("PRODUCTION", "packaged shaft table {} is unreadable; using the computed table", conf);
         }
     }
     return ShaftDatas();
-}
-
-model_json::Json ShaftDatas::ToJson() const {
-    model_json::Json table = model_json::Json::object();
-    table["id"] = id;
-    table["gid"] = gid;
-    table["sid"] = sid;
-    model_json::Json records = model_json::Json::array();
-    for (const ShaftData& data : datas) {
-        records.push_back(data.ToJson());
-    }
-    table["datas"] = std::move(records);
-    return table;
-}
-
-ShaftDatas ShaftDatas::FromJson(const model_json::Json& table) {
-    ShaftDatas result;
-    if (!table.is_object()) {
-        return result;
-    }
-    model_json::Read(table, "id", result.id);
-    model_json::Read(table, "gid", result.gid);
-    model_json::Read(table, "sid", result.sid);
-    if (const auto it = table.find("datas"); it != table.end() && it->is_array()) {
-        for (const auto& record : *it) {
-            result.datas.push_back(ShaftData::FromJson(record));
-        }
-    }
-    return result;
 }
 
 }  // namespace vs

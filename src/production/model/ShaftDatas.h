@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "production/model/ModelJson.h"
+#include "platform/json/JsonRecord.h"
 #include "production/model/ShaftData.h"
 
 namespace vs {
@@ -30,9 +30,8 @@ struct ShaftDatas {
     /// exists (the empty name, which the game always passes, names none).
     [[nodiscard]] static ShaftDatas Load(std::string_view conf = "");
 
-    /// Fields in order: id, gid, sid, datas.
-    [[nodiscard]] model_json::Json ToJson() const;
-    [[nodiscard]] static ShaftDatas FromJson(const model_json::Json& table);
+    /// Stored and packaged form, fields in order: id, gid, sid, datas.
+    VS_JSON_FIELDS(ShaftDatas, id, gid, sid, datas)
 };
 
 }  // namespace vs

@@ -65,25 +65,6 @@ int WareHouse::GetRewardsNumber(int atLevel) const {
     return TransportRewardsNumber(atLevel);
 }
 
-model_json::Json WareHouse::ToJson() const {
-    model_json::Json record = model_json::Json::object();
-    WriteBaseFields(record);
-    record["number"] = number;
-    record["capacity"] = capacity;
-    record["movingSpeed"] = movingSpeed;
-    record["loadingSpeed"] = loadingSpeed;
-    record["datas"] = datas.ToJson();
-    return record;
-}
-
-void WareHouse::ReadJson(const model_json::Json& record) {
-    ReadBaseFields(record);
-    model_json::Read(record, "number", number);
-    model_json::Read(record, "capacity", capacity);
-    model_json::Read(record, "movingSpeed", movingSpeed);
-    model_json::Read(record, "loadingSpeed", loadingSpeed);
-}
-
 void WareHouse::CopyFigures(const WareHouseData& data) {
     number = data.number;
     capacity = data.capacity;

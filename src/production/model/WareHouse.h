@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "production/model/Base.h"
 #include "production/model/WareHouseDatas.h"
@@ -43,10 +44,17 @@ public:
     /// Same schedule as the elevator's.
     [[nodiscard]] int GetRewardsNumber(int atLevel) const override;
 
-    /// level, preLevelForRewards, then number, capacity, movingSpeed, loadingSpeed, datas.
-    [[nodiscard]] model_json::Json ToJson() const;
-    /// Takes the stored fields; the stored table is ignored (Init() rebuilds it).
-    void ReadJson(const model_json::Json& record);
+    /// Stored form: level, preLevelForRewards, then number, capacity, movingSpeed, loadingSpeed,
+    /// datas.
+    /// The table is written for completeness; Init() rebuilds it after every read.
+    static constexpr auto JsonFields() {
+        return std::tuple_cat(BaseJsonFields<WareHouse>(),
+                              std::tuple{json::Field<WareHouse, int>{"number", &WareHouse::number},
+                                         json::Field<WareHouse, double>{"capacity", &WareHouse::capacity},
+                                         json::Field<WareHouse, float>{"movingSpeed", &WareHouse::movingSpeed},
+                                         json::Field<WareHouse, double>{"loadingSpeed", &WareHouse::loadingSpeed},
+                                         json::Field<WareHouse, WareHouseDatas>{"datas", &WareHouse::datas}});
+    }
 
 protected:
     [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }

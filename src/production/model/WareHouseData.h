@@ -2,7 +2,7 @@
 // One level of the warehouse: its cargadores, how fast they walk and load, and the price.
 
 #include "production/model/BaseData.h"
-#include "production/model/ModelJson.h"
+#include "platform/json/JsonRecord.h"
 
 namespace vs {
 
@@ -18,9 +18,14 @@ struct WareHouseData : BaseData {
     /// capacity x number x 0.125.
     [[nodiscard]] double capability() const;
 
-    /// Fields in order: cash, number, movingSpeed, capacity, loadingSpeed.
-    [[nodiscard]] model_json::Json ToJson() const;
-    [[nodiscard]] static WareHouseData FromJson(const model_json::Json& record);
+    /// Stored and packaged form, fields in order: cash, number, movingSpeed, capacity, loadingSpeed.
+    static constexpr auto JsonFields() {
+        return std::tuple{json::Field<WareHouseData, double>{"cash", &WareHouseData::cash},
+                          json::Field<WareHouseData, int>{"number", &WareHouseData::number},
+                          json::Field<WareHouseData, float>{"movingSpeed", &WareHouseData::movingSpeed},
+                          json::Field<WareHouseData, double>{"capacity", &WareHouseData::capacity},
+                          json::Field<WareHouseData, double>{"loadingSpeed", &WareHouseData::loadingSpeed}};
+    }
 };
 
 }  // namespace vs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/log/Log.h"
 #include "production/model/ProductionContext.h"
 
 namespace vs {
@@ -29,39 +30,14 @@ WareHouseData WareHouseDatas::Item(int level) const {
 WareHouseDatas WareHouseDatas::Load(std::string_view conf) {
     if (!conf.empty()) {
         if (auto text = CurrentProductionContext().LoadPackagedText(conf)) {
-            if (auto table = model_json::ParseObject(*text, std::string("warehouse table ") + std::string(conf))) {
-                return FromJson(*table);
+            WareHouseDatas table;
+            if (auto document = json::Parse(*text, conf); document && json::ReadInto(*document, table, conf)) {
+                return table;
             }
+            log::Warning("PRODUCTION", "packaged warehouse table {} is unreadable; using the computed table", conf);
         }
     }
     return WareHouseDatas();
-}
-
-model_json::Json WareHouseDatas::ToJson() const {
-    model_json::Json table = model_json::Json::object();
-    model_json::Json records = model_json::Json::array();
-    for (const WareHouseData& data : datas) {
-        records.push_back(data.ToJson());
-    }
-    table["datas"] = std::move(records);
-    table["maxShaftNum"] = maxShaftNum;
-    table["gid"] = gid;
-    return table;
-}
-
-WareHouseDatas WareHouseDatas::FromJson(const model_json::Json& table) {
-    WareHouseDatas result;
-    if (!table.is_object()) {
-        return result;
-    }
-    if (const auto it = table.find("datas"); it != table.end() && it->is_array()) {
-        for (const auto& record : *it) {
-            result.datas.push_back(WareHouseData::FromJson(record));
-        }
-    }
-    model_json::Read(table, "maxShaftNum", result.maxShaftNum);
-    model_json::Read(table, "gid", result.gid);
-    return result;
 }
 
 }  // namespace vs

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/json/JsonRecord.h"
 #include "production/model/GrowthCurve.h"
-#include "production/model/ModelJson.h"
 #include "production/model/WareHouseData.h"
 
 namespace vs {
@@ -32,9 +32,8 @@ struct WareHouseDatas {
     /// The packaged table named `conf`, or a computed table when there is none.
     [[nodiscard]] static WareHouseDatas Load(std::string_view conf = "");
 
-    /// Fields in order: datas, maxShaftNum, gid.
-    [[nodiscard]] model_json::Json ToJson() const;
-    [[nodiscard]] static WareHouseDatas FromJson(const model_json::Json& table);
+    /// Stored and packaged form, fields in order: datas, maxShaftNum, gid.
+    VS_JSON_FIELDS(WareHouseDatas, datas, maxShaftNum, gid)
 
 private:
     GrowthCurve m_Curve;
