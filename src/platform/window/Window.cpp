@@ -1,20 +1,39 @@
 #include "platform/window/Window.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/window/ScreenCapture.h"
 
 namespace vs {
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool software = false;
     bool paused = false;
+    bool focused = true;
+    bool fullscreen = false;
+    std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
+    bool firstFramePresented = false;
+
+    ScreenCapture capture;
+    std::filesystem::path pendingShot;
+    std::filesystem::path scheduledShot;
+    double scheduledAfter = -1.0;
+    bool quitWhenSaved = false;
+    std::atomic<bool> scheduledSaved{false};
+    std::filesystem::path shotFolder = ".";
 
     ~Impl() {
+        capture.Flush();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -35,49 +54,121 @@ bool Window::Open(const std::string& title, int width, int height) {
         log::Error("WINDOW", "SDL could not start video: {}", SDL_GetError());
         return false;
     }
+    // A touch screen sends finger events; the mouse stays the mouse (no doubled taps).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     m_Impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Impl->window) {
         log::Error("WINDOW", "SDL could not open a window: {}", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(m_Impl->window, 270, 480);
     m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m_Impl->renderer) {
         log::Warning("WINDOW", "No accelerated renderer ({}), using the software one", SDL_GetError());
         m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_SOFTWARE);
+        m_Impl->software = true;
     }
     if (!m_Impl->renderer) {
         log::Error("WINDOW", "SDL could not create a renderer: {}", SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_Impl->renderer, &info) == 0) {
+        m_Impl->software = m_Impl->software || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        log::Info("WINDOW", "Drawing with the {} renderer", info.name);
+    }
+    SDL_SetRenderDrawBlendMode(m_Impl->renderer, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+SDL_Renderer* Window::renderer() const { return m_Impl->renderer; }
+SDL_Window* Window::sdlWindow() const { return m_Impl->window; }
+bool Window::isSoftware() const { return m_Impl->software; }
+bool Window::isFullscreen() const { return m_Impl->fullscreen; }
+
+void Window::OutputSize(int& width, int& height) const {
+    width = height = 0;
+    if (m_Impl->renderer) SDL_GetRendererOutputSize(m_Impl->renderer, &width, &height);
+}
+
+void Window::ToggleFullscreen() {
+    if (!m_Impl->window) return;
+    const bool want = !m_Impl->fullscreen;
+    if (SDL_SetWindowFullscreen(m_Impl->window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::Warning("WINDOW", "Cannot switch full screen: {}", SDL_GetError());
+        return;
+    }
+    m_Impl->fullscreen = want;
+}
+
+void Window::RequestScreenshot(const std::filesystem::path& file) { m_Impl->pendingShot = file; }
+
+void Window::ScheduleScreenshot(const std::filesystem::path& file, double afterSeconds, bool quitWhenSaved) {
+    m_Impl->scheduledShot = file;
+    m_Impl->scheduledAfter = afterSeconds < 0.0 ? 0.0 : afterSeconds;
+    m_Impl->quitWhenSaved = quitWhenSaved;
+}
+
+void Window::SetScreenshotFolder(const std::filesystem::path& folder) { m_Impl->shotFolder = folder; }
+
+void Window::HandleEvent(const SDL_Event& event, Engine& engine, bool& running) {
+    if (m_EventHandler) m_EventHandler(event);
+    if (event.type == SDL_QUIT) running = false;
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        switch (event.key.keysym.sym) {
+            case SDLK_F11: ToggleFullscreen(); break;
+            case SDLK_F12: {
+                const std::time_t now = std::time(nullptr);
+                char stamp[32];
+                std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+                RequestScreenshot(m_Impl->shotFolder / fmt::format("voltstack-{}-{}.png", stamp, SDL_GetTicks() % 1000));
+                break;
+            }
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: onBack(); break;
+            default: break;
+        }
+    }
+    if (event.type != SDL_WINDOWEVENT) return;
+    const auto e = event.window.event;
+    if ((e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_HIDDEN) && !m_Impl->paused) {
+        m_Impl->paused = true;
+        engine.SetApplicationPaused(true);
+        onPause(true);
+    } else if ((e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_SHOWN || e == SDL_WINDOWEVENT_EXPOSED) &&
+               m_Impl->paused) {
+        m_Impl->paused = false;
+        engine.SetApplicationPaused(false);
+        onPause(false);
+    } else if (e == SDL_WINDOWEVENT_FOCUS_GAINED && !m_Impl->focused) {
+        m_Impl->focused = true;
+        engine.SetApplicationFocus(true);
+    } else if (e == SDL_WINDOWEVENT_FOCUS_LOST && m_Impl->focused) {
+        m_Impl->focused = false;
+        engine.SetApplicationFocus(false);
+    }
 }
 
 void Window::Run(Engine& engine) {
     Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 loopStart = last;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
+    bool scheduledTaken = false;
     while (running && !engine.hasQuit()) {
         SDL_Event event;
         // Paused (minimised or hidden), the process sleeps in the event wait.
         const bool gotEvent = m_Impl->paused ? SDL_WaitEventTimeout(&event, 250) == 1 : SDL_PollEvent(&event) == 1;
         if (gotEvent) {
             do {
-                if (event.type == SDL_QUIT) running = false;
-                if (event.type == SDL_WINDOWEVENT) {
-                    const auto e = event.window.event;
-                    if ((e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_HIDDEN) && !m_Impl->paused) {
-                        m_Impl->paused = true;
-                        engine.SetApplicationPaused(true);
-                    } else if ((e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_SHOWN ||
-                                e == SDL_WINDOWEVENT_EXPOSED) && m_Impl->paused) {
-                        m_Impl->paused = false;
-                        engine.SetApplicationPaused(false);
-                        last = SDL_GetPerformanceCounter();
-                    }
-                }
+                const bool wasPaused = m_Impl->paused;
+                HandleEvent(event, engine, running);
+                if (wasPaused && !m_Impl->paused) last = SDL_GetPerformanceCounter();
             } while (SDL_PollEvent(&event) == 1);
         }
+        if (m_Impl->quitWhenSaved && m_Impl->scheduledSaved.load()) running = false;
         if (m_Impl->paused || !running) continue;
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -85,14 +176,37 @@ void Window::Run(Engine& engine) {
         last = now;
         engine.Frame(dt);
 
-        SDL_SetRenderDrawColor(m_Impl->renderer, 120, 190, 235, 255);
+        SDL_SetRenderDrawColor(m_Impl->renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Impl->renderer);
-        SDL_RenderPresent(m_Impl->renderer);
+        if (m_Drawer) m_Drawer();
 
-        // Without vsync, cap at about 60 frames a second.
+        if (!scheduledTaken && m_Impl->scheduledAfter >= 0.0 &&
+            static_cast<double>(now - loopStart) / frequency >= m_Impl->scheduledAfter) {
+            scheduledTaken = true;
+            const bool read = m_Impl->capture.Capture(m_Impl->renderer, m_Impl->scheduledShot,
+                                                      [this](const std::filesystem::path&, bool) {
+                                                          m_Impl->scheduledSaved = true;
+                                                      });
+            if (!read) m_Impl->scheduledSaved = true;  // nothing to wait for
+        }
+        if (!m_Impl->pendingShot.empty()) {
+            m_Impl->capture.Capture(m_Impl->renderer, m_Impl->pendingShot);
+            m_Impl->pendingShot.clear();
+        }
+        SDL_RenderPresent(m_Impl->renderer);
+        if (!m_Impl->firstFramePresented) {
+            m_Impl->firstFramePresented = true;
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Impl->created).count();
+            log::Info("WINDOW", "First frame shown {:.0f} ms after the window was made", ms);
+        }
+
+        // Without vsync (or unfocused), cap the frame rate.
+        const double target = 1.0 / (m_Impl->focused ? kFocusedFps : kUnfocusedFps);
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
+    m_Impl->capture.Flush();
 }
 
 }  // namespace vs

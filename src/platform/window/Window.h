@@ -1,10 +1,19 @@
 #pragma once
 // The game window on SDL2: a resizable portrait window, the frame loop with a
-// 60 Hz pace, and the application lifecycle mapped from window events
-// (minimised or hidden: pause; restored: resume; closed: quit).
+// 60 Hz pace (slower while unfocused), and the application lifecycle mapped
+// from window events (minimised or hidden: pause; restored: resume; closed:
+// quit). F11 toggles full screen, F12 saves a screenshot, Escape is "back".
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/engine/Event.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
 
 namespace vs {
 
@@ -12,6 +21,10 @@ class Engine;
 
 class Window {
 public:
+    /// Frames a second while focused, and while another window has the focus.
+    static constexpr double kFocusedFps = 60.0;
+    static constexpr double kUnfocusedFps = 20.0;
+
     Window();
     ~Window();
     Window(const Window&) = delete;
@@ -20,14 +33,47 @@ public:
     /// True when a display can be reached (DISPLAY or WAYLAND_DISPLAY is set).
     [[nodiscard]] static bool DisplayAvailable();
 
-    /// Opens the window; false (with a log line) when SDL cannot.
+    /// Opens the window; false (with a log line) when SDL cannot. Prefers the
+    /// accelerated renderer and falls back to the software one.
     bool Open(const std::string& title, int width, int height);
     /// Runs frames until the window is closed or the engine quits.
     void Run(Engine& engine);
 
+    /// Draws one frame's picture; called after the engine's frame, on a cleared
+    /// window, before the picture is shown. It must not change game state.
+    void SetDrawer(std::function<void()> drawer) { m_Drawer = std::move(drawer); }
+    /// Sees every SDL event before the window's own handling (input goes here).
+    void SetEventHandler(std::function<void(const SDL_Event&)> handler) { m_EventHandler = std::move(handler); }
+
+    /// Escape (or the back key of a phone): the menus close their top page.
+    Event<> onBack;
+    /// The application was paused (true) or resumed (false) by the window.
+    Event<bool> onPause;
+
+    void ToggleFullscreen();
+    [[nodiscard]] bool isFullscreen() const;
+
+    /// Saves the next frame's picture to `file` (PNG, written off the frame).
+    void RequestScreenshot(const std::filesystem::path& file);
+    /// Saves a picture `afterSeconds` of wall time after the loop starts; when
+    /// `quitWhenSaved`, the window closes once the file is written.
+    void ScheduleScreenshot(const std::filesystem::path& file, double afterSeconds, bool quitWhenSaved);
+    /// Where F12 saves its pictures (default: the current folder).
+    void SetScreenshotFolder(const std::filesystem::path& folder);
+
+    /// The drawable size in pixels.
+    void OutputSize(int& width, int& height) const;
+    [[nodiscard]] SDL_Renderer* renderer() const;
+    [[nodiscard]] SDL_Window* sdlWindow() const;
+    /// True when the software renderer is in use.
+    [[nodiscard]] bool isSoftware() const;
+
 private:
     struct Impl;
+    void HandleEvent(const SDL_Event& event, Engine& engine, bool& running);
     std::unique_ptr<Impl> m_Impl;
+    std::function<void()> m_Drawer;
+    std::function<void(const SDL_Event&)> m_EventHandler;
 };
 
 }  // namespace vs

@@ -1,0 +1,122 @@
+#include "platform/window/SpriteTextures.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/log/Log.h"
+
+namespace vs {
+
+namespace fs = std::filesystem;
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, fs::path spritesRoot, fs::path cacheFolder)
+    : m_Renderer(renderer), m_Root(std::move(spritesRoot)), m_CacheFolder(cacheFolder), m_Cache(std::move(cacheFolder)) {}
+
+SpriteTextures::~SpriteTextures() { Clear(); }
+
+void SpriteTextures::Clear() {
+    for (auto& [name, entry] : m_Entries) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    m_Entries.clear();
+}
+
+void SpriteTextures::SetScale(double scale) {
+    const double q = QuantizeScale(scale);
+    if (q == m_Scale) return;
+    m_Scale = q;
+    Clear();
+}
+
+fs::path SpriteTextures::FileOf(std::string_view sprite) const {
+    fs::path file = m_Root / fs::path(std::string(sprite));
+    if (file.extension() != ".svg") file += ".svg";
+    return file;
+}
+
+SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr surface) {
+    Entry entry;
+    if (!surface) {
+        ++m_Stats.failed;
+        log::Warning("ART", "The sprite \"{}\" is missing; it is left out of the picture", sprite);
+        return entry;
+    }
+    entry.texture = SDL_CreateTextureFromSurface(m_Renderer, surface.get());
+    if (!entry.texture) {
+        ++m_Stats.failed;
+        log::Warning("ART", "Cannot upload the sprite \"{}\": {}", sprite, SDL_GetError());
+        return entry;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    // Linear filtering: sprites are drawn near their own scale but seldom exactly at it.
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    entry.pixelWidth = surface.get()->w;
+    entry.pixelHeight = surface.get()->h;
+    entry.width = static_cast<float>(entry.pixelWidth / m_Scale);
+    entry.height = static_cast<float>(entry.pixelHeight / m_Scale);
+    ++m_Stats.loaded;
+    return entry;
+}
+
+const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
+    const std::string key(sprite);
+    if (auto it = m_Entries.find(key); it != m_Entries.end()) return it->second;
+    // Names come from data files: nothing may reach outside the sprites folder.
+    const fs::path rel(key);
+    if (rel.is_absolute() || std::find(rel.begin(), rel.end(), fs::path("..")) != rel.end()) {
+        log::Warning("ART", "The sprite name \"{}\" leaves the sprites folder; refused", key);
+        ++m_Stats.failed;
+        return m_Entries[key] = Entry{};
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Entry entry = Upload(sprite, m_Cache.Load(FileOf(sprite), m_Scale));
+    m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return m_Entries[key] = entry;
+}
+
+void SpriteTextures::Preload(const std::vector<std::string>& sprites) {
+    std::vector<std::string> missing;
+    for (const auto& s : sprites) {
+        if (!m_Entries.contains(s)) missing.push_back(s);
+    }
+    if (missing.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    // Surfaces are plain memory, so the disk reads and librsvg run on workers;
+    // textures are uploaded here, on the thread that owns the renderer.
+    std::vector<SurfacePtr> surfaces(missing.size());
+    std::atomic<std::size_t> next{0};
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w) {
+        pool.emplace_back([&] {
+            RasterCache cache(m_CacheFolder);
+            for (std::size_t i = next++; i < missing.size(); i = next++) surfaces[i] = cache.Load(FileOf(missing[i]), m_Scale);
+        });
+    }
+    for (auto& t : pool) t.join();
+    for (std::size_t i = 0; i < missing.size(); ++i) m_Entries[missing[i]] = Upload(missing[i], std::move(surfaces[i]));
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    m_Stats.loadMs += ms;
+    log::Info("ART", "{} sprites ready at scale {:.4f} in {:.0f} ms", missing.size(), m_Scale, ms);
+}
+
+std::vector<std::string> SpriteTextures::AllSprites() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(m_Root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->path().extension() != ".svg") continue;
+        fs::path rel = fs::relative(it->path(), m_Root, ec);
+        rel.replace_extension();
+        names.push_back(rel.generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace vs

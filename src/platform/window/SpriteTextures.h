@@ -1,0 +1,72 @@
+#pragma once
+// The in-memory cache of sprite textures at the window's scale. A sprite is
+// named by its path below assets/sprites without the extension
+// ("ui/button_blue"); its picture comes from the disk cache or librsvg.
+// Changing the scale drops the textures; they are made again when next drawn.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/window/RasterCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vs {
+
+class SpriteTextures {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;  ///< nullptr for a sprite that failed to load
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        float width = 0.0f;   ///< size in reference pixels
+        float height = 0.0f;
+    };
+    struct Stats {
+        int loaded = 0;
+        int failed = 0;
+        double loadMs = 0.0;  ///< disk reads, rasterising and texture uploads
+    };
+
+    /// Draws with `renderer` (not owned); pictures come from `spritesRoot` through `cache`.
+    SpriteTextures(SDL_Renderer* renderer, std::filesystem::path spritesRoot, std::filesystem::path cacheFolder);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    /// Sets the ratio of screen pixels to reference pixels (quantised); a new
+    /// value frees every texture.
+    void SetScale(double scale);
+    [[nodiscard]] double scale() const { return m_Scale; }
+
+    /// The texture of `sprite`, made on first use. A sprite that cannot be read
+    /// gives an entry without texture (logged once).
+    const Entry& Get(std::string_view sprite);
+
+    /// Makes the textures of `sprites` ahead of their first draw, rasterising the
+    /// ones missing from the disk cache on several threads.
+    void Preload(const std::vector<std::string>& sprites);
+    /// Every sprite name below the sprites folder.
+    [[nodiscard]] std::vector<std::string> AllSprites() const;
+
+    [[nodiscard]] const Stats& stats() const { return m_Stats; }
+
+private:
+    Entry Upload(std::string_view sprite, SurfacePtr surface);
+    [[nodiscard]] std::filesystem::path FileOf(std::string_view sprite) const;
+    void Clear();
+
+    SDL_Renderer* m_Renderer;
+    std::filesystem::path m_Root;
+    std::filesystem::path m_CacheFolder;
+    RasterCache m_Cache;
+    double m_Scale = 0.5;
+    std::unordered_map<std::string, Entry> m_Entries;
+    Stats m_Stats;
+};
+
+}  // namespace vs
