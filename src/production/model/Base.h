@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
 #include <tuple>
 
 #include "platform/engine/Event.h"
