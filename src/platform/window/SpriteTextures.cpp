@@ -34,7 +34,15 @@ void SpriteTextures::SetScale(double scale) {
 }
 
 fs::path SpriteTextures::FileOf(std::string_view sprite) const {
-    fs::path file = m_Root / fs::path(std::string(sprite));
+    std::string name(sprite);
+    if (name.find('/') == std::string::npos) {
+        // A bare name ("coin") is looked up among every folder's sprites.
+        if (m_ByStem.empty()) {
+            for (const auto& full : AllSprites()) m_ByStem.emplace(fs::path(full).filename().string(), full);
+        }
+        if (auto it = m_ByStem.find(fs::path(name).stem().string()); it != m_ByStem.end()) name = it->second;
+    }
+    fs::path file = m_Root / fs::path(name);
     if (file.extension() != ".svg") file += ".svg";
     return file;
 }

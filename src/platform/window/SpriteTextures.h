@@ -43,7 +43,8 @@ public:
     void SetScale(double scale);
     [[nodiscard]] double scale() const { return m_Scale; }
 
-    /// The texture of `sprite`, made on first use. A sprite that cannot be read
+    /// The texture of `sprite` ("ui/button_blue", or a bare "button_blue" found in
+    /// any folder), made on first use. A sprite that cannot be read
     /// gives an entry without texture (logged once).
     const Entry& Get(std::string_view sprite);
 
@@ -66,6 +67,7 @@ private:
     RasterCache m_Cache;
     double m_Scale = 0.5;
     std::unordered_map<std::string, Entry> m_Entries;
+    mutable std::unordered_map<std::string, std::string> m_ByStem;  // "coin" -> "icons/coin"
     Stats m_Stats;
 };
 

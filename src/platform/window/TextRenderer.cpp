@@ -112,8 +112,8 @@ const TextBlock& TextRenderer::Layout(std::string_view utf8, const TextLook& loo
 
 const TextBlock& TextRenderer::LayoutLabel(std::string_view utf8, const std::u32string& cps, const TextLook& look) {
     const SDL_Color colour = ToSdl(look.color, true);
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}", look.pixelSize, colour.r, colour.g, colour.b,
-                                  static_cast<int>(look.style), look.wrapWidth, utf8);
+    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", look.pixelSize, colour.r, colour.g, colour.b,
+                                  static_cast<int>(look.style), look.wrapWidth, look.lineAlign, utf8);
     if (auto it = m_Labels.find(key); it != m_Labels.end()) {
         it->second.lastFrame = m_Frame;
         it->second.block.color = look.color;
@@ -129,6 +129,9 @@ const TextBlock& TextRenderer::LayoutLabel(std::string_view utf8, const std::u32
 
     const auto start = std::chrono::steady_clock::now();
     const std::string text(utf8);
+    TTF_SetFontWrappedAlign(font, look.lineAlign == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                  : look.lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                        : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* surface = look.wrapWidth > 0 || text.find('\n') != std::string::npos
                                ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour,
                                                                 static_cast<Uint32>(std::max(0, look.wrapWidth)))
@@ -202,6 +205,15 @@ const TextBlock& TextRenderer::LayoutGlyphs(const std::u32string& cps, const Tex
     }
     run.width = x;
     return run;
+}
+
+void TextRenderer::Measure(std::string_view utf8, const TextLook& look, int& width, int& height) {
+    width = height = 0;
+    const std::u32string cps = DecodeUtf8(utf8);
+    TTF_Font* font = m_Fonts.Get(m_Fonts.FaceFor(cps, look.pixelSize, look.style), look.pixelSize, look.style);
+    if (!font) return;
+    const std::string text(utf8);
+    TTF_SizeUTF8(font, text.c_str(), &width, &height);
 }
 
 void TextRenderer::Draw(const TextBlock& block, float x, float y, float alpha, float scale) {

@@ -32,6 +32,7 @@ struct TextLook {
     Color color = Color::White();
     FontStyle style = FontStyle::Normal;
     int wrapWidth = 0;
+    int lineAlign = 0;  ///< lines of a wrapped text: 0 left, 1 centred, 2 right
 };
 
 /// Opens the faces of a FontChoice at the sizes and styles asked for.
@@ -95,6 +96,8 @@ public:
     /// a widget whose text keeps changing is noticed. The block is valid until
     /// the next EndFrame.
     [[nodiscard]] const TextBlock& Layout(std::string_view utf8, const TextLook& look, std::uint64_t slot = 0);
+    /// The width and height in pixels of `utf8` on one line, without rendering it.
+    void Measure(std::string_view utf8, const TextLook& look, int& width, int& height);
     /// Draws a block with its top-left at (x, y), scaled by `scale`, its colour's
     /// alpha times `alpha`.
     void Draw(const TextBlock& block, float x, float y, float alpha = 1.0f, float scale = 1.0f);
