@@ -1,0 +1,292 @@
+#pragma once
+// The one central controller of the main scene and the hub through which the
+// other subsystems reach the game state: the stage being played and its
+// numbering, the shafts built on it, the wallet, the idle cash rate, saving
+// (Backup), and the gateway to notifications, analytics, sounds, alerts and
+// the rating prompt.
+//
+// What the scene ("MainScene") must provide before the scene wakes — the
+// builder sets these fields on the object that carries the GameManager (that
+// object is also the scroll content, with a RectTransform):
+//   m_FirstShaft      the first shaft (hidden), carrying a component that implements IShaftUnit
+//   m_ShaftTemplate   an inactive copy of a shaft to clone every further shaft from
+//   m_ShaftHeight     vertical distance between two shafts
+//   m_ExtentPoint     marker moved up by one shaft height per shaft
+//   m_Midground       background layer whose vertical scale sizes the scroll content
+//   m_ScrollView      the stage's vertical scroll view
+//   m_WorldMap        the world map screen (hidden at start)
+//   m_CashBoard, m_IdleCashBoard        the two income boards
+//   m_NewShaftButton, m_WorldMapButton, m_CasinoButton, m_WatchAdsButton, m_MapUnlockButton
+//   m_DailyRewardsPage (may be absent), m_DailyRewardsButton, m_LuckyWheel, m_BottomBar
+//   m_BoostButtons    per-unit boost buttons hidden until enabled
+//   m_AudioSource (else taken from the own object), the clips m_AudioAlert,
+//   m_AudioClicked (element 1 used), m_AudioClipGraceful, m_AudioUpgradeSuccess, m_AudioShowMenu
+//   m_SkillsManager   (else the component on the own object implementing ISkillsManagerHook)
+// Process-wide services (text table, trusted clock, theme, menus, videos...) are
+// reached through GameHooks; outside services through platform/services.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game/GameHooks.h"
+#include "core/game/StageHooks.h"
+#include "core/game/UnitRef.h"
+#include "core/stage/StageNumbering.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+#include "platform/math/Vector.h"
+#include "platform/time/DateTime.h"
+
+namespace vs {
+
+class AudioClip;
+class AudioSource;
+class Button;
+class CashBoard;
+class IdleCashBoard;
+class RectTransform;
+class ScrollRect;
+struct Increasement;
+
+class GameManager : public Behaviour {
+public:
+    using EventParams = std::map<std::string, std::string>;
+
+    /// The save-format version this build writes.
+    static constexpr int VERSION = 7;
+    /// The live instance; empty between scenes.
+    static inline Ref<GameManager> Instance;
+
+    // ---- life cycle -------------------------------------------------------------
+    /// Backs up a previous instance, takes over, applies the version rule, first
+    /// initialisation, loads the wallet and the stage, starts skills and theme.
+    void Awake() override;
+    /// Builds the stage's shafts, refreshes the displays, offers idle cash, starts the
+    /// one-second timer of the income boards.
+    void Start() override;
+    /// Pause: backup with quit (unless a rewarded video is on screen). Resume: OnResume.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    /// The scene goes away: backup with quit, without closing pop-ups.
+    void OnDestroy() override;
+    /// The return from the background: boards and skills catch up, idle cash is offered.
+    void OnResume();
+
+    // ---- stage and numbering ----------------------------------------------------
+    /// The stage being played (cached from the stored "stage_name").
+    [[nodiscard]] std::string Stage();
+    /// Switches stage: stores the name, saves and reloads the main scene. The running
+    /// instance keeps its own name (the reload replaces it).
+    void SetStage(const std::string& stageName);
+    /// World-map slot (0 to 14) of a stage name; 0 with a warning for an unknown name.
+    [[nodiscard]] static int GetStageID(std::string_view stageName);
+    [[nodiscard]] int GetStageID();
+    [[nodiscard]] int GetLandID();
+    [[nodiscard]] std::string GetLandName();
+    [[nodiscard]] static int GetMaxShaftNumberForStage(int stageId) {
+        return StageNumbering::GetMaxShaftNumberForStage(stageId);
+    }
+    [[nodiscard]] int MaxShaftNumber() { return GetMaxShaftNumberForStage(GetStageID()); }
+    [[nodiscard]] static int GetGlobalShaftID(int stageId, int shaftId) {
+        return StageNumbering::GetGlobalShaftID(stageId, shaftId);
+    }
+    [[nodiscard]] int GetGlobalShaftID(int shaftId = 1) { return GetGlobalShaftID(GetStageID(), shaftId); }
+    [[nodiscard]] static bool IsMaxShaftID(int stageId, int shaftId) {
+        return StageNumbering::IsMaxShaftID(stageId, shaftId);
+    }
+    /// The number the next shaft would get, never above the stage's limit.
+    [[nodiscard]] int NextShaftNumber();
+    /// m_ShaftHeight x (built shafts + 1).
+    [[nodiscard]] float TotalShaftHeight() const;
+    /// Scroll position that shows the top of the building.
+    [[nodiscard]] float ScrollMax();
+    /// Scroll position that shows the foot of the building.
+    [[nodiscard]] float ScrollMin() const;
+    void ScrollUp();
+    void ScrollDown();
+    /// ScrollDown only when the view is outside [ScrollMin, ScrollMax].
+    void ScrollDown2();
+    /// Levels of every built shaft, plus the elevator's and warehouse's when an elevator exists.
+    [[nodiscard]] int CalcTotalLevels() const;
+    /// Miners of every built shaft, plus the cargadores (1 when there is no warehouse).
+    [[nodiscard]] int CalcTotalMiceNumber() const;
+    [[nodiscard]] bool IsWorldMapOpened() const;
+
+    // ---- stage operations -------------------------------------------------------
+    /// Adds a shaft on top (`unlock`: bought by the player), then backs up.
+    void NewShaft(bool unlock = false);
+    /// Records a new furthest global shaft id and the diamond exchange rate it brings.
+    void UpdateMaxShaftID(int shaftId);
+    /// Writes the whole state; ends with the store's save. Does nothing on a replaced instance.
+    void Backup(bool quit = true, bool destroy = false);
+    /// Reloads the main scene through "Loading".
+    void Reload();
+    /// Hides the world map and the daily rewards page (unless it is a tutorial step).
+    void ClosePopup();
+    void DissmissAll();
+    void DismissTopMenu();
+    void OpenWorldMap();
+
+    // ---- wallet -----------------------------------------------------------------
+    [[nodiscard]] double TotalCash() const { return m_TotalCash; }
+    /// A higher value adds the difference multiplied by the cash income factor; a
+    /// lower or equal one is paid exactly. Non-finite values are refused.
+    void SetTotalCash(double value);
+    [[nodiscard]] int TotalSuperCash() const { return m_TotalSuperCash; }
+    void SetTotalSuperCash(int value);
+    /// Ends guided mode on the first cash, then adds `cash` through SetTotalCash.
+    void AddCash(double cash);
+    /// Adds `cash` with no factor.
+    void AddCashWithoutInc(double cash);
+    void AddSuperCash(int superCash);
+    /// The cash income factor: the cash board's factor, plus the watch-ads promotion
+    /// beyond 1 while a watch-ads boost runs.
+    [[nodiscard]] float m_CashIncFactor() const;
+    /// The idle cash board's factor (1 when not above 1).
+    [[nodiscard]] float m_IdleCashIncFactor() const;
+    void SetCashIncFactor(float factor, int time);
+    void RemoveCashIncFactor(bool isStatue = false);
+    void SetIdleCashIncFactor(float factor, int time);
+    void RemoveIdleCashIncFactor();
+    void SetCashIncFactorForever(float factor);
+    void SetIdleCashIncFactorForever(float factor);
+    void SetWatchAdsCashIncreasement(float factor, int time);
+    [[nodiscard]] const Increasement* GetWatchAdsCashIncreasement() const;
+    [[nodiscard]] const Increasement* GetIdleCashIncreasement() const;
+    /// Counts both boards down by one second.
+    void FreshCountingDownTimer();
+    /// Cash value of `diamonds` at the last stored exchange rate (0 before any).
+    [[nodiscard]] double ConvertDiamondsToCash(int diamonds) const;
+    void ShowNoEnoughCash();
+    /// Development builds only: ten times the balance through SetTotalCash.
+    void TestAddCash();
+
+    // ---- idle cash --------------------------------------------------------------
+    [[nodiscard]] double IdleCashRate() const { return m_IdleCashRate; }
+    /// Raises the stage's idle cash rate to the chain's bottleneck / 10 (never lowers it).
+    void UpdateIdleCashRate();
+    /// Offers the idle cash collection; cancels pending reminders first.
+    void ShowCollectMenu();
+
+    // ---- tutorial ---------------------------------------------------------------
+    [[nodiscard]] bool IsGuidingMode();
+    void FinishGuidingMode();
+    void ResetBottomButtons();
+    void ShowGuideForDailyRewards();
+    void ShowGuideForWatchAds();
+    void ShowGuideForLuckyWheel();
+    void ShowGuideForNewMap();
+
+    // ---- notifications, analytics, sound, prompts -------------------------------
+    /// Replaces any pending reminder with one at the next 12:00 or 18:00 of the device clock.
+    void ScheduleLocalNotification();
+    void CancelAllLocalNotifications();
+    [[nodiscard]] static bool isNotificationEnabled();
+    void EnableNotification(bool enable = true);
+    /// The moment of the reminder for a pause at `now`: today 12:00 before noon, today
+    /// 18:00 before six, else tomorrow 12:00.
+    [[nodiscard]] static DateTime NextReminderTime(DateTime now);
+    void LogEvent(std::string_view eventName);
+    void LogEvent(std::string_view eventName, const EventParams& parameters);
+    void LogPurchase(float priceAmount, std::string_view priceCurrency, const EventParams& iapParams);
+    void InitFlurry();
+    void FacebookInit();
+    void FacebookResume();
+    [[nodiscard]] static bool isAudioOn();
+    static void TurnOnAudio(bool on = true);
+    [[nodiscard]] static bool isMusicOn();
+    static void TurnOnMusic(bool on = true);
+    /// Plays a source's own clip (looping as set up when `loop`), subject to the
+    /// sound setting and, while the world map shows, to the mixer-group rule.
+    void PlayAudioSource(AudioSource* source, float scale = 1.0f, bool loop = false);
+    void PlayAudioSource(AudioSource* source, const AudioClip* clip, float scale = 1.0f);
+    void PlayAudioSource(const AudioClip* clip, float scale = 1.0f);
+    void OnButtonClicked(bool isConfig);
+    void PlayGraceful();
+    void PlayUpgradeSuccess();
+    void OnMenuShow();
+    /// With a listener on OnAlert: plays the alert sound and sends the localized text.
+    void Alert(std::string_view key);
+    /// Sets "did_significant_event" and shows the stars menu with probability `probablity`.
+    void ShowRateMenu(float probablity = 0.1f);
+    void ShowBoostButtons();
+
+    // ---- trusted time -----------------------------------------------------------
+    /// The only clock of the game rules.
+    [[nodiscard]] static DateTime Now();
+    /// Midnight at the start of `time`'s day.
+    [[nodiscard]] static DateTime GetDate(DateTime time) { return time.Date(); }
+
+    // ---- what the production models ask (their context forwards here) -----------
+    [[nodiscard]] std::string StageName() { return Stage(); }
+    [[nodiscard]] int StageId() { return GetStageID(); }
+    [[nodiscard]] float CostDownRate() const;
+    void RewardOnBoost(int superCash) { AddSuperCash(superCash); }
+    [[nodiscard]] static std::optional<std::string> LoadPackagedText(std::string_view name);
+
+    // ---- events -----------------------------------------------------------------
+    Event<> OnCashChanged;
+    Event<> OnIdleCashChanged;
+    Event<> OnNewShaft;
+    Event<> OnBackup;
+    Event<> OnGameQuit;
+    Event<std::string> OnAlert;
+
+    // ---- scene fields -----------------------------------------------------------
+    std::string m_StageName;
+    int m_TotalShaftNumber = 0;
+    std::vector<UnitRef<IShaftUnit>> m_Shafts;
+    Vector3 m_Position{};
+    float m_ShaftHeight = 0.0f;
+    Ref<GameObject> m_ShaftTemplate;
+    Ref<GameObject> m_FirstShaft;
+    Ref<GameObject> m_ExtentPoint;
+    Ref<GameObject> m_Midground;
+    Ref<RectTransform> m_Rect;
+    Ref<ScrollRect> m_ScrollView;
+    Ref<GameObject> m_WorldMap;
+    UnitRef<IDailyRewardsPageHook> m_DailyRewardsPage;
+    Ref<Button> m_DailyRewardsButton;
+    Ref<Button> m_NewShaftButton;
+    Ref<Button> m_WorldMapButton;
+    Ref<Button> m_CasinoButton;
+    Ref<Button> m_WatchAdsButton;
+    Ref<Button> m_MapUnlockButton;
+    UnitRef<ILuckyWheelHook> m_LuckyWheel;
+    UnitRef<IBottomBarHook> m_BottomBar;
+    UnitRef<ISkillsManagerHook> m_SkillsManager;
+    std::vector<Ref<GameObject>> m_BoostButtons;
+    Ref<CashBoard> m_CashBoard;
+    Ref<IdleCashBoard> m_IdleCashBoard;
+
+    Ref<AudioSource> m_AudioSource;
+    std::shared_ptr<AudioClip> m_AudioAlert;
+    std::vector<std::shared_ptr<AudioClip>> m_AudioClicked;
+    std::shared_ptr<AudioClip> m_AudioClipGraceful;
+    std::shared_ptr<AudioClip> m_AudioUpgradeSuccess;
+    std::shared_ptr<AudioClip> m_AudioShowMenu;
+
+    [[nodiscard]] IBottomBarHook* BottomBar() const { return m_BottomBar.Get(); }
+
+    /// The wallet and idle rate (loaded in Awake, written by Backup).
+    double m_TotalCash = 0.0;
+    int m_TotalSuperCash = 0;
+    double m_IdleCashRate = 0.0;
+
+private:
+    void ApplyVersionRule();
+    void InitializeFreshInstall();
+    void LoadStage();
+    void ResizeScrollContent();
+    void OfferRatingAfterPurchase();
+    [[nodiscard]] bool ShouldKeepPopups() const;
+    void ShowBottomButton(int index);
+};
+
+}  // namespace vs

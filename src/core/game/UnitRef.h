@@ -1,0 +1,61 @@
+#pragma once
+// A weak handle to a component seen through one of its interfaces. The hub
+// reaches later subsystems (shaft controllers, the skills manager, the bottom
+// bar) through interfaces it defines itself; the components that implement
+// them live in folders that depend on core, so core can never name their
+// classes. The handle reads empty once the component is destroyed.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+
+namespace vs {
+
+template <typename Interface>
+class UnitRef {
+public:
+    UnitRef() = default;
+    UnitRef(std::nullptr_t) {}
+    /// A handle to `component` when it implements Interface; empty otherwise.
+    explicit UnitRef(Component* component) { Reset(component); }
+
+    void Reset(Component* component = nullptr) {
+        m_Interface = component ? dynamic_cast<Interface*>(component) : nullptr;
+        m_Component.Reset(m_Interface ? component : nullptr);
+    }
+
+    /// The interface, or nullptr once the component is gone.
+    [[nodiscard]] Interface* Get() const { return m_Component ? m_Interface : nullptr; }
+    /// The component behind the interface, or nullptr.
+    [[nodiscard]] Component* component() const { return m_Component.Get(); }
+    [[nodiscard]] explicit operator bool() const { return Get() != nullptr; }
+    Interface* operator->() const {
+        Interface* target = Get();
+        assert(target && "UnitRef: dereferenced an empty or expired handle");
+        return target;
+    }
+    bool operator==(const UnitRef& o) const { return Get() == o.Get(); }
+
+private:
+    Ref<Component> m_Component;
+    Interface* m_Interface = nullptr;
+};
+
+/// The first component on `object` or below it (inactive ones included) that
+/// implements Interface.
+template <typename Interface>
+[[nodiscard]] UnitRef<Interface> FindUnit(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (!component->IsDestroying() && dynamic_cast<Interface*>(component.get())) {
+            return UnitRef<Interface>(component.get());
+        }
+    }
+    for (const auto& child : object.children()) {
+        if (UnitRef<Interface> found = FindUnit<Interface>(*child)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+}  // namespace vs
