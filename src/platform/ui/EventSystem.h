@@ -1,0 +1,110 @@
+#pragma once
+// Routes pointer input to the widgets. One EventSystem exists per engine; the
+// front end creates it after the engine and it registers itself as an engine
+// system. Each frame, before any update, it reads the pointers from its feed
+// (the input system) and sends the events; tests and tools may instead call
+// PointerDown / PointerMove / PointerUp / Scroll, which act at once.
+//
+// Rules:
+// - A pointer hits the top-most raycast-target graphic under it: highest
+//   canvas sortingOrder first, then the later one in hierarchy order (later
+//   siblings draw on top). Only active, enabled graphics on active, enabled
+//   canvases count, and only inside every RectMask above them.
+// - Each kind of event goes to the nearest enabled handler that wants it, at
+//   or above the hit graphic. A non-interactable button still takes the press
+//   (and ignores it), so the press does not fall through to what lies beneath.
+// - The pressed handler sees its release wherever the pointer is; a click
+//   fires only when the release is over the pressed handler and no drag began.
+// - A drag begins once the pointer has moved kDragThreshold canvas units from
+//   the press (at once for sliders) and goes to the nearest drag handler
+//   (scroll view or slider); a press on another handler then ends without a click.
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace vs {
+
+class Graphic;
+class GameObject;
+
+/// One change of one pointer, as the input system reports it.
+struct PointerSample {
+    enum class Phase { Down, Move, Up, Cancel };
+    int pointerId = 0;
+    Phase phase = Phase::Move;
+    /// Screen pixels, origin bottom-left.
+    Vector2 position{};
+};
+
+class EventSystem : public EngineSystem {
+public:
+    /// Canvas units a pointer moves before a press becomes a drag.
+    static constexpr float kDragThreshold = 20.0f;
+
+    /// Registers with the current engine.
+    EventSystem();
+    ~EventSystem() override;
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    /// The live event system, or nullptr when there is none.
+    [[nodiscard]] static EventSystem* current();
+
+    /// The screen (window) size in pixels; defaults to the reference resolution.
+    void SetScreenSize(Vector2 size) { m_ScreenSize = size; }
+    [[nodiscard]] Vector2 screenSize() const { return m_ScreenSize; }
+
+    /// Where pointer samples come from each frame (the input system). It is
+    /// called at the start of every frame and returns the changes since the last.
+    using PointerFeed = std::function<std::vector<PointerSample>()>;
+    void SetPointerFeed(PointerFeed feed) { m_Feed = std::move(feed); }
+
+    // Immediate injection, screen pixels.
+    void Process(const PointerSample& sample);
+    void PointerDown(int pointerId, Vector2 screen) { Process({pointerId, PointerSample::Phase::Down, screen}); }
+    void PointerMove(int pointerId, Vector2 screen) { Process({pointerId, PointerSample::Phase::Move, screen}); }
+    void PointerUp(int pointerId, Vector2 screen) { Process({pointerId, PointerSample::Phase::Up, screen}); }
+    void PointerCancel(int pointerId) { Process({pointerId, PointerSample::Phase::Cancel, {}}); }
+    /// A wheel event at a screen point, in wheel steps (y > 0: up).
+    void Scroll(Vector2 screen, Vector2 delta);
+
+    /// The top-most hit graphic at a screen point, if any.
+    [[nodiscard]] Graphic* Raycast(Vector2 screen) const;
+    /// Whether the pointer (-1: any pointer down, else the mouse / first finger)
+    /// is over a widget, so game code can ignore taps meant for the interface.
+    [[nodiscard]] bool IsPointerOverGameObject(int pointerId = -1) const;
+    /// The object a pointer holds pressed, if any.
+    [[nodiscard]] GameObject* pressedObject(int pointerId = 0) const;
+
+    void OnFrameBegin() override;
+
+private:
+    struct PointerState {
+        bool down = false;
+        Vector2 position{};
+        Vector2 pressPosition{};
+        Ref<Component> press;
+        Ref<Component> drag;
+        bool eligibleForClick = false;
+        bool dragging = false;
+        bool inside = false;
+    };
+
+    void Down(PointerState& state, const PointerSample& sample);
+    void Move(PointerState& state, const PointerSample& sample);
+    void Up(PointerState& state, const PointerSample& sample, bool cancelled);
+    void BeginDrag(PointerState& state, PointerEventData& data);
+    [[nodiscard]] PointerEventData DataFor(const PointerState& state, int pointerId) const;
+    [[nodiscard]] float ScreenToCanvasUnits(float pixels) const;
+
+    Vector2 m_ScreenSize;
+    PointerFeed m_Feed;
+    std::unordered_map<int, PointerState> m_Pointers;
+};
+
+}  // namespace vs

@@ -1,0 +1,187 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include <algorithm>
+
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutElement.h"
+
+namespace vs {
+
+namespace {
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+bool Takes(const Behaviour* b) { return b && b->enabled() && b->gameObject().activeInHierarchy(); }
+
+LayoutGroup* ActiveGroupOn(const GameObject& object) {
+    auto* group = object.GetComponent<LayoutGroup>();
+    return Takes(group) ? group : nullptr;
+}
+
+/// Share of the leftover room placed before the children: 0 start, 0.5 middle, 1 end
+/// (along x from the left, along y from the top).
+float AlignFraction(TextAnchor anchor, int axis) {
+    const int i = static_cast<int>(anchor);
+    return axis == 0 ? static_cast<float>(i % 3) * 0.5f : static_cast<float>(i / 3) * 0.5f;
+}
+
+/// Puts a child at `pos` from the group's left (x) or top (y) edge, optionally resizing it.
+void PlaceAlong(RectTransform& child, int axis, float pos, const float* size) {
+    if (axis == 0) {
+        child.anchorMin.x = child.anchorMax.x = 0.0f;
+    } else {
+        child.anchorMin.y = child.anchorMax.y = 1.0f;
+    }
+    if (size) At(child.sizeDelta, axis) = *size;
+    const float extent = axis == 0 ? child.rect().width : child.rect().height;
+    if (axis == 0) {
+        child.anchoredPosition.x = pos + extent * child.pivot.x;
+    } else {
+        child.anchoredPosition.y = -(pos + extent * (1.0f - child.pivot.y));
+    }
+}
+}  // namespace
+
+std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
+    std::vector<RectTransform*> out;
+    for (const auto& child : gameObject().children()) {
+        if (!child->activeInHierarchy() || child->IsDestroying()) continue;
+        auto* rt = child->GetComponent<RectTransform>();
+        if (!rt) continue;
+        if (const auto* element = child->GetComponent<LayoutElement>(); Takes(element) && element->ignoreLayout) continue;
+        out.push_back(rt);
+    }
+    return out;
+}
+
+LayoutSizes LayoutGroup::ChildSizes(const GameObject& child, int axis) {
+    LayoutSizes s;
+    if (const LayoutGroup* group = ActiveGroupOn(child)) {
+        s = group->SizesAlong(axis);
+    } else if (const auto* text = child.GetComponent<Text>(); Takes(text)) {
+        s.preferred = axis == 0 ? text->preferredWidth() : text->preferredHeight();
+    }
+    if (const auto* e = child.GetComponent<LayoutElement>(); Takes(e)) {
+        const float min = axis == 0 ? e->minWidth : e->minHeight;
+        const float preferred = axis == 0 ? e->preferredWidth : e->preferredHeight;
+        const float flexible = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+        if (min >= 0.0f) s.min = min;
+        if (preferred >= 0.0f) s.preferred = preferred;
+        if (flexible >= 0.0f) s.flexible = flexible;
+    }
+    s.preferred = std::max(s.preferred, s.min);
+    return s;
+}
+
+namespace {
+/// A child's sizes as this group uses them: its own size when the group does not control it.
+LayoutSizes UsedSizes(const RectTransform& child, int axis, bool control, bool expand) {
+    LayoutSizes s;
+    if (control) {
+        s = LayoutGroup::ChildSizes(child.gameObject(), axis);
+    } else {
+        const float size = axis == 0 ? child.rect().width : child.rect().height;
+        s.min = s.preferred = size;
+    }
+    if (expand) s.flexible = std::max(s.flexible, 1.0f);
+    return s;
+}
+}  // namespace
+
+LayoutSizes LayoutGroup::SizesAlong(int axis) const {
+    const auto children = LaidOutChildren();
+    LayoutSizes total;
+    const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    for (const RectTransform* child : children) {
+        const LayoutSizes s = UsedSizes(*child, axis, controls(axis), expands(axis));
+        if (axis == m_Axis) {
+            total.min += s.min;
+            total.preferred += s.preferred;
+            total.flexible += s.flexible;
+        } else {
+            total.min = std::max(total.min, s.min);
+            total.preferred = std::max(total.preferred, s.preferred);
+            total.flexible = std::max(total.flexible, s.flexible);
+        }
+    }
+    if (axis == m_Axis && children.size() > 1) {
+        const float gaps = spacing * static_cast<float>(children.size() - 1);
+        total.min += gaps;
+        total.preferred += gaps;
+    }
+    total.min += pad;
+    total.preferred += pad;
+    return total;
+}
+
+void LayoutGroup::SetLayout() {
+    RectTransform* own = GetComponent<RectTransform>();
+    if (!own) return;
+    if (const auto* fitter = GetComponent<ContentSizeFitter>(); Takes(fitter)) {
+        if (fitter->fitWidth) own->SetSizeWithCurrentAnchors(0, SizesAlong(0).preferred);
+        if (fitter->fitHeight) own->SetSizeWithCurrentAnchors(1, SizesAlong(1).preferred);
+    }
+    const auto children = LaidOutChildren();
+    const Rect area = own->rect();
+
+    // Along the group's axis.
+    {
+        const int axis = m_Axis;
+        const float padStart = axis == 0 ? padding.left : padding.top;
+        const float inner = (axis == 0 ? area.width : area.height) - (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+        const LayoutSizes total = SizesAlong(axis);
+        const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+        const float totalMin = total.min - pad, totalPreferred = total.preferred - pad;
+        float lerp = 1.0f, flexShare = 0.0f;
+        if (inner < totalPreferred) {
+            lerp = totalPreferred > totalMin ? std::clamp((inner - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f) : 0.0f;
+        } else if (total.flexible > 0.0f) {
+            flexShare = (inner - totalPreferred) / total.flexible;
+        }
+        float pos = padStart;
+        if (flexShare == 0.0f && inner > totalPreferred) pos += (inner - totalPreferred) * AlignFraction(childAlignment, axis);
+        for (RectTransform* child : children) {
+            const LayoutSizes s = UsedSizes(*child, axis, controls(axis), expands(axis));
+            const float room = s.min + (s.preferred - s.min) * lerp + s.flexible * flexShare;
+            if (controls(axis)) {
+                PlaceAlong(*child, axis, pos, &room);
+            } else {
+                PlaceAlong(*child, axis, pos + (room - s.preferred) * AlignFraction(childAlignment, axis), nullptr);
+            }
+            pos += room + spacing;
+        }
+    }
+    // Across it.
+    {
+        const int axis = 1 - m_Axis;
+        const float padStart = axis == 0 ? padding.left : padding.top;
+        const float inner = (axis == 0 ? area.width : area.height) - (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+        for (RectTransform* child : children) {
+            const LayoutSizes s = UsedSizes(*child, axis, controls(axis), expands(axis));
+            float size = s.preferred;
+            if (controls(axis)) size = s.flexible > 0.0f ? std::max(inner, s.min) : std::clamp(inner, s.min, s.preferred);
+            const float pos = padStart + (inner - size) * AlignFraction(childAlignment, axis);
+            PlaceAlong(*child, axis, pos, controls(axis) ? &size : nullptr);
+        }
+    }
+    for (const auto& child : gameObject().children()) RebuildBelow(*child);
+}
+
+void LayoutGroup::RebuildBelow(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (LayoutGroup* group = ActiveGroupOn(object)) {
+        group->SetLayout();  // it continues below itself
+        return;
+    }
+    for (const auto& child : object.children()) RebuildBelow(*child);
+}
+
+void LayoutGroup::Rebuild(GameObject& root) { RebuildBelow(root); }
+
+void LayoutGroup::LateUpdate() {
+    for (const GameObject* up = gameObject().parent(); up; up = up->parent()) {
+        if (ActiveGroupOn(*up)) return;  // the outer group lays this one out
+    }
+    SetLayout();
+}
+
+}  // namespace vs

@@ -1,0 +1,117 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/ui/Canvas.h"
+
+namespace vs {
+
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+}  // namespace
+
+RectTransform* RectTransform::parentRectTransform() const {
+    GameObject* parent = gameObject().parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+bool RectTransform::coversCanvas() const { return GetComponent<Canvas>() != nullptr; }
+
+Rect RectTransform::ParentRect() const {
+    if (const RectTransform* parent = parentRectTransform()) return parent->rect();
+    // Laid out against the canvas itself, whose space has its origin at the bottom-left.
+    const Canvas* owner = canvas();
+    const Vector2 reference = owner ? owner->referenceResolution : Canvas::kReferenceResolution;
+    return {0.0f, 0.0f, reference.x, reference.y};
+}
+
+Vector2 RectTransform::size() const {
+    if (coversCanvas()) return GetComponent<Canvas>()->referenceResolution;
+    const Rect parent = ParentRect();
+    return Mul(parent.size(), anchorMax - anchorMin) + sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::localPivotPosition() const {
+    if (coversCanvas() && !parentRectTransform()) {
+        return Mul(GetComponent<Canvas>()->referenceResolution, pivot);
+    }
+    const Rect parent = ParentRect();
+    if (coversCanvas()) {
+        // A nested canvas covers its parent rect.
+        return parent.min() + Mul(parent.size(), pivot);
+    }
+    const Vector2 anchorLow = parent.min() + Mul(parent.size(), anchorMin);
+    const Vector2 anchorHigh = parent.min() + Mul(parent.size(), anchorMax);
+    return Lerp(anchorLow, anchorHigh, pivot) + anchoredPosition;
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 offset = value - offsetMin();
+    sizeDelta = sizeDelta - offset;
+    anchoredPosition = anchoredPosition + Mul(offset, Vector2{1.0f - pivot.x, 1.0f - pivot.y});
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 offset = value - offsetMax();
+    sizeDelta = sizeDelta + offset;
+    anchoredPosition = anchoredPosition + Mul(offset, pivot);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float newSize) {
+    const Rect parent = ParentRect();
+    if (axis == 0) {
+        sizeDelta.x = newSize - parent.width * (anchorMax.x - anchorMin.x);
+    } else {
+        sizeDelta.y = newSize - parent.height * (anchorMax.y - anchorMin.y);
+    }
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    anchoredPosition = {};
+    sizeDelta = {};
+}
+
+Affine2 RectTransform::LocalToCanvas() const {
+    const Transform& t = gameObject().transform;
+    const Affine2 local = Affine2::Translation(localPivotPosition()) *
+                          Affine2::RotationScale(t.localRotation, t.localScale.xy());
+    if (const RectTransform* parent = parentRectTransform()) return parent->LocalToCanvas() * local;
+    return local;
+}
+
+std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
+    const Affine2 m = LocalToCanvas();
+    const Rect r = rect();
+    return {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+            m.Apply({r.xMax(), r.yMin()})};
+}
+
+Rect RectTransform::CanvasRect() const {
+    const auto corners = GetWorldCorners();
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vector2 RectTransform::CanvasToLocal(Vector2 canvasPoint) const { return LocalToCanvas().Inverse().Apply(canvasPoint); }
+
+bool RectTransform::ContainsCanvasPoint(Vector2 canvasPoint) const { return rect().Contains(CanvasToLocal(canvasPoint)); }
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint, Vector2 screenSize) const {
+    const Canvas* owner = canvas();
+    const Vector2 reference = owner ? owner->referenceResolution : Canvas::kReferenceResolution;
+    return CanvasToLocal(Canvas::Fit(reference, screenSize).ScreenToCanvas(screenPoint));
+}
+
+}  // namespace vs

@@ -1,0 +1,98 @@
+#pragma once
+// A scroll view: a content rect moved inside a viewport rect by dragging and
+// by the wheel, with inertia after a drag and an elastic pull back when the
+// content is dragged past its ends.
+//
+// Normalized positions run from 0 (content's bottom / left end in view) to 1
+// (top / right end in view): verticalNormalizedPosition 1 is the top. When the
+// content is no larger than the viewport along an axis, that axis cannot
+// scroll and reads 0 (1 if the content sits above the viewport's bottom edge).
+//
+// A disabled scroll view takes no drags (they go to the next handler above)
+// and does not glide; switching it off mid-drag ends the drag.
+
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEvent.h"
+
+namespace vs {
+
+class ScrollRect : public Behaviour, public PointerHandler {
+public:
+    enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    Ref<RectTransform> content;
+    /// The visible area; none means this object's own rect.
+    Ref<RectTransform> viewport;
+    bool horizontal = true;
+    bool vertical = true;
+    MovementType movementType = MovementType::Elastic;
+    /// Seconds the elastic pull back takes, roughly.
+    float elasticity = 0.1f;
+    bool inertia = true;
+    /// Fraction of the glide speed left after one second.
+    float decelerationRate = 0.135f;
+    /// Canvas units the content moves per wheel step.
+    float scrollSensitivity = 60.0f;
+    /// The normalized position, whenever it changed during a frame.
+    UiEvent<Vector2> onValueChanged;
+
+    [[nodiscard]] Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    [[nodiscard]] float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
+    [[nodiscard]] float verticalNormalizedPosition() const { return NormalizedPosition(1); }
+    /// Moves the content so that it reads `value` (clamped to 0..1) and stops any glide.
+    void SetNormalizedPosition(Vector2 value);
+    void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
+    void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
+    void SetNormalizedPosition(int axis, float value);
+
+    [[nodiscard]] Vector2 velocity() const { return m_Velocity; }
+    void SetVelocity(Vector2 velocity) { m_Velocity = velocity; }
+    void StopMovement() { m_Velocity = {}; }
+    [[nodiscard]] bool isDragging() const { return m_Dragging; }
+
+    /// One wheel event: `delta` in wheel steps, y > 0 shows what lies above.
+    void Scroll(Vector2 delta);
+
+    [[nodiscard]] bool WantsDrag() const override { return true; }
+    [[nodiscard]] bool WantsScroll() const override { return true; }
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
+    void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
+
+    /// Inertia, elastic pull back and onValueChanged. Derived views that
+    /// suspend scrolling skip it by not calling it.
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(Remapper& remap) override;
+
+    /// The content's bounds and the viewport's in the viewport's own space.
+    [[nodiscard]] Rect ContentBounds() const;
+    [[nodiscard]] Rect ViewBounds() const;
+
+private:
+    [[nodiscard]] RectTransform* viewRect() const;
+    [[nodiscard]] float NormalizedPosition(int axis) const;
+    /// How far the content must move (in the viewport's space) to be back in bounds
+    /// after moving by `delta`.
+    [[nodiscard]] Vector2 CalculateOffset(Vector2 delta) const;
+    /// Moves the content by a viewport-space amount on the enabled axes.
+    void SetContentPosition(Vector2 anchored);
+    /// A viewport-space vector in the content parent's space, and back.
+    [[nodiscard]] Vector2 ViewToContentParent(Vector2 v) const;
+    [[nodiscard]] Vector2 ContentParentToView(Vector2 v) const;
+    void NotifyIfChanged();
+
+    Vector2 m_Velocity{};
+    bool m_Dragging = false;
+    Vector2 m_PointerStart{};
+    Vector2 m_ContentStart{};
+    Vector2 m_PrevPosition{};
+    Rect m_PrevContentBounds{};
+    Rect m_PrevViewBounds{};
+    bool m_HasPrev = false;
+};
+
+}  // namespace vs
