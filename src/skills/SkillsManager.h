@@ -1,7 +1,8 @@
 #pragma once
 // The stage's skills manager: the run-time owner of the skill catalogue and the
 // one place production asks for the current multipliers and whether the land
-// works by itself. It sits on the same object as the game manager.
+// works by itself. It sits on the same object as the game manager. The rates
+// and the mode are virtual so that a stage can be run against chosen values.
 
 #include "core/game/GameHooks.h"
 #include "platform/engine/Component.h"
@@ -19,9 +20,9 @@ public:
     void Init();
 
     /// Factor on the speed of the elevator car and the cargadores; 1 unless the skill runs.
-    [[nodiscard]] float SpeedupPromoteRate() const;
+    [[nodiscard]] virtual float SpeedupPromoteRate() const;
     /// Factor on each delivery into the warehouse; 1 unless the skill runs.
-    [[nodiscard]] float IncomeUpRate() const;
+    [[nodiscard]] virtual float IncomeUpRate() const;
     /// Factor on boost prices; 1 unless the skill runs.
     [[nodiscard]] float CostDownRate() const override;
     /// Added beyond 1 to the income factor while a watch-ads boost runs; 1 unless the skill runs.
