@@ -3,7 +3,10 @@
 #include "app/GameSetup.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowFrontEnd.h"
 
 namespace vs {
 
@@ -14,7 +17,17 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     }
     Window window;
     if (!window.Open("Voltstack", 540, 960)) return 2;
+    window.SetScreenshotFolder(dataDir / "screenshots");
+    if (!options.screenshot.empty()) {
+        // A picture for scripts: taken after the delay, then the game closes.
+        window.ScheduleScreenshot(options.screenshot, options.screenshotAfter, /*quitWhenSaved=*/true);
+    }
     Engine engine;
+    FrontEndSettings settings;
+    settings.assetsRoot = Resources::Root();
+    settings.cacheFolder = ResolveCacheDir(options.dataDir);
+    settings.language = options.lang.empty() ? "en" : options.lang;
+    WindowFrontEnd frontEnd(window, engine, settings);
     GameSetup game(engine, options, dataDir, /*windowed=*/true);
     game.Start();
     window.Run(engine);

@@ -1,0 +1,303 @@
+#include "platform/window/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <SDL.h>
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/window/SpriteTextures.h"
+#include "platform/window/TextRenderer.h"
+
+namespace vs {
+
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Affine2 ScaleAbout(Vector2 centre, float s) {
+    return Affine2::Translation(centre) * Affine2{s, 0, 0, s, 0, 0} * Affine2::Translation({-centre.x, -centre.y});
+}
+
+}  // namespace
+
+struct CanvasPainter::Frame {
+    bool clipped = false;
+    SDL_Rect clip{};
+};
+
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
+    : m_Renderer(renderer), m_Sprites(sprites), m_Text(text) {}
+
+float CanvasPainter::ToScreenX(float canvasX) const { return canvasX * m_Scale + m_OffsetX; }
+// Canvas y grows upward; SDL's grows downward from the top of the window.
+float CanvasPainter::ToScreenY(float canvasY) const {
+    return static_cast<float>(m_ScreenHeight) - (canvasY * m_Scale + m_OffsetY);
+}
+
+void CanvasPainter::Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight) {
+    m_ScreenWidth = screenWidth;
+    m_ScreenHeight = screenHeight;
+    m_DrawCalls = 0;
+    std::vector<Canvas*> canvases;
+    for (const Scene* scene : scenes) {
+        for (Canvas* c : scene->FindObjectsOfType<Canvas>()) {
+            if (c->isActiveAndEnabled()) canvases.push_back(c);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : canvases) DrawCanvas(*canvas);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+void CanvasPainter::DrawCanvas(Canvas& canvas) {
+    const Letterbox fit = canvas.Fit({static_cast<float>(m_ScreenWidth), static_cast<float>(m_ScreenHeight)});
+    m_Scale = fit.scale;
+    m_OffsetX = fit.offset.x;
+    m_OffsetY = fit.offset.y;
+    DrawObject(canvas.gameObject(), Affine2{}, Frame{});
+}
+
+void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const Frame& frame) {
+    if (!object.activeInHierarchy()) return;
+    Affine2 swell = press;
+    RectTransform* rt = object.GetComponent<RectTransform>();
+    if (rt) {
+        if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->isPressed()) {
+            swell = press * ScaleAbout(rt->CanvasRect().center(), kPressedScale);
+        }
+        const Affine2 toCanvas = swell * rt->LocalToCanvas();
+        for (const auto& component : object.components()) {
+            auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (!graphic || !graphic->isActiveAndEnabled()) continue;
+            if (auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, toCanvas);
+            else if (auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(*raw, toCanvas);
+            else if (auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, toCanvas);
+        }
+    }
+
+    Frame inner = frame;
+    if (auto* mask = object.GetComponent<RectMask>(); rt && mask && mask->isActiveAndEnabled()) {
+        const Rect r = rt->rect();
+        const Affine2 toCanvas = swell * rt->LocalToCanvas();
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (Vector2 p : {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+            const Vector2 c = toCanvas.Apply(p);
+            x0 = std::min(x0, ToScreenX(c.x));
+            x1 = std::max(x1, ToScreenX(c.x));
+            y0 = std::min(y0, ToScreenY(c.y));
+            y1 = std::max(y1, ToScreenY(c.y));
+        }
+        SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                      static_cast<int>(std::ceil(x1 - std::floor(x0))), static_cast<int>(std::ceil(y1 - std::floor(y0)))};
+        if (frame.clipped) {
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&clip, &frame.clip, &both)) both = SDL_Rect{0, 0, 0, 0};
+            clip = both;
+        }
+        inner.clipped = true;
+        inner.clip = clip;
+        SDL_RenderSetClipRect(m_Renderer, &inner.clip);
+    }
+    for (const auto& child : object.children()) {
+        // A canvas inside this one is drawn in its own sortingOrder turn.
+        if (child->GetComponent<Canvas>()) continue;
+        DrawObject(*child, swell, inner);
+    }
+    if (inner.clipped != frame.clipped || (inner.clipped && !SDL_RectEquals(&inner.clip, &frame.clip))) {
+        SDL_RenderSetClipRect(m_Renderer, frame.clipped ? &frame.clip : nullptr);
+    }
+}
+
+void CanvasPainter::Quad(SDL_Texture* texture, Rect local, Rect uv, const Affine2& toCanvas, const Color& color) {
+    if (local.width <= 0.0f || local.height <= 0.0f || color.a <= 0.0f) return;
+    const SDL_Color tint = ToSdl(color);
+    const Vector2 corners[4] = {local.min(), {local.xMax(), local.yMin()}, local.max(), {local.xMin(), local.yMax()}};
+    const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
+    const float vs[4] = {uv.yMin(), uv.yMin(), uv.yMax(), uv.yMax()};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 c = toCanvas.Apply(corners[i]);
+        v[i].position = {ToScreenX(c.x), ToScreenY(c.y)};
+        v[i].color = tint;
+        v[i].tex_coord = {us[i], 1.0f - vs[i]};  // texture rows run downward
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_Renderer, texture, v, 4, kIndices, 6);
+    ++m_DrawCalls;
+}
+
+void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
+    Rect local = image.rectTransform().rect();
+    // Without a sprite the image is a plain rectangle in its colour (fills still apply).
+    SpriteTextures::Entry sprite{nullptr, 0, 0, local.width, local.height};
+    if (!image.sprite.empty()) {
+        sprite = m_Sprites.Get(image.sprite);
+        if (!sprite.texture) return;
+    }
+    if (image.preserveAspect && sprite.width > 0 && sprite.height > 0) {
+        const float fit = std::min(local.width / sprite.width, local.height / sprite.height);
+        const float w = sprite.width * fit, h = sprite.height * fit;
+        local = {local.x + (local.width - w) * 0.5f, local.y + (local.height - h) * 0.5f, w, h};
+    }
+    switch (image.type) {
+        case Image::Type::Simple:
+        case Image::Type::Tiled:
+            Quad(sprite.texture, local, {0, 0, 1, 1}, toCanvas, image.color);
+            return;
+        case Image::Type::Sliced: {
+            if (!sprite.texture) {
+                Quad(nullptr, local, {0, 0, 1, 1}, toCanvas, image.color);
+                return;
+            }
+            // The catalogue has no slice borders: the outer quarter of the shorter side is the frame.
+            const float border = std::min(sprite.width, sprite.height) * 0.25f;
+            const float bx = std::min(border, local.width * 0.5f);
+            const float by = std::min(border, local.height * 0.5f);
+            const float ux = border / sprite.width, vy = border / sprite.height;
+            const float xs[4] = {local.xMin(), local.xMin() + bx, local.xMax() - bx, local.xMax()};
+            const float ys[4] = {local.yMin(), local.yMin() + by, local.yMax() - by, local.yMax()};
+            const float us[4] = {0.0f, ux, 1.0f - ux, 1.0f};
+            const float vv[4] = {0.0f, vy, 1.0f - vy, 1.0f};
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i) {
+                    Quad(sprite.texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                         {us[i], vv[j], us[i + 1] - us[i], vv[j + 1] - vv[j]}, toCanvas, image.color);
+                }
+            }
+            return;
+        }
+        case Image::Type::Filled: {
+            const float f = image.fillAmount();
+            if (f <= 0.0f) return;
+            if (image.fillMethod == Image::FillMethod::Radial360) {
+                RadialFill(sprite.texture, local, image, toCanvas);
+                return;
+            }
+            Rect part = local;
+            Rect uv{0, 0, 1, 1};
+            const bool horizontal = image.fillMethod == Image::FillMethod::Horizontal;
+            const bool fromFar = horizontal ? image.fillOrigin == Image::FillOrigin::Right
+                                            : image.fillOrigin == Image::FillOrigin::Top;
+            if (horizontal) {
+                part.width = local.width * f;
+                uv.width = f;
+                if (fromFar) {
+                    part.x = local.xMax() - part.width;
+                    uv.x = 1.0f - f;
+                }
+            } else {
+                part.height = local.height * f;
+                uv.height = f;
+                if (fromFar) {
+                    part.y = local.yMax() - part.height;
+                    uv.y = 1.0f - f;
+                }
+            }
+            Quad(sprite.texture, part, uv, toCanvas, image.color);
+            return;
+        }
+    }
+}
+
+void CanvasPainter::RadialFill(SDL_Texture* texture, Rect local, const Image& image, const Affine2& toCanvas) {
+    // A fan from the centre over fillAmount of a turn, starting at the origin's side.
+    static constexpr float kPi = 3.14159265f;
+    float start = -kPi / 2;  // bottom
+    if (image.fillOrigin == Image::FillOrigin::Right) start = 0.0f;
+    if (image.fillOrigin == Image::FillOrigin::Top) start = kPi / 2;
+    if (image.fillOrigin == Image::FillOrigin::Left) start = kPi;
+    const float sweep = 2.0f * kPi * image.fillAmount() * (image.fillClockwise ? -1.0f : 1.0f);
+    const int steps = std::max(2, static_cast<int>(std::ceil(64.0f * image.fillAmount())));
+    const Vector2 centre = local.center();
+    const float hw = local.width * 0.5f, hh = local.height * 0.5f;
+    const SDL_Color tint = ToSdl(image.color);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    const auto add = [&](Vector2 p) {
+        const Vector2 c = toCanvas.Apply(p);
+        const float u = (p.x - local.x) / local.width, vv = (p.y - local.y) / local.height;
+        v.push_back(SDL_Vertex{{ToScreenX(c.x), ToScreenY(c.y)}, tint, {u, 1.0f - vv}});
+    };
+    add(centre);
+    for (int i = 0; i <= steps; ++i) {
+        const float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        const float dx = std::cos(a), dy = std::sin(a);
+        const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f,
+                                 std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
+        add({centre.x + dx * t, centre.y + dy * t});
+        if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(m_Renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    ++m_DrawCalls;
+}
+
+void CanvasPainter::DrawRawImage(const RawImage& image, const Affine2& toCanvas) {
+    SDL_Texture* texture = nullptr;
+    if (!image.texture.empty()) {
+        auto it = m_RawTextures.find(image.texture);
+        if (it == m_RawTextures.end()) return;  // not made yet: nothing rather than a white box
+        texture = it->second;
+    }
+    Quad(texture, image.rectTransform().rect(), image.uvRect, toCanvas, image.color);
+}
+
+void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
+    if (text.text.empty() || text.color.a <= 0.0f) return;
+    const Rect local = text.rectTransform().rect();
+    // Text is set upright at the widget's scale; its box is the rectangle's screen bounds.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector2 p : {local.min(), local.max(), Vector2{local.xMin(), local.yMax()}, Vector2{local.xMax(), local.yMin()}}) {
+        const Vector2 c = toCanvas.Apply(p);
+        x0 = std::min(x0, ToScreenX(c.x));
+        x1 = std::max(x1, ToScreenX(c.x));
+        y0 = std::min(y0, ToScreenY(c.y));
+        y1 = std::max(y1, ToScreenY(c.y));
+    }
+    const float boxW = x1 - x0, boxH = y1 - y0;
+    const float widgetScale = std::sqrt(std::fabs(toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c));
+    const float pxPerUnit = m_Scale * widgetScale;
+    if (pxPerUnit <= 0.0f) return;
+
+    const int column = static_cast<int>(text.alignment) % 3;  // 0 left, 1 centre, 2 right
+    const int row = static_cast<int>(text.alignment) / 3;     // 0 upper, 1 middle, 2 lower
+    TextLook look;
+    look.color = text.color;
+    look.style = text.bold ? FontStyle::Bold : FontStyle::Normal;
+    look.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pxPerUnit)));
+    look.lineAlign = column;
+    if (text.bestFit) {
+        int w = 0, h = 0;
+        m_Text.Measure(text.text, look, w, h);
+        if (w > 0 && h > 0 && (w > boxW || h > boxH)) {
+            const float shrink = std::min(boxW / static_cast<float>(w), boxH / static_cast<float>(h));
+            const int minPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.minFontSize) * pxPerUnit)));
+            look.pixelSize = std::max(minPx, static_cast<int>(std::floor(static_cast<float>(look.pixelSize) * shrink)));
+        }
+    }
+    if (text.wrap) {
+        int w = 0, h = 0;
+        m_Text.Measure(text.text, look, w, h);
+        if (w > boxW + 1.0f) look.wrapWidth = std::max(1, static_cast<int>(boxW));
+    }
+    const TextBlock& block = m_Text.Layout(text.text, look, reinterpret_cast<std::uintptr_t>(&text));
+    const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
+    const float x = column == 0 ? x0 : column == 1 ? x0 + (boxW - bw) * 0.5f : x1 - bw;
+    const float y = row == 0 ? y0 : row == 1 ? y0 + (boxH - bh) * 0.5f : y1 - bh;
+    m_Text.Draw(block, std::round(x), std::round(y));
+    ++m_DrawCalls;
+}
+
+}  // namespace vs

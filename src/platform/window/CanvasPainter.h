@@ -1,0 +1,72 @@
+#pragma once
+// Draws the widgets of the active scene's canvases: each canvas in
+// sortingOrder (a canvas below another canvas is drawn in its own turn), the
+// 1080 x 1920 reference canvas scaled and letterboxed into the window. Images
+// (simple, nine-sliced, filled), raw images, text labels through the text
+// cache, masks as clip rectangles; a pressed button swells. Only reads widgets.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/ui/UiGeometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vs {
+
+class Scene;
+class GameObject;
+class Canvas;
+class Image;
+class RawImage;
+class Text;
+class SpriteTextures;
+class TextRenderer;
+struct Letterbox;
+
+class CanvasPainter {
+public:
+    /// How much a pressed button grows.
+    static constexpr float kPressedScale = 1.08f;
+
+    CanvasPainter(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text);
+
+    /// Draws every active canvas of `scenes` (in order, then by sortingOrder).
+    void Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight);
+
+    /// Makes a texture known to raw images by `name` (not owned).
+    void SetRawTexture(const std::string& name, SDL_Texture* texture) { m_RawTextures[name] = texture; }
+
+    /// Draw calls issued in the last Draw (geometry batches).
+    [[nodiscard]] int drawCalls() const { return m_DrawCalls; }
+
+private:
+    struct Frame;
+    void DrawCanvas(Canvas& canvas);
+    void DrawObject(GameObject& object, const Affine2& press, const Frame& frame);
+    void DrawImage(const Image& image, const Affine2& toCanvas);
+    void DrawRawImage(const RawImage& image, const Affine2& toCanvas);
+    void DrawText(const Text& text, const Affine2& toCanvas);
+    /// Draws the local rectangle `local` of a widget with the texture part `uv`
+    /// (fractions), tinted by `color`.
+    void Quad(SDL_Texture* texture, Rect local, Rect uv, const Affine2& toCanvas, const Color& color);
+    void RadialFill(SDL_Texture* texture, Rect local, const Image& image, const Affine2& toCanvas);
+    [[nodiscard]] float ToScreenX(float canvasX) const;
+    [[nodiscard]] float ToScreenY(float canvasY) const;
+
+    SDL_Renderer* m_Renderer;
+    SpriteTextures& m_Sprites;
+    TextRenderer& m_Text;
+    std::unordered_map<std::string, SDL_Texture*> m_RawTextures;
+    int m_ScreenWidth = 0;
+    int m_ScreenHeight = 0;
+    float m_Scale = 1.0f;
+    float m_OffsetX = 0.0f;
+    float m_OffsetY = 0.0f;
+    int m_DrawCalls = 0;
+};
+
+}  // namespace vs

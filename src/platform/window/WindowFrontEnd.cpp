@@ -1,0 +1,68 @@
+#include "platform/window/WindowFrontEnd.h"
+
+#include <SDL.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/window/CanvasPainter.h"
+#include "platform/window/FontLocator.h"
+#include "platform/window/MixerDevice.h"
+#include "platform/window/SpriteTextures.h"
+#include "platform/window/TextRenderer.h"
+#include "platform/window/Window.h"
+
+namespace vs {
+
+namespace {
+
+FontChoice FontsOrNone(const std::string& language) {
+    if (auto choice = FindFontsForLanguage(language)) {
+        log::Info("TEXT", "Texts in {} are set in {}{}", language, choice->primary.family,
+                  choice->fallback ? " with " + choice->fallback->family + " behind it" : std::string());
+        return *choice;
+    }
+    return FontChoice{};  // every label then draws as nothing, with one log line per size
+}
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(Window& window, Engine& engine, FrontEndSettings settings)
+    : m_Window(window), m_Engine(engine), m_Settings(std::move(settings)), m_Language(m_Settings.language) {
+    m_Sprites = std::make_unique<SpriteTextures>(window.renderer(), m_Settings.assetsRoot / "sprites",
+                                                 m_Settings.cacheFolder);
+    m_Text = std::make_unique<TextRenderer>(window.renderer(), FontsOrNone(m_Language));
+    m_Canvases = std::make_unique<CanvasPainter>(window.renderer(), *m_Sprites, *m_Text);
+    m_Audio = std::make_unique<MixerDevice>();
+    if (m_Settings.sound && m_Audio->Open()) m_Audio->LoadClips(m_Settings.assetsRoot / "sounds");
+    m_PauseLink = window.onPause.Subscribe([this](bool paused) { m_Audio->SetPaused(paused); });
+    m_Window.SetDrawer([this] { Draw(); });
+}
+
+WindowFrontEnd::~WindowFrontEnd() { m_Window.SetDrawer({}); }
+
+void WindowFrontEnd::SetLanguage(const std::string& language) {
+    if (language == m_Language) return;
+    m_Language = language;
+    m_Text = std::make_unique<TextRenderer>(m_Window.renderer(), FontsOrNone(language));
+    m_Canvases = std::make_unique<CanvasPainter>(m_Window.renderer(), *m_Sprites, *m_Text);
+}
+
+void WindowFrontEnd::Draw() {
+    int width = 0, height = 0;
+    m_Window.OutputSize(width, height);
+    if (width <= 0 || height <= 0) return;
+    const Letterbox fit = Canvas::Fit(Canvas::kReferenceResolution, {static_cast<float>(width), static_cast<float>(height)});
+    m_Sprites->SetScale(fit.scale);
+    if (m_Settings.preloadSprites && !m_Preloaded) {
+        m_Preloaded = true;
+        m_Sprites->Preload(m_Sprites->AllSprites());
+    }
+    m_Audio->Pump();
+
+    std::vector<const Scene*> scenes{&m_Engine.ActiveScene(), &m_Engine.PersistentScene()};
+    m_Canvases->Draw(scenes, width, height);
+    m_Text->EndFrame();
+}
+
+}  // namespace vs

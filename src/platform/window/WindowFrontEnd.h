@@ -1,0 +1,59 @@
+#pragma once
+// Puts the window's parts together for a run of the game: sprite textures at
+// the window's scale, the text renderer with the language's fonts, the sound
+// device, and the drawing of the active scene each frame. The window front end
+// of the app makes one after opening the Window, and drops it before closing it.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Event.h"
+
+namespace vs {
+
+class Engine;
+class Window;
+class SpriteTextures;
+class TextRenderer;
+class MixerDevice;
+class CanvasPainter;
+
+struct FrontEndSettings {
+    std::filesystem::path assetsRoot;   ///< the packaged assets folder
+    std::filesystem::path cacheFolder;  ///< where rasterised sprites are kept
+    std::string language = "en";        ///< "en", "zh" or "ja"
+    bool sound = true;                  ///< open the audio device
+    bool preloadSprites = true;         ///< make every sprite's texture before the first frame
+};
+
+class WindowFrontEnd {
+public:
+    /// Hooks itself into `window` (drawing, events) and `engine`; both must outlive it.
+    WindowFrontEnd(Window& window, Engine& engine, FrontEndSettings settings);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    /// Sets texts in the fonts of `language` from the next frame on.
+    void SetLanguage(const std::string& language);
+    [[nodiscard]] MixerDevice& audio() { return *m_Audio; }
+    [[nodiscard]] SpriteTextures& sprites() { return *m_Sprites; }
+    [[nodiscard]] TextRenderer& text() { return *m_Text; }
+
+private:
+    void Draw();
+
+    Window& m_Window;
+    Engine& m_Engine;
+    FrontEndSettings m_Settings;
+    std::unique_ptr<SpriteTextures> m_Sprites;
+    std::unique_ptr<TextRenderer> m_Text;
+    std::unique_ptr<MixerDevice> m_Audio;
+    std::unique_ptr<CanvasPainter> m_Canvases;
+    std::string m_Language;
+    bool m_Preloaded = false;
+    Subscription m_PauseLink;
+};
+
+}  // namespace vs
