@@ -39,6 +39,8 @@ public:
     [[nodiscard]] bool UsesDragThreshold() const override { return false; }
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
+    /// Places fill and handle for the value set while the scene was built.
+    void Awake() override { UpdateVisuals(); }
 
     void RemapReferences(Remapper& remap) override;
 

@@ -40,6 +40,10 @@ void Toggle::OnPointerClick(PointerEventData& data) {
     Press();
 }
 
+void Toggle::Awake() {
+    if (Graphic* mark = graphic.Get()) mark->SetEnabled(m_IsOn);
+}
+
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = m_Group.Get()) g->Unregister(*this);
 }

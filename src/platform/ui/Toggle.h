@@ -28,6 +28,8 @@ public:
     bool Press();
 
     void OnPointerClick(PointerEventData& data) override;
+    /// Shows the check mark as the state set while the scene was built.
+    void Awake() override;
     void OnDestroy() override;
     void RemapReferences(Remapper& remap) override;
 
