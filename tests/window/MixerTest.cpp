@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/window/MixerAudioBackend.h"
 #include "platform/window/MixerDevice.h"
 
 namespace vs {
@@ -65,6 +67,48 @@ TEST(MixerClosed, EverythingIsSilentWithoutADevice) {
     EXPECT_FALSE(device.IsPlaying(0));
     device.SetPaused(true);
     device.StopAll();
+}
+
+}  // namespace
+}  // namespace vs
+
+namespace vs {
+namespace {
+
+class MixerBackendTest : public MixerTest {
+protected:
+    static AudioClipPtr Clip(const char* name) {
+        auto def = synth::LoadSoundDefinition(Resources::DefaultRoot() / "sounds" / (std::string(name) + ".json"));
+        return std::make_shared<AudioClip>(name, *def);
+    }
+    MixerAudioBackend m_Backend{m_Device};
+};
+
+TEST_F(MixerBackendTest, VoicesLiveUntilStoppedOrReplaced) {
+    const VoiceId click = m_Backend.Play({Clip("ding"), 0.8f, "sfx", true});
+    ASSERT_NE(click, 0u);
+    EXPECT_TRUE(m_Backend.IsPlaying(click));
+    m_Backend.SetVolume(click, 0.0f, false);  // muted but still going
+    EXPECT_TRUE(m_Backend.IsPlaying(click));
+    m_Backend.Stop(click);
+    EXPECT_FALSE(m_Backend.IsPlaying(click));
+    m_Backend.Stop(click);  // twice is harmless
+
+    const VoiceId first = m_Backend.Play({Clip("music_country"), 0.5f, "music", true, true});
+    ASSERT_NE(first, 0u);
+    EXPECT_TRUE(m_Device.IsPlaying(0));
+    const VoiceId second = m_Backend.Play({Clip("music_country"), 0.5f, "music", true, true});
+    EXPECT_FALSE(m_Backend.IsPlaying(first)) << "the music channel now plays another voice";
+    EXPECT_TRUE(m_Backend.IsPlaying(second));
+    EXPECT_FALSE(m_Backend.IsPlaying(12345));
+}
+
+TEST_F(MixerBackendTest, ClipsOutsideTheSoundFolderPlayFromTheirSamples) {
+    auto beep = std::make_shared<AudioClip>("test_beep", std::vector<float>(22050, 0.25f), 22050);
+    const VoiceId voice = m_Backend.Play({beep, 1.0f, "", false});
+    EXPECT_NE(voice, 0u);
+    EXPECT_TRUE(m_Device.HasClip("test_beep"));
+    EXPECT_EQ(m_Backend.Play(PlayRequest{}), 0u);
 }
 
 }  // namespace

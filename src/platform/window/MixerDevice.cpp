@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundDefinition.h"
 #include "platform/audio/Synth.h"
 #include "platform/log/Log.h"
@@ -99,6 +100,55 @@ Mix_Chunk* MixerDevice::ChunkFor(const std::string& name) {
         if (!clip.chunk) log::Warning("AUDIO", "Cannot make a chunk of \"{}\": {}", name, Mix_GetError());
     }
     return clip.chunk;
+}
+
+Mix_Chunk* MixerDevice::ChunkFor(const AudioClip& clip) {
+    {
+        std::lock_guard lock(m_Mutex);
+        const bool known = m_Clips.contains(clip.name());
+        // Until the start-up synthesis is done a clip is rendered from its own samples.
+        if (!known && !clip.name().empty() && m_WorkerDone) {
+            auto made = std::make_unique<Clip>();
+            std::vector<float> samples = clip.samples();
+            if (clip.sampleRate() != kSampleRate && clip.sampleRate() > 0 && !samples.empty()) {
+                // Nearest-sample resampling: clips are short effects, and this is a rare path.
+                std::vector<float> resampled(samples.size() * static_cast<std::size_t>(kSampleRate) /
+                                             static_cast<std::size_t>(clip.sampleRate()));
+                for (std::size_t i = 0; i < resampled.size(); ++i) {
+                    resampled[i] = samples[std::min(samples.size() - 1, i * static_cast<std::size_t>(clip.sampleRate()) /
+                                                                         static_cast<std::size_t>(kSampleRate))];
+                }
+                samples = std::move(resampled);
+            }
+            made->pcm = synth::InterleaveStereo16(samples);
+            m_Clips[clip.name()] = std::move(made);
+        }
+    }
+    return ChunkFor(clip.name());
+}
+
+int MixerDevice::PlayClip(const AudioClip& clip, float volume, bool loop, bool music) {
+    if (!m_Open) return -1;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return -1;
+    const int channel = Mix_PlayChannel(music ? kMusicChannel : -1, chunk, loop ? -1 : 0);
+    if (channel < 0) return -1;
+    Mix_Volume(channel, MixVolume(volume));
+    if (music) {
+        m_MusicClip = clip.name();
+        m_MusicPending = false;
+        m_MusicVolume = volume;
+    }
+    return channel;
+}
+
+const Mix_Chunk* MixerDevice::ChannelChunk(int channel) const {
+    if (!m_Open || channel < 0 || !Mix_Playing(channel)) return nullptr;
+    return Mix_GetChunk(channel);
+}
+
+void MixerDevice::SetChannelVolume(int channel, float volume) {
+    if (m_Open && channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 int MixerDevice::Play(const std::string& clip, float volume, bool loop) {

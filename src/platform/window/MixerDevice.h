@@ -17,6 +17,8 @@ struct Mix_Chunk;
 
 namespace vs {
 
+class AudioClip;
+
 class MixerDevice {
 public:
     /// The rate clips are synthesised at and the device is opened with.
@@ -44,6 +46,13 @@ public:
     /// Plays an effect at `volume` (0..1), looping until stopped when `loop`.
     /// Returns the channel, or -1 when the clip is unknown, not ready, or the device is closed.
     int Play(const std::string& clip, float volume, bool loop = false);
+    /// Plays `clip` (the one synthesised at start-up under its name, else a chunk
+    /// made from its own samples once) on a free effect channel, or on the music
+    /// channel when `music`. Returns the channel, or -1.
+    int PlayClip(const AudioClip& clip, float volume, bool loop, bool music);
+    /// The chunk now on `channel` (nullptr when none); tells whose voice it is.
+    [[nodiscard]] const Mix_Chunk* ChannelChunk(int channel) const;
+    void SetChannelVolume(int channel, float volume);
     /// Stops the effect playing on `channel`.
     void Stop(int channel);
     /// Whether `channel` still plays.
@@ -71,6 +80,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* ChunkFor(const std::string& name);
+    Mix_Chunk* ChunkFor(const AudioClip& clip);
     void StartMusicNow();
 
     bool m_Open = false;

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/window/CanvasPainter.h"
 #include "platform/window/FontLocator.h"
+#include "platform/window/MixerAudioBackend.h"
 #include "platform/window/MixerDevice.h"
 #include "platform/window/SpriteTextures.h"
 #include "platform/window/TextRenderer.h"
@@ -34,12 +35,19 @@ WindowFrontEnd::WindowFrontEnd(Window& window, Engine& engine, FrontEndSettings 
     m_Text = std::make_unique<TextRenderer>(window.renderer(), FontsOrNone(m_Language));
     m_Canvases = std::make_unique<CanvasPainter>(window.renderer(), *m_Sprites, *m_Text);
     m_Audio = std::make_unique<MixerDevice>();
-    if (m_Settings.sound && m_Audio->Open()) m_Audio->LoadClips(m_Settings.assetsRoot / "sounds");
+    if (m_Settings.sound && m_Audio->Open()) {
+        m_Audio->LoadClips(m_Settings.assetsRoot / "sounds");
+        m_AudioBackend = std::make_unique<MixerAudioBackend>(*m_Audio);
+        AudioBackend::SetCurrent(m_AudioBackend.get());
+    }
     m_PauseLink = window.onPause.Subscribe([this](bool paused) { m_Audio->SetPaused(paused); });
     m_Window.SetDrawer([this] { Draw(); });
 }
 
-WindowFrontEnd::~WindowFrontEnd() { m_Window.SetDrawer({}); }
+WindowFrontEnd::~WindowFrontEnd() {
+    m_Window.SetDrawer({});
+    if (m_AudioBackend) AudioBackend::SetCurrent(nullptr);
+}
 
 void WindowFrontEnd::SetLanguage(const std::string& language) {
     if (language == m_Language) return;

@@ -18,6 +18,7 @@ class SpriteTextures;
 class TextRenderer;
 class MixerDevice;
 class CanvasPainter;
+class MixerAudioBackend;
 
 struct FrontEndSettings {
     std::filesystem::path assetsRoot;   ///< the packaged assets folder
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<SpriteTextures> m_Sprites;
     std::unique_ptr<TextRenderer> m_Text;
     std::unique_ptr<MixerDevice> m_Audio;
+    std::unique_ptr<MixerAudioBackend> m_AudioBackend;
     std::unique_ptr<CanvasPainter> m_Canvases;
     std::string m_Language;
     bool m_Preloaded = false;
