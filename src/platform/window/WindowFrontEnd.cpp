@@ -5,10 +5,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/window/CanvasPainter.h"
 #include "platform/window/FontLocator.h"
 #include "platform/window/MixerAudioBackend.h"
 #include "platform/window/MixerDevice.h"
+#include "platform/window/PointerTranslator.h"
 #include "platform/window/SpriteTextures.h"
 #include "platform/window/TextRenderer.h"
 #include "platform/window/Window.h"
@@ -42,10 +44,36 @@ WindowFrontEnd::WindowFrontEnd(Window& window, Engine& engine, FrontEndSettings 
     }
     m_PauseLink = window.onPause.Subscribe([this](bool paused) { m_Audio->SetPaused(paused); });
     m_Window.SetDrawer([this] { Draw(); });
+
+    // Touches reach the widgets through the event system of the engine.
+    PointerTranslator::Sink sink;
+    sink.touch = [](int id, TouchPhaseKind phase, Vector2 position) {
+        EventSystem* events = EventSystem::current();
+        if (!events) return;
+        switch (phase) {
+            case TouchPhaseKind::Began: events->PointerDown(id, position); break;
+            case TouchPhaseKind::Moved: events->PointerMove(id, position); break;
+            case TouchPhaseKind::Ended: events->PointerUp(id, position); break;
+            case TouchPhaseKind::Cancelled: events->PointerCancel(id); break;
+        }
+    };
+    sink.scroll = [](Vector2 position, Vector2 delta) {
+        if (EventSystem* events = EventSystem::current()) events->Scroll(position, delta);
+    };
+    m_Pointers = std::make_unique<PointerTranslator>(std::move(sink));
+    m_Window.SetEventHandler([this](const SDL_Event& event) {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(m_Window.sdlWindow(), &ww, &wh);
+        m_Window.OutputSize(pw, ph);
+        m_Pointers->SetSizes(ww, wh, pw, ph);
+        if (EventSystem* events = EventSystem::current()) events->SetScreenSize({static_cast<float>(pw), static_cast<float>(ph)});
+        m_Pointers->Handle(event);
+    });
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
     m_Window.SetDrawer({});
+    m_Window.SetEventHandler({});
     if (m_AudioBackend) AudioBackend::SetCurrent(nullptr);
 }
 
@@ -60,6 +88,7 @@ void WindowFrontEnd::Draw() {
     int width = 0, height = 0;
     m_Window.OutputSize(width, height);
     if (width <= 0 || height <= 0) return;
+    if (EventSystem* events = EventSystem::current()) events->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     const Letterbox fit = Canvas::Fit(Canvas::kReferenceResolution, {static_cast<float>(width), static_cast<float>(height)});
     m_Sprites->SetScale(fit.scale);
     if (m_Settings.preloadSprites && !m_Preloaded) {

@@ -19,6 +19,7 @@ class TextRenderer;
 class MixerDevice;
 class CanvasPainter;
 class MixerAudioBackend;
+class PointerTranslator;
 
 struct FrontEndSettings {
     std::filesystem::path assetsRoot;   ///< the packaged assets folder
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<MixerDevice> m_Audio;
     std::unique_ptr<MixerAudioBackend> m_AudioBackend;
     std::unique_ptr<CanvasPainter> m_Canvases;
+    std::unique_ptr<PointerTranslator> m_Pointers;
     std::string m_Language;
     bool m_Preloaded = false;
     Subscription m_PauseLink;
