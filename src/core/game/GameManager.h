@@ -37,15 +37,16 @@
 #include "core/game/StageHooks.h"
 #include "core/game/UnitRef.h"
 #include "core/stage/StageNumbering.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Vector.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/time/DateTime.h"
 
 namespace vs {
 
-class AudioClip;
 class AudioSource;
 class Button;
 class CashBoard;
@@ -56,7 +57,7 @@ struct Increasement;
 
 class GameManager : public Behaviour {
 public:
-    using EventParams = std::map<std::string, std::string>;
+    using EventParams = vs::EventParams;
 
     /// The save-format version this build writes.
     static constexpr int VERSION = 7;
@@ -205,8 +206,8 @@ public:
     /// Plays a source's own clip (looping as set up when `loop`), subject to the
     /// sound setting and, while the world map shows, to the mixer-group rule.
     void PlayAudioSource(AudioSource* source, float scale = 1.0f, bool loop = false);
-    void PlayAudioSource(AudioSource* source, const AudioClip* clip, float scale = 1.0f);
-    void PlayAudioSource(const AudioClip* clip, float scale = 1.0f);
+    void PlayAudioSource(AudioSource* source, const AudioClipPtr& clip, float scale = 1.0f);
+    void PlayAudioSource(const AudioClipPtr& clip, float scale = 1.0f);
     void OnButtonClicked(bool isConfig);
     void PlayGraceful();
     void PlayUpgradeSuccess();
@@ -266,11 +267,11 @@ public:
     Ref<IdleCashBoard> m_IdleCashBoard;
 
     Ref<AudioSource> m_AudioSource;
-    std::shared_ptr<AudioClip> m_AudioAlert;
-    std::vector<std::shared_ptr<AudioClip>> m_AudioClicked;
-    std::shared_ptr<AudioClip> m_AudioClipGraceful;
-    std::shared_ptr<AudioClip> m_AudioUpgradeSuccess;
-    std::shared_ptr<AudioClip> m_AudioShowMenu;
+    AudioClipPtr m_AudioAlert;
+    std::vector<AudioClipPtr> m_AudioClicked;
+    AudioClipPtr m_AudioClipGraceful;
+    AudioClipPtr m_AudioUpgradeSuccess;
+    AudioClipPtr m_AudioShowMenu;
 
     [[nodiscard]] IBottomBarHook* BottomBar() const { return m_BottomBar.Get(); }
 
@@ -287,6 +288,8 @@ private:
     void OfferRatingAfterPurchase();
     [[nodiscard]] bool ShouldKeepPopups() const;
     void ShowBottomButton(int index);
+    void TakeOwnAudioSource();
+    [[nodiscard]] bool MayPlay(const AudioSource& source) const;
 };
 
 }  // namespace vs

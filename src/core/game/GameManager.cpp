@@ -1,0 +1,226 @@
+// The game manager's life cycle: creation, the steps before the first frame,
+// and the reactions to pause, resume, quit and the end of the scene.
+
+#include "core/game/GameManager.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/game/AnalyticsEvents.h"
+#include "core/game/BuildFlags.h"
+#include "core/income/CashBoard.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PrefsExt.h"
+#include "core/worldmap/WorldMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace vs {
+namespace {
+
+/// 100-ns ticks from 01/01/0001 to 01/01/1970.
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kSecondsFromYearOneTo1970 = 62'135'596'800;
+
+bool RewardedVideoOnScreen() {
+    const auto& hook = GameHooks::Get().isRewardedVideoShowing;
+    return hook && hook();
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    if (GameManager* previous = Instance.Get(); previous && previous != this) {
+        previous->Backup(true, false);
+    }
+    Instance.Reset(this);
+
+    ApplyVersionRule();
+    InitializeFreshInstall();
+    LoadStage();
+
+    if (const auto& resetTheme = GameHooks::Get().resetTheme) {
+        resetTheme();
+    }
+    if (!m_SkillsManager) {
+        for (const auto& component : gameObject().components()) {
+            if (UnitRef<ISkillsManagerHook> skills(component.get()); skills) {
+                m_SkillsManager = skills;
+                break;
+            }
+        }
+    }
+    if (m_SkillsManager) {
+        m_SkillsManager->InitSkills();
+    }
+
+    // The first reading of a run anchors the trusted clock.
+    (void)Now();
+    FacebookInit();
+
+    const std::int64_t ticks = (Clock::LocalNow().seconds + kSecondsFromYearOneTo1970) * kTicksPerSecond;
+    Random::InitState(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xFFFFFFFFu));
+}
+
+void GameManager::ApplyVersionRule() {
+    const int stored = PrefsExt::GetInt(Key::VERSION);
+    const bool wipe = stored == 0 || stored > VERSION || (BuildFlags::IsDevelopmentBuild() && stored != VERSION);
+    if (wipe) {
+        log::Info("GAME", "save format {} does not fit format {}; starting a fresh store", stored, VERSION);
+        PrefsExt::DeleteAll();
+    }
+}
+
+void GameManager::InitializeFreshInstall() {
+    if (PrefsExt::GetBool(Key::INITIALIZED)) {
+        return;
+    }
+    PrefsExt::SetInt(Key::VERSION, VERSION);
+    if (WorldMap* map = WorldMap::Load()) {
+        map->Unlock(0, true);
+        WorldMap::SetCurrent(map->slices.front().name());
+    } else {
+        WorldMap::SetCurrent("Country1");
+    }
+    PrefsExt::SetBool(Key::INITIALIZED, true);
+}
+
+void GameManager::LoadStage() {
+    m_StageName = WorldMap::Current();
+    WorldMap* map = WorldMap::Load();
+    if (m_StageName.empty() || (map && !(*map)[m_StageName])) {
+        // A stage name that no slot has would file every key under a stage that
+        // cannot be reached again; play the first stage instead.
+        const std::string fallback = map ? map->slices.front().name() : "Country1";
+        log::Warning("GAME", "stored stage \"{}\" is not on the map; playing {}", m_StageName, fallback);
+        m_StageName = fallback;
+        WorldMap::SetCurrent(m_StageName);
+    }
+    if (map) {
+        map->Unlock(GetStageID(), true);
+    }
+
+    m_TotalShaftNumber = 0;
+    m_TotalSuperCash = PrefsExt::GetInt(Key::SUPERCASH);
+    m_TotalCash = PrefsExt::GetDouble(Key::CASH, 0.0);
+    m_IdleCashRate = PrefsExt::For(m_StageName).GetDouble(Key::IDLECASH, 0.0);
+    if (!std::isfinite(m_TotalCash)) {
+        log::Warning("GAME", "stored cash is not a number; starting from 0");
+        m_TotalCash = 0.0;
+    }
+    if (!std::isfinite(m_IdleCashRate)) {
+        log::Warning("GAME", "stored idle cash rate of {} is not a number; starting from 0", m_StageName);
+        m_IdleCashRate = 0.0;
+    }
+}
+
+void GameManager::Start() {
+    if (m_WorldMap) {
+        m_WorldMap->SetActive(false);
+    }
+    if (m_FirstShaft) {
+        m_Position = m_FirstShaft->transform.localPosition;
+    }
+    if (!m_Rect) {
+        m_Rect = GetComponent<RectTransform>();
+    }
+    TakeOwnAudioSource();
+
+    int shafts = PrefsExt::For(Stage()).GetInt(Key::SHAFTNUM);
+    if (shafts == 0) {
+        shafts = IsGuidingMode() ? 0 : 1;
+    }
+    if (shafts < 0 || shafts > MaxShaftNumber()) {
+        log::Warning("GAME", "{} has {} shafts stored; building {}", Stage(), shafts,
+                     shafts < 0 ? 0 : MaxShaftNumber());
+        shafts = shafts < 0 ? 0 : MaxShaftNumber();
+    }
+    for (int i = 0; i < shafts; ++i) {
+        NewShaft(false);
+    }
+
+    OnCashChanged.Invoke();
+    OnIdleCashChanged.Invoke();
+
+    if (m_DailyRewardsPage) {
+        if (m_DailyRewardsButton) {
+            m_DailyRewardsButton->onClick.AddListener(*this, [this] {
+                if (m_DailyRewardsPage) m_DailyRewardsPage->OpenPage();
+            });
+        }
+        if (PrefsExt::GetBool(Key::GUIDE_DAILY_REWARDS)) {
+            m_DailyRewardsPage->CheckForReward();
+        }
+    }
+    InitFlurry();
+    ShowCollectMenu();
+    InvokeRepeating("FreshCountingDownTimer", 0.0f, 1.0f, [this] { FreshCountingDownTimer(); });
+    ResetBottomButtons();
+    if (shafts == 0) {
+        if (const auto& showGuide = GameHooks::Get().showGuide) {
+            showGuide("guide01", m_NewShaftButton.Get());
+        }
+    }
+    if (IsGuidingMode() && m_ScrollView) {
+        m_ScrollView->SetEnabled(false);
+    }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    GameHooks& hooks = GameHooks::Get();
+    if (paused) {
+        if (RewardedVideoOnScreen()) {
+            return;
+        }
+        Backup(true, false);
+        if (hooks.onVideoAdPause) hooks.onVideoAdPause(true);
+        return;
+    }
+    if (RewardedVideoOnScreen()) {
+        // The pause was the video itself taking the screen: nothing was written, and
+        // the return from it is not a return from the background.
+        if (hooks.clearRewardedVideoShowing) hooks.clearRewardedVideoShowing();
+        return;
+    }
+    OnResume();
+    FacebookResume();
+    if (hooks.onVideoAdPause) hooks.onVideoAdPause(false);
+}
+
+void GameManager::OnResume() {
+    LogEvent(AnalyticsEvents::RESUME);
+    if (m_IdleCashBoard) m_IdleCashBoard->Reset();
+    if (m_CashBoard) m_CashBoard->Reset();
+    if (m_SkillsManager) m_SkillsManager->ReloadSkills();
+    if (m_DailyRewardsPage && PrefsExt::GetBool(Key::GUIDE_DAILY_REWARDS)) {
+        m_DailyRewardsPage->CheckForReward();
+    }
+    ShowCollectMenu();
+}
+
+void GameManager::OnApplicationQuit() {
+    Backup(true, false);
+}
+
+void GameManager::OnDestroy() {
+    Backup(true, true);
+}
+
+DateTime GameManager::Now() {
+    if (const auto& trusted = GameHooks::Get().trustedNow) {
+        return trusted();
+    }
+    return Clock::LocalNow();
+}
+
+std::optional<std::string> GameManager::LoadPackagedText(std::string_view name) {
+    return Resources::LoadText(name);
+}
+
+}  // namespace vs

@@ -1,0 +1,160 @@
+// The gateway to the outside services: the daily reminder, analytics and the
+// social SDK, alerts, the rating prompt and the boost buttons.
+
+#include "core/game/AnalyticsEvents.h"
+#include "core/game/GameManager.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PrefsExt.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/log/Log.h"
+#include "platform/services/Services.h"
+#include "platform/time/Clock.h"
+
+namespace vs {
+namespace {
+
+std::string Localize(std::string_view key) {
+    const auto& localize = GameHooks::Get().localize;
+    return localize ? localize(key) : std::string(key);
+}
+
+}  // namespace
+
+DateTime GameManager::NextReminderTime(DateTime now) {
+    const DateTime today = now.Date();
+    if (now.Hour() < 12) {
+        return today.AddSeconds(12 * 3600);
+    }
+    if (now.Hour() < 18) {
+        return today.AddSeconds(18 * 3600);
+    }
+    return today.AddSeconds((24 + 12) * 3600);
+}
+
+void GameManager::ScheduleLocalNotification() {
+    CancelAllLocalNotifications();
+    if (!isNotificationEnabled()) {
+        log::Info("NOTIFY", "Notification is disabled!");
+        return;
+    }
+    log::Info("NOTIFY", "Prepareing notification..");
+    // The reminder follows the player's own day, so it reads the device clock.
+    const DateTime now = Clock::LocalNow();
+    LocalNotification reminder;
+    reminder.fireTime = NextReminderTime(now);
+    reminder.delaySeconds = static_cast<double>(reminder.fireTime.seconds - now.seconds);
+    reminder.title = Localize("alert_title");
+    reminder.body = Localize("alert_body");
+    reminder.smallIconColor = Color{1.0f, 0.3f, 0.15f, 1.0f};
+    Services::Notifications().Schedule(reminder);
+}
+
+void GameManager::CancelAllLocalNotifications() {
+    Services::Notifications().CancelAll();
+}
+
+bool GameManager::isNotificationEnabled() {
+    return !PrefsExt::GetBool(Key::NONOTIFY);
+}
+
+void GameManager::EnableNotification(bool enable) {
+    PrefsExt::SetBool(Key::NONOTIFY, !enable);
+    PrefsExt::Save();
+    if (!enable) {
+        CancelAllLocalNotifications();
+    }
+}
+
+void GameManager::LogEvent(std::string_view eventName) {
+    LogEvent(eventName, EventParams{});
+}
+
+void GameManager::LogEvent(std::string_view eventName, const EventParams& parameters) {
+    Services::Analytics().LogEvent(eventName, parameters);
+    ISocialService& social = Services::Social();
+    if (social.IsInitialized()) {
+        social.LogAppEvent(eventName, parameters);
+    }
+}
+
+void GameManager::LogPurchase(float priceAmount, std::string_view priceCurrency, const EventParams& iapParams) {
+    ISocialService& social = Services::Social();
+    if (social.IsInitialized()) {
+        social.LogPurchase(priceAmount, priceCurrency, iapParams);
+    }
+}
+
+void GameManager::InitFlurry() {
+    IAnalyticsService& analytics = Services::Analytics();
+    analytics.SetLogEnabled(true);
+    std::pair<std::string, std::string> keys;
+    if (const auto& analyticsKeys = GameHooks::Get().analyticsKeys) {
+        keys = analyticsKeys();
+    }
+    analytics.Start(keys.first, keys.second);
+    analytics.SetVersionName(std::to_string(VERSION));
+    analytics.LogEvent(AnalyticsEvents::SCENE_START, {});
+}
+
+void GameManager::FacebookInit() {
+    ISocialService& social = Services::Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    social.Init([] { Services::Social().ActivateApp(); });
+}
+
+void GameManager::FacebookResume() {
+    FacebookInit();
+}
+
+void GameManager::Alert(std::string_view key) {
+    if (OnAlert.Count() == 0) {
+        return;
+    }
+    std::string text = Localize(key);
+    PlayAudioSource(m_AudioSource.Get(), m_AudioAlert, 1.0f);
+    OnAlert.Invoke(std::move(text));
+}
+
+void GameManager::ShowRateMenu(float probablity) {
+    if (PrefsExt::GetInt(Key::GOOD_RATE_COUNT) > 1) {
+        return;
+    }
+    PrefsExt::SetBool(Key::DID_SIGNIFICANT_EVENT, true);
+    if (Random::value() <= probablity) {
+        if (const auto& showStars = GameHooks::Get().showStarsMenu) showStars();
+    }
+}
+
+void GameManager::ShowBoostButtons() {
+    PrefsExt::For(Stage()).SetBool(Key::SHOW_BOOSTBTNS, true);
+    for (const Ref<GameObject>& button : m_BoostButtons) {
+        if (button) button->SetActive(true);
+    }
+}
+
+bool GameManager::isMusicOn() {
+    const auto& hook = GameHooks::Get().isMusicOn;
+    return hook ? hook() : !PrefsExt::GetBool(Key::NOMUSIC);
+}
+
+void GameManager::TurnOnMusic(bool on) {
+    if (const auto& hook = GameHooks::Get().turnOnMusic) {
+        hook(on);
+    } else {
+        PrefsExt::SetBool(Key::NOMUSIC, !on);
+    }
+}
+
+bool GameManager::isAudioOn() {
+    return !PrefsExt::GetBool(Key::NOSOUND);
+}
+
+void GameManager::TurnOnAudio(bool on) {
+    PrefsExt::SetBool(Key::NOSOUND, !on);
+}
+
+}  // namespace vs

@@ -1,0 +1,325 @@
+// Stages and their numbering, building shafts, and saving the game state.
+
+#include <cassert>
+
+#include "core/game/AnalyticsEvents.h"
+#include "core/game/GameManager.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PrefsExt.h"
+#include "core/worldmap/WorldMap.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace vs {
+namespace {
+
+constexpr const char* kLandNames[] = {"Country", "City", "Future"};
+
+/// The stage id written in a stage name ("City2" is 6), or -1.
+int StageIdFromName(std::string_view name) {
+    for (int land = 0; land < 3; ++land) {
+        const std::string_view word = kLandNames[land];
+        if (name.size() == word.size() + 1 && name.starts_with(word)) {
+            const char digit = name.back();
+            if (digit >= '1' && digit <= '5') {
+                return land * 5 + (digit - '1');
+            }
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string GameManager::Stage() {
+    if (m_StageName.empty()) {
+        m_StageName = WorldMap::Current();
+    }
+    return m_StageName;
+}
+
+void GameManager::SetStage(const std::string& stageName) {
+    if (stageName == m_StageName) {
+        return;
+    }
+    WorldMap::SetCurrent(stageName);
+    PrefsExt::Save();
+    Reload();
+}
+
+int GameManager::GetStageID(std::string_view stageName) {
+    if (WorldMap* map = WorldMap::Load()) {
+        if (const MapSlice* slice = (*map)[stageName]) {
+            return slice->id;
+        }
+    }
+    const int parsed = StageIdFromName(stageName);
+    if (parsed < 0) {
+        log::Warning("GAME", "\"{}\" is not a stage name; using stage 0", stageName);
+        return 0;
+    }
+    return parsed;
+}
+
+int GameManager::GetStageID() {
+    return GetStageID(Stage());
+}
+
+int GameManager::GetLandID() {
+    return GetStageID() / 5;
+}
+
+std::string GameManager::GetLandName() {
+    if (WorldMap* map = WorldMap::Load()) {
+        if (const MapSlice* slice = (*map)[GetStageID()]) {
+            return slice->location;
+        }
+    }
+    return kLandNames[GetLandID() % 3];
+}
+
+int GameManager::NextShaftNumber() {
+    const int max = MaxShaftNumber();
+    return m_TotalShaftNumber < max ? m_TotalShaftNumber + 1 : max;
+}
+
+float GameManager::TotalShaftHeight() const {
+    return m_ShaftHeight * static_cast<float>(m_TotalShaftNumber + 1);
+}
+
+float GameManager::ScrollMax() {
+    const auto max = static_cast<float>(MaxShaftNumber());
+    return static_cast<float>(m_TotalShaftNumber) * 0.4f / max + 0.5f;
+}
+
+float GameManager::ScrollMin() const {
+    // The same for every stage: the limit of the largest land.
+    return static_cast<float>(m_TotalShaftNumber) * -0.04f / 25.0f + 0.1f;
+}
+
+void GameManager::ScrollUp() {
+    if (m_ScrollView) m_ScrollView->SetVerticalNormalizedPosition(ScrollMax());
+}
+
+void GameManager::ScrollDown() {
+    if (m_ScrollView) m_ScrollView->SetVerticalNormalizedPosition(ScrollMin());
+}
+
+void GameManager::ScrollDown2() {
+    if (!m_ScrollView) {
+        return;
+    }
+    const float position = m_ScrollView->verticalNormalizedPosition();
+    if (position > ScrollMax() || position < ScrollMin()) {
+        ScrollDown();
+    }
+}
+
+int GameManager::CalcTotalLevels() const {
+    int total = 0;
+    for (const auto& shaft : m_Shafts) {
+        if (shaft) total += shaft->ShaftLevel();
+    }
+    if (IElevatorUnit* elevator = StageUnits::elevator.Get()) {
+        total += elevator->ElevatorLevel();
+        if (IWareHouseUnit* wareHouse = StageUnits::wareHouse.Get()) {
+            total += wareHouse->WareHouseLevel();
+        }
+    }
+    return total;
+}
+
+int GameManager::CalcTotalMiceNumber() const {
+    int total = 0;
+    for (const auto& shaft : m_Shafts) {
+        if (shaft) total += shaft->MinerCount();
+    }
+    IWareHouseUnit* wareHouse = StageUnits::wareHouse.Get();
+    return total + (wareHouse ? wareHouse->CargadorCount() : 1);
+}
+
+bool GameManager::IsWorldMapOpened() const {
+    return m_WorldMap && m_WorldMap->activeSelf();
+}
+
+void GameManager::NewShaft(bool unlock) {
+    assert(m_FirstShaft && "GameManager: the scene must set m_FirstShaft");
+    if (!m_FirstShaft) {
+        log::Error("GAME", "no first shaft in the scene; no shaft built");
+        return;
+    }
+    if (m_TotalShaftNumber >= MaxShaftNumber()) {
+        // A shaft past the limit would take the global ids of the next stage.
+        log::Warning("GAME", "{} already has its {} shafts", Stage(), MaxShaftNumber());
+        return;
+    }
+
+    UnitRef<IShaftUnit> unit;
+    if (m_Shafts.empty()) {
+        unit = FindUnit<IShaftUnit>(*m_FirstShaft);
+        m_FirstShaft->SetActive(true);
+    } else {
+        assert(m_ShaftTemplate && "GameManager: the scene must set m_ShaftTemplate");
+        if (!m_ShaftTemplate) {
+            log::Error("GAME", "no shaft template in the scene; no shaft built");
+            return;
+        }
+        GameObject& copy = Instantiate(*m_ShaftTemplate, m_FirstShaft->parent());
+        copy.transform.localPosition = {m_Position.x,
+                                        m_Position.y + m_ShaftHeight * static_cast<float>(m_TotalShaftNumber), 0.0f};
+        copy.transform.localScale = Vector3::One();
+        copy.SetActive(true);
+        unit = FindUnit<IShaftUnit>(copy);
+    }
+    if (m_ExtentPoint) {
+        m_ExtentPoint->transform.localPosition.y += m_ShaftHeight;
+    }
+
+    ++m_TotalShaftNumber;
+    if (unit) {
+        unit->SetShaftNumber(m_TotalShaftNumber);
+    } else {
+        log::Error("GAME", "shaft {} has no shaft controller", m_TotalShaftNumber);
+    }
+    m_Shafts.push_back(unit);
+    ResizeScrollContent();
+    OnNewShaft.Invoke();
+
+    if (unlock) {
+        const int count = m_TotalShaftNumber;
+        const std::string stage = Stage();
+        LogEvent(AnalyticsEvents::UNLOCK_FLOOR, {{std::string(AnalyticsEvents::Param::STAGE), stage},
+                                                 {std::string(AnalyticsEvents::Param::NUMBER), std::to_string(count)}});
+        if (count >= MaxShaftNumber()) {
+            LogEvent(AnalyticsEvents::BUILDING_FINISH, {{std::string(AnalyticsEvents::Param::STAGE), stage}});
+        }
+        if (GetStageID() == 0) {
+            // The first stage teaches first and asks for a rating later.
+            if (count >= 6) {
+                ShowRateMenu(0.1f);
+            }
+            if (count == 2) {
+                ShowGuideForDailyRewards();
+            } else if (count == 3) {
+                ShowGuideForWatchAds();
+            }
+        } else if (count >= 2) {
+            ShowRateMenu(0.1f);
+        }
+        UpdateMaxShaftID(count);
+    }
+    Backup(false, false);
+}
+
+void GameManager::ResizeScrollContent() {
+    if (!m_Rect) {
+        return;
+    }
+    const Vector2 min = m_Rect->offsetMin();
+    const Vector2 max = m_Rect->offsetMax();
+    const float scaleY = m_Midground ? m_Midground->transform.localScale.y : 1.0f;
+    m_Rect->SetOffsetMax({max.x, max.y - min.y});
+    m_Rect->SetOffsetMin({min.x, scaleY * m_ShaftHeight});
+}
+
+void GameManager::UpdateMaxShaftID(int shaftId) {
+    const int global = GetGlobalShaftID(shaftId);
+    if (PrefsExt::GetInt(Key::MAX_GLOBAL_SHAFTID) >= global) {
+        return;
+    }
+    PrefsExt::SetInt(Key::MAX_GLOBAL_SHAFTID, global);
+
+    const int next = NextShaftNumber();
+    const GameHooks& hooks = GameHooks::Get();
+    if (!hooks.newShaftCashPrice || !hooks.newShaftSuperCashPrice) {
+        log::Warning("GAME", "no shaft prices known; the diamond rate stays as it was");
+        return;
+    }
+    const double cash = hooks.newShaftCashPrice(next);
+    const int superCash = hooks.newShaftSuperCashPrice(next);
+    if (superCash <= 0) {
+        // A free shaft in diamonds gives no rate; keep the last one rather than infinity.
+        log::Warning("GAME", "shaft {} costs no super cash; the diamond rate stays as it was", next);
+        return;
+    }
+    PrefsExt::SetDouble(Key::CONVERT_RATE, cash / superCash);
+}
+
+bool GameManager::ShouldKeepPopups() const {
+    const GameHooks& hooks = GameHooks::Get();
+    return (hooks.isGuideShowing && hooks.isGuideShowing()) ||
+           (hooks.isRewardedVideoPlaying && hooks.isRewardedVideoPlaying()) ||
+           (hooks.isPurchaseInProgress && hooks.isPurchaseInProgress());
+}
+
+void GameManager::Backup(bool quit, bool destroy) {
+    if (Instance.Get() != this) {
+        return;
+    }
+    const PrefsWrapper stage = PrefsExt::For(Stage());
+    if (quit) {
+        PrefsExt::SetDate(Key::QUITTIME, Now());
+        PrefsExt::SetDate(stage.KeyFor(Key::QUITTIME), Now());
+        stage.SetInt(Key::TOTALLEVEL, CalcTotalLevels());
+        stage.SetInt(Key::MICENUM, CalcTotalMiceNumber());
+        UpdateIdleCashRate();
+        ScheduleLocalNotification();
+        if (!destroy && !ShouldKeepPopups()) {
+            ClosePopup();
+        }
+    }
+    PrefsExt::SetInt(Key::SUPERCASH, m_TotalSuperCash);
+    PrefsExt::SetDouble(Key::CASH, m_TotalCash);
+    stage.SetInt(Key::SHAFTNUM, m_TotalShaftNumber);
+    stage.SetDouble(Key::IDLECASH, m_IdleCashRate);
+    if (m_IdleCashRate > PrefsExt::GetDouble(Key::MAXIDLECASH)) {
+        PrefsExt::SetDouble(Key::MAXIDLECASH, m_IdleCashRate);
+    }
+    if (quit) {
+        OnGameQuit.Invoke();
+    }
+    OnBackup.Invoke();
+    PrefsExt::Save();
+}
+
+void GameManager::ClosePopup() {
+    if (m_WorldMap) {
+        m_WorldMap->SetActive(false);
+    }
+    if (m_DailyRewardsPage && !m_DailyRewardsPage->IsShowingAsTutorial()) {
+        m_DailyRewardsPage.component()->gameObject().SetActive(false);
+    }
+}
+
+void GameManager::DissmissAll() {
+    if (const auto& dismiss = GameHooks::Get().dismissAllMenus) dismiss();
+}
+
+void GameManager::DismissTopMenu() {
+    if (const auto& dismiss = GameHooks::Get().dismissTopMenu) dismiss();
+}
+
+void GameManager::OpenWorldMap() {
+    if (m_LuckyWheel && m_LuckyWheel->IsInTutorialMode()) {
+        // The lucky wheel's tutorial goes on once the map has opened.
+        log::Info("GAME", "WorldMapButtonOnClick");
+    }
+    DissmissAll();
+    if (m_WorldMap) {
+        m_WorldMap->SetActive(true);
+    }
+    PlayGraceful();
+}
+
+void GameManager::Reload() {
+    CancelAllLocalNotifications();
+    DissmissAll();
+    StageUnits::Forget();
+    if (const auto& forget = GameHooks::Get().forgetStageControllers) forget();
+    Engine::Current().LoadScene("Loading");
+}
+
+}  // namespace vs

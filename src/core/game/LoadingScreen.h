@@ -1,0 +1,35 @@
+#pragma once
+// The loading scene's screen: it loads the main scene in the background and
+// shows the progress on a slider and as a percentage ("40 %").
+
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace vs {
+
+class AsyncOperation;
+class Slider;
+class Text;
+
+class LoadingScreen : public Behaviour {
+public:
+    /// The scene this screen loads.
+    static constexpr const char* kMainSceneName = "MainScene";
+
+    Ref<Slider> m_ProgressSlider;
+    Ref<Text> m_ProgressText;
+
+    /// Starts loading the main scene.
+    void Start() override;
+    /// Shows the progress until the load is done.
+    void Update() override;
+
+    void RemapReferences(Remapper& remap) override;
+
+private:
+    std::shared_ptr<AsyncOperation> m_Operation;
+};
+
+}  // namespace vs

@@ -1,0 +1,73 @@
+#pragma once
+// The world map: the fifteen stages in id order, loaded once per process from
+// the stored copy "WORLDMAP" or else the packaged "Config/map", and the rules
+// by which stages are bought and the next stage of a land becomes visible.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/worldmap/MapSlice.h"
+#include "platform/engine/Event.h"
+
+namespace vs {
+
+class WorldMap {
+public:
+    using UnlockAction = Event<>::Handler;
+
+    /// The preference key of the stored copy.
+    static constexpr std::string_view KEY = "WORLDMAP";
+
+    std::vector<MapSlice> slices;                          ///< in id order
+    std::unordered_map<std::string, std::size_t> dictionary;  ///< stage name -> index; not stored
+    /// Raised when an unlock makes the next stage of the same land visible.
+    Event<> OnMapUnlock;
+
+    /// The loaded map, loading it on the first call; nullptr when neither a stored
+    /// nor a packaged map can be read (the next call tries again).
+    static WorldMap* Load();
+    /// The loaded map without loading; nullptr before the first successful Load().
+    [[nodiscard]] static WorldMap* instance() { return s_Instance.get(); }
+    /// Writes the loaded map under KEY (the store is not flushed).
+    static void Save();
+    /// Forgets the loaded map so that the next Load() reads it again (tests, a wiped store).
+    static void ResetInstance() { s_Instance.reset(); }
+
+    /// The current stage name, read from and written to the store directly.
+    [[nodiscard]] static std::string Current();
+    static void SetCurrent(std::string_view stageName);
+    /// The name of slice `index` of the loaded map ("" when out of range).
+    [[nodiscard]] static std::string Name(int index);
+    /// Slices of the loaded map (0 when none is loaded).
+    [[nodiscard]] static int Count();
+
+    /// The slice of that name, or nullptr.
+    [[nodiscard]] MapSlice* operator[](std::string_view stageName);
+    /// Slice `index`, or nullptr when out of range.
+    [[nodiscard]] MapSlice* operator[](int index);
+
+    [[nodiscard]] double unlockCashForCityLand() const { return slices.size() > 5 ? slices[5].unlockCash() : 0.0; }
+    [[nodiscard]] double unlockCashForFutureLand() const { return slices.size() > 10 ? slices[10].unlockCash() : 0.0; }
+
+    /// Buys stage `index` (unless `ignoreCash`, for its price in cash; without enough
+    /// cash the not-enough alert shows and nothing changes), shows the next stage of
+    /// the same land and saves the map. An unlocked stage is left as it is.
+    void Unlock(int index, bool ignoreCash = false);
+    /// Unlock(id of the stage named `stageName`), paying its price.
+    static void Unlock(std::string_view stageName);
+
+    VS_JSON_FIELDS(WorldMap, slices)
+
+private:
+    static std::unique_ptr<WorldMap> LoadFromPrefs();
+    void SaveToPrefs() const;
+    void BuildDictionary();
+
+    static inline std::unique_ptr<WorldMap> s_Instance;
+};
+
+}  // namespace vs
