@@ -175,10 +175,12 @@ void Window::Run(Engine& engine) {
         const double dt = static_cast<double>(now - last) / frequency;
         last = now;
         engine.Frame(dt);
+        const Uint64 drawStart = SDL_GetPerformanceCounter();
 
         SDL_SetRenderDrawColor(m_Impl->renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Impl->renderer);
         if (m_Drawer) m_Drawer();
+        const Uint64 drawEnd = SDL_GetPerformanceCounter();
 
         if (!scheduledTaken && m_Impl->scheduledAfter >= 0.0 &&
             static_cast<double>(now - loopStart) / frequency >= m_Impl->scheduledAfter) {
@@ -198,7 +200,10 @@ void Window::Run(Engine& engine) {
             m_Impl->firstFramePresented = true;
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Impl->created).count();
-            log::Info("WINDOW", "First frame shown {:.0f} ms after the window was made", ms);
+            const auto since = [frequency](Uint64 a, Uint64 b) { return static_cast<double>(b - a) * 1000.0 / frequency; };
+            log::Info("WINDOW", "First frame shown {:.0f} ms after the window was made (frame {:.0f} ms, drawing {:.0f} ms, "
+                      "showing {:.0f} ms)", ms, since(now, drawStart), since(drawStart, drawEnd),
+                      since(drawEnd, SDL_GetPerformanceCounter()));
         }
 
         // Without vsync (or unfocused), cap the frame rate.
