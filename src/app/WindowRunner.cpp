@@ -33,7 +33,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     window.Run(engine);
     engine.Quit();
     game.Shutdown();
-    return 0;
+    return window.scheduledScreenshotFailed() ? 1 : 0;
 }
 
 }  // namespace vs

@@ -30,6 +30,7 @@ struct Window::Impl {
     double scheduledAfter = -1.0;
     bool quitWhenSaved = false;
     std::atomic<bool> scheduledSaved{false};
+    std::atomic<bool> scheduledFailed{false};
     std::filesystem::path shotFolder = ".";
 
     ~Impl() {
@@ -111,6 +112,8 @@ void Window::ScheduleScreenshot(const std::filesystem::path& file, double afterS
     m_Impl->quitWhenSaved = quitWhenSaved;
 }
 
+bool Window::scheduledScreenshotFailed() const { return m_Impl->scheduledFailed.load(); }
+
 void Window::SetScreenshotFolder(const std::filesystem::path& folder) { m_Impl->shotFolder = folder; }
 
 void Window::HandleEvent(const SDL_Event& event, Engine& engine, bool& running) {
@@ -186,10 +189,14 @@ void Window::Run(Engine& engine) {
             static_cast<double>(now - loopStart) / frequency >= m_Impl->scheduledAfter) {
             scheduledTaken = true;
             const bool read = m_Impl->capture.Capture(m_Impl->renderer, m_Impl->scheduledShot,
-                                                      [this](const std::filesystem::path&, bool) {
+                                                      [this](const std::filesystem::path&, bool ok) {
+                                                          m_Impl->scheduledFailed = !ok;
                                                           m_Impl->scheduledSaved = true;
                                                       });
-            if (!read) m_Impl->scheduledSaved = true;  // nothing to wait for
+            if (!read) {
+                m_Impl->scheduledFailed = true;
+                m_Impl->scheduledSaved = true;  // nothing to wait for
+            }
         }
         if (!m_Impl->pendingShot.empty()) {
             m_Impl->capture.Capture(m_Impl->renderer, m_Impl->pendingShot);

@@ -58,6 +58,8 @@ public:
     /// Saves a picture `afterSeconds` of wall time after the loop starts; when
     /// `quitWhenSaved`, the window closes once the file is written.
     void ScheduleScreenshot(const std::filesystem::path& file, double afterSeconds, bool quitWhenSaved);
+    /// True when the scheduled picture could not be taken or written.
+    [[nodiscard]] bool scheduledScreenshotFailed() const;
     /// Where F12 saves its pictures (default: the current folder).
     void SetScreenshotFolder(const std::filesystem::path& folder);
 
