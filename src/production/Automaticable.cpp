@@ -1,0 +1,28 @@
+#include "production/Automaticable.h"
+
+#include "core/game/GameManager.h"
+#include "production/SkillRates.h"
+
+namespace vs {
+
+float Automaticable::Speedup() { return skill_rates::Speedup(); }
+
+bool Automaticable::IsGuidingMode() {
+    return GameManager::Instance && GameManager::Instance->IsGuidingMode();
+}
+
+void Automaticable::InitAutomatic() {
+    if (!IsGuidingMode() && skill_rates::Autowork()) {
+        SetAutomatic(true);
+    }
+    // One subscription whatever the number of calls: the units ask again every
+    // frame until they are automatic.
+    if (SkillsManager::instance) {
+        m_AutoWorkSubscription =
+            SkillsManager::instance->OnAutoWorkEnabled.Subscribe([this] {
+            if (!IsDestroying()) SetAutomatic(true);
+        });
+    }
+}
+
+}  // namespace vs

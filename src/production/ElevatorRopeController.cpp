@@ -1,0 +1,81 @@
+#include "production/ElevatorRopeController.h"
+
+#include <cmath>
+
+namespace vs {
+
+ElevatorRopeController::ElevatorRopeController(const ElevatorRopeController& other)
+    : Behaviour(other),
+      m_TileSize(other.m_TileSize),
+      m_LeftRope(other.m_LeftRope),
+      m_RightRope(other.m_RightRope),
+      m_Anchor(other.m_Anchor),
+      m_PrevDist(other.m_PrevDist) {}
+
+float ElevatorRopeController::Distance() const {
+    const float anchor = m_Anchor ? m_Anchor->transform.localPosition.y : 0.0f;
+    return anchor - transform().localPosition.y;
+}
+
+void ElevatorRopeController::Awake() { m_PrevDist = Distance(); }
+
+void ElevatorRopeController::Update() {
+    const float d = Distance();
+    if (std::fabs(d - m_PrevDist) <= m_TileSize) {
+        return;
+    }
+    if (d > m_PrevDist) {
+        ExtendRopes();
+        m_PrevDist += m_TileSize;
+        return;
+    }
+    if (m_SpawnedRopes.size() >= 2) {
+        for (int i = 0; i < 2; ++i) {
+            Ref<GameObject> segment = m_SpawnedRopes.back();
+            m_SpawnedRopes.pop_back();
+            if (segment) Recycle(*segment);
+        }
+    }
+    m_PrevDist -= m_TileSize;
+}
+
+GameObject& ElevatorRopeController::MakeSegment(const GameObject& rope) {
+    GameObject* segment = nullptr;
+    while (!m_RopesPool.empty() && !segment) {
+        segment = m_RopesPool.back().Get();
+        m_RopesPool.pop_back();
+    }
+    if (!segment) {
+        segment = &Instantiate(rope, &gameObject());
+    }
+    segment->transform.localPosition = rope.transform.localPosition;
+    segment->SetActive(true);
+    return *segment;
+}
+
+void ElevatorRopeController::ExtendRopes() {
+    if (!m_LeftRope || !m_RightRope) {
+        return;
+    }
+    const float shown = static_cast<float>(m_SpawnedRopes.size());
+    const float raise = m_TileSize * (shown + 2.0f) * 0.5f;
+    GameObject& left = MakeSegment(*m_LeftRope);
+    GameObject& right = MakeSegment(*m_RightRope);
+    left.transform.localPosition.y += raise;
+    right.transform.localPosition.y += raise;
+    m_SpawnedRopes.emplace_back(&left);
+    m_SpawnedRopes.emplace_back(&right);
+}
+
+void ElevatorRopeController::Recycle(GameObject& segment) {
+    segment.SetActive(false);
+    m_RopesPool.emplace_back(&segment);
+}
+
+void ElevatorRopeController::RemapReferences(Remapper& remap) {
+    remap(m_LeftRope);
+    remap(m_RightRope);
+    remap(m_Anchor);
+}
+
+}  // namespace vs

@@ -1,0 +1,48 @@
+#pragma once
+// Lengthens and shortens the drawn rope of the elevator as the distance between
+// this object and the anchor changes: at most one tile a frame, segments in
+// left/right pairs, hidden segments pooled for reuse.
+
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+
+namespace vs {
+
+class ElevatorRopeController : public Behaviour {
+public:
+    /// Length of one rope segment (scene value).
+    float m_TileSize = 0.4f;
+    /// Templates of the left and right segment (scene values).
+    Ref<GameObject> m_LeftRope;
+    Ref<GameObject> m_RightRope;
+    /// The point whose height above this object sets the rope's length.
+    Ref<GameObject> m_Anchor;
+    /// The distance at which the rope was last adjusted.
+    float m_PrevDist = 0.0f;
+
+    ElevatorRopeController() = default;
+    /// A copy starts with no segments of its own.
+    ElevatorRopeController(const ElevatorRopeController& other);
+
+    /// Shows one more pair of segments, one tile above the last.
+    void ExtendRopes();
+    [[nodiscard]] int ShownSegments() const { return static_cast<int>(m_SpawnedRopes.size()); }
+    [[nodiscard]] int PooledSegments() const { return static_cast<int>(m_RopesPool.size()); }
+
+    void Awake() override;
+    void Update() override;
+    void RemapReferences(Remapper& remap) override;
+
+private:
+    [[nodiscard]] float Distance() const;
+    GameObject& MakeSegment(const GameObject& rope);
+    void Recycle(GameObject& segment);
+
+    std::vector<Ref<GameObject>> m_SpawnedRopes;
+    std::vector<Ref<GameObject>> m_RopesPool;
+};
+
+}  // namespace vs

@@ -1,0 +1,99 @@
+#include "production/WareHouseController.h"
+
+#include "core/game/GameManager.h"
+#include "production/CargadorController.h"
+#include "production/SkillRates.h"
+
+namespace vs {
+
+WareHouseController::WareHouseController(const WareHouseController& other)
+    : CloneableSpawner(other), m_ButtonBoostLevel(other.m_ButtonBoostLevel), m_Cargador(other.m_Cargador) {}
+
+CloneableWorker* WareHouseController::GetDefaultWorker() { return m_Cargador.Get(); }
+
+void WareHouseController::Awake() {
+    if (Instance && Instance.Get() != this) {
+        m_Duplicate = true;
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    StageUnits::wareHouse.Reset(this);
+    CloneableSpawner::Awake();
+}
+
+void WareHouseController::Start() {
+    if (m_Duplicate) {
+        return;
+    }
+    CloneableSpawner::Start();
+    m_Model = WareHouse::Create();
+    if (ILevelButton* button = m_ButtonBoostLevel.Get()) {
+        button->SetUnitModel(m_Model.get());
+    }
+    if (GameManager::Instance) {
+        Listen(GameManager::Instance->OnBackup, [this] { m_Model->Backup(); });
+    }
+    if (IsGuidingMode()) {
+        SetEnabled(false);
+        if (m_Cargador) m_Cargador->gameObject().SetActive(false);
+        SetUnitButtonActive(m_ButtonBoostLevel, false);
+    }
+    InitAutomatic();
+    AddCargadoresForLevel();
+    m_BoostSubscription = m_Model->OnBoost.Subscribe([this] { AddCargadoresForLevel(); });
+}
+
+void WareHouseController::OnEnable() {
+    if (m_Duplicate || !m_Model) {
+        return;
+    }
+    if (m_Cargador) m_Cargador->gameObject().SetActive(true);
+    SetUnitButtonActive(m_ButtonBoostLevel, true);
+    ShowGuide();
+}
+
+void WareHouseController::LateUpdate() {
+    if (!Automatic() && !IsGuidingMode() && skill_rates::Autowork()) {
+        InitAutomatic();
+    }
+}
+
+void WareHouseController::AddCargadoresForLevel() {
+    while (WorkersCount() < m_Model->number) {
+        const int before = WorkersCount();
+        AddCargador();
+        if (WorkersCount() == before) break;  // no template to clone
+    }
+}
+
+void WareHouseController::AddCargador() {
+    if (!m_DefaultWorker) {
+        return;
+    }
+    CloneableWorker& clone = m_DefaultWorker->Clone();
+    AddWorker(clone);
+    if (auto* cargador = dynamic_cast<CargadorController*>(m_DefaultWorker.Get())) {
+        cargador->FixSortingLayer();
+    }
+}
+
+void WareHouseController::OnDestroy() {
+    if (m_Duplicate) {
+        return;
+    }
+    if (m_Model) {
+        m_Model->Backup();
+    }
+    if (Instance.Get() == this) {
+        Instance.Reset();
+    }
+}
+
+void WareHouseController::RemapReferences(Remapper& remap) {
+    CloneableSpawner::RemapReferences(remap);
+    RemapUnit(remap, m_ButtonBoostLevel);
+    remap(m_Cargador);
+}
+
+}  // namespace vs

@@ -1,0 +1,60 @@
+#pragma once
+// The warehouse at the foot of the building, where the stage's output becomes
+// cash: owns the warehouse model and spawns one to four cargadores as its
+// level grows.
+
+#include <memory>
+
+#include "core/game/StageHooks.h"
+#include "core/game/UnitRef.h"
+#include "platform/engine/Object.h"
+#include "production/CloneableSpawner.h"
+#include "production/UnitButtons.h"
+#include "production/model/WareHouse.h"
+
+namespace vs {
+
+class CargadorController;
+
+class WareHouseController : public CloneableSpawner, public IWareHouseUnit {
+public:
+    /// The stage's warehouse; empty between stages.
+    static inline Ref<WareHouseController> Instance;
+
+    /// The warehouse's level button.
+    UnitRef<ILevelButton> m_ButtonBoostLevel;
+    /// The template cargador, worker 0.
+    Ref<CargadorController> m_Cargador;
+
+    WareHouseController() = default;
+    WareHouseController(const WareHouseController& other);
+
+    [[nodiscard]] const std::shared_ptr<WareHouse>& Model() const { return m_Model; }
+    [[nodiscard]] bool Initialized() const { return static_cast<bool>(m_Model); }
+
+    [[nodiscard]] CloneableWorker* GetDefaultWorker() override;
+    /// Clones the template and raises the template's drawing order, so every
+    /// cargador draws on its own level.
+    void AddCargador();
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void RemapReferences(Remapper& remap) override;
+
+    // IWareHouseUnit
+    [[nodiscard]] int WareHouseLevel() const override { return m_Model ? m_Model->level : 0; }
+    [[nodiscard]] int CargadorCount() const override { return m_Model ? m_Model->number : 0; }
+    [[nodiscard]] double WareHouseSpeed() const override { return m_Model ? m_Model->speed() : 0.0; }
+
+private:
+    void AddCargadoresForLevel();
+
+    std::shared_ptr<WareHouse> m_Model;
+    Subscription m_BoostSubscription;
+    bool m_Duplicate = false;
+};
+
+}  // namespace vs
