@@ -1,0 +1,197 @@
+#pragma once
+// A small main scene for the game manager's tests: a first shaft and a shaft
+// template carrying a stand-in shaft controller, scroll content, a world map
+// screen and the two income boards, on an engine with a virtual clock, an
+// in-memory store, recording outside services and empty hooks.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/game/BuildFlags.h"
+#include "core/game/GameHooks.h"
+#include "core/game/GameManager.h"
+#include "core/income/CashBoard.h"
+#include "core/worldmap/WorldMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+#include "platform/services/Services.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/engine_fixture.h"
+
+namespace vs::test {
+
+/// A shaft controller stand-in with settable model figures.
+class FakeShaft : public Behaviour, public IShaftUnit {
+public:
+    void SetShaftNumber(int n) override { number = n; }
+    [[nodiscard]] int ShaftNumber() const override { return number; }
+    [[nodiscard]] int ShaftLevel() const override { return level; }
+    [[nodiscard]] int MinerCount() const override { return miners; }
+    [[nodiscard]] double ShaftSpeed() const override { return speed; }
+    int number = 0;
+    int level = 1;
+    int miners = 1;
+    double speed = 10.0;
+};
+
+class FakeSkills : public Behaviour, public ISkillsManagerHook {
+public:
+    void InitSkills() override { ++inits; }
+    void ReloadSkills() override { ++reloads; }
+    void StartAutoWork() override { autowork = true; }
+    [[nodiscard]] bool AutoworkMode() const override { return autowork; }
+    [[nodiscard]] float WatchAdsPromoteRate() const override { return watchAdsRate; }
+    [[nodiscard]] float CostDownRate() const override { return 1.0f; }
+    int inits = 0;
+    int reloads = 0;
+    bool autowork = false;
+    float watchAdsRate = 1.0f;
+};
+
+struct RecordingNotifications final : INotificationService {
+    void Schedule(const LocalNotification& n) override { pending.push_back(n); }
+    void CancelAll() override {
+        pending.clear();
+        ++cancels;
+    }
+    std::vector<LocalNotification> pending;
+    int cancels = 0;
+};
+
+struct RecordedEvent {
+    std::string name;
+    EventParams params;
+};
+
+struct RecordingAnalytics final : IAnalyticsService {
+    void SetLogEnabled(bool) override {}
+    void Start(std::string_view, std::string_view) override { started = true; }
+    void SetVersionName(std::string_view v) override { version = v; }
+    void LogEvent(std::string_view name, const EventParams& p) override { events.push_back({std::string(name), p}); }
+    [[nodiscard]] int Count(std::string_view name) const {
+        int n = 0;
+        for (const auto& e : events) n += e.name == name ? 1 : 0;
+        return n;
+    }
+    std::vector<RecordedEvent> events;
+    bool started = false;
+    std::string version;
+};
+
+struct RecordingSocial final : ISocialService {
+    [[nodiscard]] bool IsInitialized() const override { return initialized; }
+    void Init(std::function<void()> done) override {
+        if (initOnRequest) {
+            initialized = true;
+            if (done) done();
+        }
+    }
+    void ActivateApp() override { ++activations; }
+    void LogAppEvent(std::string_view name, const EventParams& p) override { events.push_back({std::string(name), p}); }
+    void LogPurchase(float, std::string_view, const EventParams&) override { ++purchases; }
+    bool initOnRequest = false;
+    bool initialized = false;
+    int activations = 0;
+    int purchases = 0;
+    std::vector<RecordedEvent> events;
+};
+
+/// Options of the scene the fixture builds.
+struct SceneOptions {
+    bool withSkills = true;
+    bool withBoards = true;
+};
+
+class GameFixture : public ::testing::Test, public EngineFixture {
+public:
+    GameFixture() {
+        PlayerPrefs::DeleteAll();
+        GameHooks::Reset();
+        WorldMap::ResetInstance();
+        StageUnits::Forget();
+        BuildFlags::SetDevelopmentBuild(false);
+        Resources::SetRoot(AssetsRoot());
+        Services::SetNotifications(&notifications);
+        Services::SetAnalytics(&analytics);
+        Services::SetSocial(&social);
+        engine.RegisterScene("MainScene", [this](Scene& s) { BuildMainScene(s); });
+        engine.RegisterScene("Loading", [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
+    }
+    ~GameFixture() override {
+        Services::SetNotifications(nullptr);
+        Services::SetAnalytics(nullptr);
+        Services::SetSocial(nullptr);
+        GameHooks::Reset();
+        WorldMap::ResetInstance();
+    }
+
+    static std::filesystem::path AssetsRoot() {
+        if (const char* env = std::getenv("VOLTSTACK_ASSETS")) return env;
+        return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
+    }
+
+    /// A store as a returning player on a release build left it.
+    static void StoreReturningPlayer(const std::string& stage = "Country1") {
+        PlayerPrefs::SetInt("version", GameManager::VERSION);
+        PlayerPrefs::SetInt("initialized", 1);
+        PlayerPrefs::SetString("stage_name", stage);
+    }
+
+    /// Loads the main scene and runs until its objects have started.
+    GameManager& StartMainScene() {
+        engine.LoadScene("MainScene");
+        Step();
+        Step();
+        GameManager* manager = GameManager::Instance.Get();
+        EXPECT_NE(manager, nullptr);
+        return *manager;
+    }
+
+    void BuildMainScene(Scene& s) {
+        GameObject& stage = s.CreateGameObject("Stage");
+        stage.AddComponent<RectTransform>();
+        if (options.withSkills) skills = &stage.AddComponent<FakeSkills>();
+        GameObject& building = stage.CreateChild("Building");
+        GameObject& first = building.CreateChild("Shaft1");
+        first.transform.localPosition = {10.0f, 100.0f, 0.0f};
+        first.AddComponent<FakeShaft>();
+        first.SetActive(false);
+        GameObject& templ = s.CreateGameObject("ShaftTemplate");
+        templ.AddComponent<FakeShaft>();
+        templ.SetActive(false);
+        GameObject& extent = stage.CreateChild("ExtentPoint");
+        GameObject& midground = stage.CreateChild("Midground");
+        midground.transform.localScale = {1.0f, 2.0f, 1.0f};
+        GameObject& worldMap = s.CreateGameObject("WorldMap");
+        GameObject& scroll = s.CreateGameObject("ScrollView");
+        auto& scrollRect = scroll.AddComponent<ScrollRect>();
+
+        auto& manager = stage.AddComponent<GameManager>();
+        manager.m_FirstShaft = &first;
+        manager.m_ShaftTemplate = &templ;
+        manager.m_ShaftHeight = 50.0f;
+        manager.m_ExtentPoint = &extent;
+        manager.m_Midground = &midground;
+        manager.m_WorldMap = &worldMap;
+        manager.m_ScrollView = &scrollRect;
+        if (options.withBoards) {
+            GameObject& boards = s.CreateGameObject("Boards");
+            manager.m_CashBoard = &boards.AddComponent<CashBoard>();
+            manager.m_IdleCashBoard = &boards.AddComponent<IdleCashBoard>();
+        }
+    }
+
+    SceneOptions options;
+    FakeSkills* skills = nullptr;
+    RecordingNotifications notifications;
+    RecordingAnalytics analytics;
+    RecordingSocial social;
+};
+
+}  // namespace vs::test

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "BuildInfo.h"
+#include "core/prefs/PrefsExt.h"
+#include "game_fixture.h"
+
+namespace vs::test {
+namespace {
+
+struct VersionCase {
+    int stored;
+    bool dev;
+    bool wiped;
+};
+
+class VersionRule : public GameFixture, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionRule, WipesOnlyWhatThisBuildCannotRead) {
+    const VersionCase c = GetParam();
+    if (!c.dev && BuildFlags::IsDevelopmentBuildOption()) {
+        GTEST_SKIP() << "a development build always follows the development rule";
+    }
+    BuildFlags::SetDevelopmentBuild(c.dev);
+    StoreReturningPlayer();
+    if (c.stored == 0) {
+        PlayerPrefs::DeleteKey("version");
+    } else {
+        PlayerPrefs::SetInt("version", c.stored);
+    }
+    PlayerPrefs::SetString(".cash", "1234");
+    GameManager& gm = StartMainScene();
+    if (c.wiped) {
+        EXPECT_EQ(gm.TotalCash(), 0.0);
+        EXPECT_EQ(PlayerPrefs::GetInt("version"), GameManager::VERSION);
+    } else {
+        EXPECT_EQ(gm.TotalCash(), 1234.0);
+        EXPECT_EQ(PlayerPrefs::GetInt("version"), c.stored) << "an older format is neither wiped nor rewritten";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VersionRule,
+                         ::testing::Values(VersionCase{0, false, true}, VersionCase{6, false, false},
+                                           VersionCase{7, false, false}, VersionCase{8, false, true},
+                                           VersionCase{0, true, true}, VersionCase{6, true, true},
+                                           VersionCase{7, true, false}, VersionCase{8, true, true}));
+
+class GameStart : public GameFixture {};
+
+TEST_F(GameStart, FreshInstallBuildsNoShaftAndLocksScrolling) {
+    std::vector<std::pair<std::string, std::string>> guides;
+    GameHooks::Get().showGuide = [&](std::string_view key, Button*) {
+        guides.emplace_back(std::string(key), "");
+        return true;
+    };
+    GameManager& gm = StartMainScene();
+    EXPECT_EQ(gm.Stage(), "Country1");
+    EXPECT_EQ(PlayerPrefs::GetString("stage_name"), "Country1");
+    EXPECT_EQ(PlayerPrefs::GetInt("version"), 7);
+    EXPECT_TRUE(PrefsExt::GetBool("initialized"));
+    EXPECT_EQ(gm.m_TotalShaftNumber, 0);
+    EXPECT_FALSE(gm.m_FirstShaft->activeSelf());
+    EXPECT_TRUE(gm.IsGuidingMode());
+    EXPECT_FALSE(gm.m_ScrollView->enabled());
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(guides[0].first, "guide01");
+    EXPECT_FALSE(gm.m_WorldMap->activeSelf());
+    EXPECT_EQ(analytics.Count("scene_start"), 1);
+    EXPECT_EQ(skills->inits, 1);
+}
+
+TEST_F(GameStart, FinishedGuideWithoutShaftCountBuildsOneShaft) {
+    StoreReturningPlayer();
+    PrefsExt::For("Country1").SetBool(".finish_guide", true);
+    GameManager& gm = StartMainScene();
+    EXPECT_EQ(gm.m_TotalShaftNumber, 1);
+    ASSERT_EQ(gm.m_Shafts.size(), 1u);
+    EXPECT_EQ(gm.m_Shafts[0]->ShaftNumber(), 1);
+    EXPECT_TRUE(gm.m_FirstShaft->activeSelf());
+    EXPECT_TRUE(gm.m_ScrollView->enabled());
+}
+
+TEST_F(GameStart, StoredShaftsAreRebuiltAboveTheFirstAndNumbered) {
+    StoreReturningPlayer();
+    PrefsExt::For("Country1").SetInt(".shaft_num", 3);
+    int newShaftEvents = 0;
+    GameManager& gm = StartMainScene();
+    Subscription token = gm.OnNewShaft.Subscribe([&] { ++newShaftEvents; });
+    ASSERT_EQ(gm.m_Shafts.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(gm.m_Shafts[i]->ShaftNumber(), i + 1);
+        auto* object = &gm.m_Shafts[i].component()->gameObject();
+        EXPECT_TRUE(object->activeSelf());
+        EXPECT_FLOAT_EQ(object->transform.localPosition.x, 10.0f);
+        EXPECT_FLOAT_EQ(object->transform.localPosition.y, 100.0f + 50.0f * i);
+        if (i > 0) {
+            EXPECT_EQ(object->parent(), gm.m_FirstShaft->parent());
+        }
+    }
+    EXPECT_FLOAT_EQ(gm.m_ExtentPoint->transform.localPosition.y, 150.0f);
+    EXPECT_FLOAT_EQ(gm.TotalShaftHeight(), 200.0f);
+    gm.NewShaft();
+    EXPECT_EQ(newShaftEvents, 1);
+    EXPECT_EQ(PrefsExt::For("Country1").GetInt(".shaft_num"), 4) << "every new shaft is backed up";
+}
+
+TEST_F(GameStart, AStoredStageOffTheMapFallsBackToTheFirst) {
+    StoreReturningPlayer("Nowhere9");
+    GameManager& gm = StartMainScene();
+    EXPECT_EQ(gm.Stage(), "Country1");
+    EXPECT_EQ(PlayerPrefs::GetString("stage_name"), "Country1");
+}
+
+TEST_F(GameStart, ScrollLimitsFollowTheShaftCount) {
+    GameManager& gm = StartMainScene();
+    EXPECT_FLOAT_EQ(gm.ScrollMax(), 0.5f);
+    EXPECT_FLOAT_EQ(gm.ScrollMin(), 0.1f);
+    PrefsExt::For("Country1").SetBool(".finish_guide", true);
+    for (int i = 0; i < 15; ++i) gm.NewShaft();
+    EXPECT_NEAR(gm.ScrollMax(), 0.9f, 1e-6f);
+    EXPECT_EQ(gm.NextShaftNumber(), 15);
+    gm.NewShaft();
+    EXPECT_EQ(gm.m_TotalShaftNumber, 15) << "no shaft past the stage's limit";
+    gm.m_TotalShaftNumber = 25;
+    EXPECT_NEAR(gm.ScrollMin(), 0.06f, 1e-6f);
+}
+
+TEST_F(GameStart, StageIdsAndLandsComeFromTheMap) {
+    StoreReturningPlayer("City2");
+    GameManager& gm = StartMainScene();
+    EXPECT_EQ(gm.GetStageID(), 6);
+    EXPECT_EQ(gm.GetLandID(), 1);
+    EXPECT_EQ(gm.GetLandName(), "City");
+    EXPECT_EQ(gm.MaxShaftNumber(), 20);
+    EXPECT_EQ(gm.GetGlobalShaftID(), 96);
+    EXPECT_EQ(GameManager::GetStageID("Future5"), 14);
+    EXPECT_TRUE(WorldMap::instance()->operator[](6)->isUnlocked()) << "the current stage is always open";
+}
+
+TEST_F(GameStart, MaxShaftIdPricesTheNextShaftForTheDiamondRate) {
+    std::vector<int> priced;
+    GameHooks::Get().newShaftCashPrice = [&](int n) {
+        priced.push_back(n);
+        return 1000.0 * n;
+    };
+    GameHooks::Get().newShaftSuperCashPrice = [](int n) { return 10 * n; };
+    GameManager& gm = StartMainScene();
+    EXPECT_EQ(gm.ConvertDiamondsToCash(10), 0.0) << "no rate before any shaft was bought";
+    PrefsExt::For("Country1").SetBool(".finish_guide", true);
+    for (int i = 0; i < 14; ++i) gm.NewShaft();
+    gm.NewShaft(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("max_global_shaftId"), 15);
+    EXPECT_EQ(priced, std::vector<int>{15}) << "with 15 of 15 built the limit itself is priced";
+    EXPECT_DOUBLE_EQ(gm.ConvertDiamondsToCash(10), 1000.0);
+
+    gm.UpdateMaxShaftID(3);
+    EXPECT_EQ(priced.size(), 1u) << "a lower id than the furthest changes nothing";
+}
+
+TEST_F(GameStart, BoughtShaftsLogTeachAndAskForRatingsByStage) {
+    std::vector<std::string> guides;
+    GameHooks::Get().showGuide = [&](std::string_view key, Button*) {
+        guides.emplace_back(key);
+        return true;
+    };
+    GameManager& gm = StartMainScene();
+    PrefsExt::For("Country1").SetBool(".finish_guide", true);
+    gm.NewShaft(true);
+    gm.NewShaft(true);
+    EXPECT_EQ(guides, (std::vector<std::string>{"guide01", "guide07"}));
+    EXPECT_TRUE(PrefsExt::GetBool("guide_daily_rewards"));
+    EXPECT_FALSE(PrefsExt::GetBool("did_significant_event")) << "the first stage asks no rating at its 2nd shaft";
+    gm.NewShaft(true);
+    EXPECT_EQ(guides.back(), "guide09");
+    ASSERT_EQ(analytics.Count("UNLOCK_FLOOR"), 3);
+    EXPECT_EQ(analytics.events.back().params.at("stage"), "Country1");
+    EXPECT_EQ(analytics.events.back().params.at("number"), "3");
+    gm.NewShaft(true);
+    gm.NewShaft(true);
+    EXPECT_FALSE(PrefsExt::GetBool("did_significant_event"));
+    gm.NewShaft(true);
+    EXPECT_TRUE(PrefsExt::GetBool("did_significant_event"));
+}
+
+TEST_F(GameStart, OtherStagesAskForARatingFromTheSecondShaft) {
+    StoreReturningPlayer("Country2");
+    PrefsExt::For("Country2").SetBool(".finish_guide", true);
+    GameManager& gm = StartMainScene();
+    EXPECT_EQ(gm.m_TotalShaftNumber, 1);
+    gm.NewShaft(true);
+    EXPECT_TRUE(PrefsExt::GetBool("did_significant_event"));
+    EXPECT_FALSE(PrefsExt::GetBool("guide_daily_rewards"));
+}
+
+TEST_F(GameStart, FullBuildingIsReported) {
+    StoreReturningPlayer();
+    PrefsExt::For("Country1").SetBool(".finish_guide", true);
+    PrefsExt::For("Country1").SetInt(".shaft_num", 14);
+    GameManager& gm = StartMainScene();
+    gm.NewShaft(true);
+    EXPECT_EQ(analytics.Count("BUILDING_FINISH"), 1);
+}
+
+}  // namespace
+}  // namespace vs::test

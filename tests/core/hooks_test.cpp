@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+#include "core/game/LoadingScreen.h"
+#include "core/prefs/PrefsExt.h"
+#include "game_fixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/services/DesktopAnalytics.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace vs::test {
+namespace {
+
+TEST(Reminder, NextNoonOrSixOnTheDeviceClock) {
+    struct Case {
+        int hour, minute;
+        int day, expectedHour;
+    };
+    const Case cases[] = {{9, 30, 22, 12}, {12, 0, 22, 18}, {17, 59, 22, 18}, {18, 0, 23, 12}, {0, 0, 22, 12},
+                          {23, 59, 23, 12}};
+    for (const Case& c : cases) {
+        const DateTime now = DateTime::FromCivil(2026, 12, 22, c.hour, c.minute, 0);
+        EXPECT_EQ(GameManager::NextReminderTime(now), DateTime::FromCivil(2026, 12, c.day, c.expectedHour, 0, 0))
+            << c.hour << ":" << c.minute;
+    }
+    EXPECT_EQ(GameManager::NextReminderTime(DateTime::FromCivil(2026, 12, 31, 19, 0, 0)),
+              DateTime::FromCivil(2027, 1, 1, 12, 0, 0));
+}
+
+class Hooks : public GameFixture {};
+
+TEST_F(Hooks, QuitBackupSchedulesOneReminderUnlessDisabled) {
+    GameHooks::Get().localize = [](std::string_view key) { return std::string(key) + "!"; };
+    GameManager& gm = StartMainScene();  // the clock stands at 12:00
+    gm.Backup(true);
+    gm.Backup(true);
+    ASSERT_EQ(notifications.pending.size(), 1u) << "at most one reminder is pending";
+    const LocalNotification& n = notifications.pending[0];
+    EXPECT_EQ(n.fireTime, DateTime::FromCivil(2026, 12, 22, 18, 0, 0));
+    EXPECT_NEAR(n.delaySeconds, 6 * 3600.0, 1.0);
+    EXPECT_EQ(n.title, "alert_title!");
+    EXPECT_EQ(n.body, "alert_body!");
+    EXPECT_EQ(n.smallIconColor, (Color{1.0f, 0.3f, 0.15f, 1.0f}));
+
+    gm.EnableNotification(false);
+    EXPECT_TRUE(notifications.pending.empty());
+    engine.SetApplicationPaused(true);
+    EXPECT_TRUE(notifications.pending.empty());
+    engine.SetApplicationPaused(false);
+    gm.EnableNotification(true);
+    gm.Backup(true);
+    EXPECT_EQ(notifications.pending.size(), 1u);
+    gm.ShowCollectMenu();
+    EXPECT_TRUE(notifications.pending.empty()) << "considering the idle offer cancels reminders";
+}
+
+TEST_F(Hooks, EventsReachTheSocialSdkOnlyOnceItIsInitialised) {
+    GameManager& gm = StartMainScene();
+    gm.LogEvent("PLAY_WHEEL");
+    EXPECT_EQ(analytics.Count("PLAY_WHEEL"), 1);
+    EXPECT_TRUE(social.events.empty());
+    gm.LogPurchase(0.99f, "USD", {{"productId", "gems"}});
+    EXPECT_EQ(social.purchases, 0);
+
+    social.initOnRequest = true;
+    gm.FacebookResume();
+    EXPECT_EQ(social.activations, 1);
+    gm.LogEvent("IAP_SUCCESS", {{"productId", "gems"}});
+    ASSERT_EQ(social.events.size(), 1u);
+    EXPECT_EQ(social.events[0].params.at("productId"), "gems");
+    gm.LogPurchase(0.99f, "USD", {{"productId", "gems"}});
+    EXPECT_EQ(social.purchases, 1);
+    EXPECT_EQ(analytics.version, "7");
+    for (const auto& e : social.events) EXPECT_NE(e.name, "scene_start") << "scene_start is for analytics only";
+}
+
+TEST(DesktopAnalytics, EventsAreJsonLinesWithTimeEventAndParameters) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("voltstack-analytics-" + std::to_string(::getpid())) / "analytics.jsonl";
+    std::filesystem::remove_all(file.parent_path());
+    auto log = std::make_shared<EventLogFile>(file);
+    DesktopAnalytics analytics(log);
+    DesktopSocial social(log);
+    analytics.LogEvent("UNLOCK_FLOOR", {{"stage", "Country1"}, {"number", "2"}});
+    social.LogPurchase(1.5f, "EUR", {{"productId", "double"}});
+
+    std::ifstream in(file);
+    std::string first, second;
+    ASSERT_TRUE(std::getline(in, first));
+    ASSERT_TRUE(std::getline(in, second));
+    const auto a = json::Parse(first);
+    const auto b = json::Parse(second);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ((*a)["event"], "UNLOCK_FLOOR");
+    EXPECT_EQ((*a)["service"], "analytics");
+    EXPECT_EQ((*a)["parameters"]["number"], "2");
+    EXPECT_TRUE(DateTime::Parse((*a)["timestamp"].get<std::string>()).has_value());
+    EXPECT_EQ((*b)["service"], "social");
+    EXPECT_EQ((*b)["currency"], "EUR");
+    EXPECT_DOUBLE_EQ((*b)["amount"].get<double>(), 1.5);
+    std::filesystem::remove_all(file.parent_path());
+}
+
+TEST_F(Hooks, RatingPromptStopsAfterTwoGoodRatings) {
+    GameManager& gm = StartMainScene();
+    int shown = 0;
+    GameHooks::Get().showStarsMenu = [&] { ++shown; };
+    PlayerPrefs::SetInt("good_rate_count", 2);
+    gm.ShowRateMenu(1.0f);
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(PrefsExt::GetBool("did_significant_event"));
+    PlayerPrefs::SetInt("good_rate_count", 1);
+    gm.ShowRateMenu(1.0f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(PrefsExt::GetBool("did_significant_event"));
+    gm.ShowRateMenu(-1.0f);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Hooks, BoostButtonsShowAndTheStageRemembers) {
+    GameManager& gm = StartMainScene();
+    GameObject& button = engine.ActiveScene().CreateGameObject("Boost");
+    button.SetActive(false);
+    gm.m_BoostButtons.emplace_back(&button);
+    gm.ShowBoostButtons();
+    EXPECT_TRUE(button.activeSelf());
+    EXPECT_TRUE(PrefsExt::For("Country1").GetBool(".show_boost_buttons"));
+}
+
+class Sounds : public Hooks {
+protected:
+    Sounds() { AudioBackend::SetCurrent(&backend); }
+    ~Sounds() override { AudioBackend::SetCurrent(nullptr); }
+    RecordingAudioBackend backend;
+};
+
+TEST_F(Sounds, MuteSettingAndTheWorldMapsMixerRule) {
+    GameManager& gm = StartMainScene();
+    auto& own = gm.gameObject().AddComponent<AudioSource>();
+    own.outputAudioMixerGroup = "UI";
+    gm.m_AudioSource = &own;
+    auto& shaftSound = engine.ActiveScene().CreateGameObject("ShaftSound").AddComponent<AudioSource>();
+    shaftSound.outputAudioMixerGroup = "World";
+    auto clip = std::make_shared<AudioClip>("ding", std::vector<float>(64, 0.1f), 44100);
+    shaftSound.clip = clip;
+    gm.m_AudioClipGraceful = clip;
+    gm.m_AudioAlert = clip;
+
+    gm.PlayAudioSource(&shaftSound);
+    gm.PlayGraceful();
+    EXPECT_EQ(backend.records().size(), 2u);
+
+    gm.OpenWorldMap();  // plays the graceful sound itself
+    EXPECT_TRUE(gm.IsWorldMapOpened());
+    EXPECT_EQ(backend.records().size(), 3u);
+    gm.PlayAudioSource(&shaftSound);
+    EXPECT_EQ(backend.records().size(), 3u) << "another group is silent while the map shows";
+    gm.OnMenuShow();  // no clip set: nothing
+    gm.PlayUpgradeSuccess();
+    EXPECT_EQ(backend.records().size(), 3u);
+
+    gm.Alert("no_enough_cash");
+    EXPECT_EQ(backend.records().size(), 3u) << "an alert nobody listens to plays no sound";
+
+    GameManager::TurnOnAudio(false);
+    EXPECT_FALSE(GameManager::isAudioOn());
+    gm.PlayGraceful();
+    EXPECT_EQ(backend.records().size(), 3u);
+}
+
+TEST_F(Hooks, LoadingScreenShowsTheProgressOfTheMainScene) {
+    engine.RegisterScene("Loading", [](Scene& s) {
+        GameObject& root = s.CreateGameObject("Loading");
+        auto& screen = root.AddComponent<LoadingScreen>();
+        screen.m_ProgressSlider = &root.CreateChild("Slider").AddComponent<Slider>();
+        screen.m_ProgressText = &root.CreateChild("Text").AddComponent<Text>();
+    });
+    engine.LoadScene("Loading");
+    Step();
+    std::vector<std::string> texts;
+    for (int i = 0; i < 10 && engine.ActiveScene().name() == "Loading"; ++i) {
+        Step();
+        if (engine.ActiveScene().name() == "Loading") {
+            texts.push_back(engine.ActiveScene().Find("Loading/Text")->GetComponent<Text>()->text);
+        }
+    }
+    EXPECT_EQ(engine.ActiveScene().name(), "MainScene");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "0 %");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "40 %"), texts.end());
+}
+
+}  // namespace
+}  // namespace vs::test
