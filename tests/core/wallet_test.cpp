@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "core/game/TestPlusButton.h"
 #include "core/prefs/PrefsExt.h"
+#include "platform/ui/Button.h"
 #include "game_fixture.h"
 
 namespace vs::test {
@@ -128,6 +130,31 @@ TEST_F(Wallet, NotEnoughCashRaisesTheAlert) {
     Subscription token = gm.OnAlert.Subscribe([&](std::string text) { alerts.push_back(text); });
     gm.ShowNoEnoughCash();
     EXPECT_EQ(alerts, std::vector<std::string>{"[no_enough_cash]"});
+}
+
+}  // namespace
+}  // namespace vs::test
+
+namespace vs::test {
+namespace {
+
+TEST_F(Wallet, TestPlusButtonHidesInAReleaseRunAndMultipliesInADevelopmentRun) {
+    if (BuildFlags::IsDevelopmentBuildOption()) GTEST_SKIP() << "this build is a development build";
+    GameManager& gm = StartWithBalance(3);
+    GameObject& release = engine.ActiveScene().CreateGameObject("TestPlus");
+    release.AddComponent<Button>();
+    release.AddComponent<TestPlusButton>();
+    Step();
+    EXPECT_FALSE(release.activeSelf());
+
+    BuildFlags::SetDevelopmentBuild(true);
+    GameObject& dev = engine.ActiveScene().CreateGameObject("TestPlusDev");
+    Button& button = dev.AddComponent<Button>();
+    dev.AddComponent<TestPlusButton>();
+    Step();
+    ASSERT_TRUE(dev.activeSelf());
+    button.onClick.Invoke();
+    EXPECT_DOUBLE_EQ(gm.TotalCash(), 30);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The development build's button that multiplies the cash balance by ten, so
+// that later stages can be reached quickly while testing. It hides itself in
+// a release build.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace vs {
+
+class Button;
+
+class TestPlusButton : public Behaviour {
+public:
+    /// The button pressed (else the one on the same object).
+    Ref<Button> m_Button;
+
+    /// Hides the object unless this is a development build; binds the press otherwise.
+    void Start() override;
+    void RemapReferences(Remapper& remap) override;
+};
+
+}  // namespace vs
