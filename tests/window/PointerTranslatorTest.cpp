@@ -20,7 +20,8 @@ class PointerTranslatorTest : public ::testing::Test {
 protected:
     PointerTranslatorTest()
         : m_Translator({[this](int id, TouchPhaseKind phase, Vector2 p) { m_Touches.push_back({id, phase, p}); },
-                        [this](Vector2 p, Vector2 d) { m_Scrolls.push_back({p, d}); }}) {
+                        [this](Vector2 p, Vector2 d) { m_Scrolls.push_back({p, d}); },
+                        [this](Vector2 p) { m_Hovers.push_back(p); }}) {
         // A high-density window: 540 x 960 units drawn as 1080 x 1920 pixels.
         m_Translator.SetSizes(540, 960, 1080, 1920);
     }
@@ -56,15 +57,19 @@ protected:
     PointerTranslator m_Translator;
     std::vector<Touch> m_Touches;
     std::vector<std::pair<Vector2, Vector2>> m_Scrolls;
+    std::vector<Vector2> m_Hovers;
 };
 
 TEST_F(PointerTranslatorTest, MouseIsTouchZeroInPixelsFromTheBottomLeft) {
     Mouse(SDL_MOUSEMOTION, 10, 10);  // hovering is no touch
     EXPECT_TRUE(m_Touches.empty());
+    ASSERT_EQ(m_Hovers.size(), 1u);
+    EXPECT_FLOAT_EQ(m_Hovers[0].y, 1900.0f);
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 900);
     Mouse(SDL_MOUSEMOTION, 120, 880);
     Mouse(SDL_MOUSEBUTTONUP, 120, 880);
     ASSERT_EQ(m_Touches.size(), 3u);
+    EXPECT_EQ(m_Hovers.size(), 1u) << "a drag is no hover";
     EXPECT_EQ(m_Touches[0].id, 0);
     EXPECT_EQ(m_Touches[0].phase, TouchPhaseKind::Began);
     EXPECT_FLOAT_EQ(m_Touches[0].position.x, 200.0f);

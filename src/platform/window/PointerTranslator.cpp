@@ -74,6 +74,7 @@ void PointerTranslator::Handle(const SDL_Event& event) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             m_Mouse = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             if (m_MouseDown) m_Sink.touch(0, TouchPhaseKind::Moved, m_Mouse);
+            else if (m_Sink.hover && !m_Pinching) m_Sink.hover(m_Mouse);
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;

@@ -23,6 +23,7 @@ public:
     struct Sink {
         std::function<void(int id, TouchPhaseKind phase, Vector2 position)> touch;
         std::function<void(Vector2 position, Vector2 delta)> scroll;
+        std::function<void(Vector2 position)> hover;  ///< the mouse moved with no button held
     };
     /// Fingers of the emulated pinch start this far from the mouse, in pixels,
     /// and move apart by this factor per wheel step.

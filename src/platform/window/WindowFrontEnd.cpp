@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/engine/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Screen.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -45,33 +49,59 @@ WindowFrontEnd::WindowFrontEnd(Window& window, Engine& engine, FrontEndSettings 
     m_PauseLink = window.onPause.Subscribe([this](bool paused) { m_Audio->SetPaused(paused); });
     m_Window.SetDrawer([this] { Draw(); });
 
-    // Touches reach the widgets through the event system of the engine.
+    // Touches go to the input system (the game rules read them there) and, as
+    // pointer samples, to the interface's event system at the start of the next frame.
     PointerTranslator::Sink sink;
-    sink.touch = [](int id, TouchPhaseKind phase, Vector2 position) {
-        EventSystem* events = EventSystem::current();
-        if (!events) return;
-        switch (phase) {
-            case TouchPhaseKind::Began: events->PointerDown(id, position); break;
-            case TouchPhaseKind::Moved: events->PointerMove(id, position); break;
-            case TouchPhaseKind::Ended: events->PointerUp(id, position); break;
-            case TouchPhaseKind::Cancelled: events->PointerCancel(id); break;
+    sink.touch = [this](int id, TouchPhaseKind phase, Vector2 position) {
+        static constexpr TouchPhase kTouch[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
+                                                TouchPhase::Canceled};
+        static constexpr PointerSample::Phase kPointer[] = {PointerSample::Phase::Down, PointerSample::Phase::Move,
+                                                            PointerSample::Phase::Up, PointerSample::Phase::Cancel};
+        const auto index = static_cast<std::size_t>(phase);
+        if (InputSystem* input = InputSystem::CurrentOrNull()) input->Inject(id, kTouch[index], position);
+        // Kept only while an event system will read them, and never without bound.
+        if (EventSystem::current() && m_PointerSamples.size() < 1024) {
+            m_PointerSamples.push_back(PointerSample{id, kPointer[index], position});
         }
     };
     sink.scroll = [](Vector2 position, Vector2 delta) {
+        if (InputSystem* input = InputSystem::CurrentOrNull()) input->Scroll(delta);
         if (EventSystem* events = EventSystem::current()) events->Scroll(position, delta);
     };
+    sink.hover = [](Vector2 position) {
+        if (InputSystem* input = InputSystem::CurrentOrNull()) input->MouseMove(position);
+    };
     m_Pointers = std::make_unique<PointerTranslator>(std::move(sink));
+    UpdateScreenSize();
     m_Window.SetEventHandler([this](const SDL_Event& event) {
-        int ww = 0, wh = 0, pw = 0, ph = 0;
-        SDL_GetWindowSize(m_Window.sdlWindow(), &ww, &wh);
-        m_Window.OutputSize(pw, ph);
-        m_Pointers->SetSizes(ww, wh, pw, ph);
-        if (EventSystem* events = EventSystem::current()) events->SetScreenSize({static_cast<float>(pw), static_cast<float>(ph)});
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        FeedEventSystem();
         m_Pointers->Handle(event);
     });
 }
 
+void WindowFrontEnd::UpdateScreenSize() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(m_Window.sdlWindow(), &ww, &wh);
+    m_Window.OutputSize(pw, ph);
+    m_Pointers->SetSizes(ww, wh, pw, ph);
+    Screen::SetSize(pw, ph);
+    if (EventSystem* events = EventSystem::current()) events->SetScreenSize({static_cast<float>(pw), static_cast<float>(ph)});
+}
+
+void WindowFrontEnd::FeedEventSystem() {
+    EventSystem* events = EventSystem::current();
+    if (events == m_FedEvents) return;
+    m_FedEvents = events;
+    if (!events) return;
+    int pw = 0, ph = 0;
+    m_Window.OutputSize(pw, ph);
+    events->SetScreenSize({static_cast<float>(pw), static_cast<float>(ph)});
+    events->SetPointerFeed([this] { return std::exchange(m_PointerSamples, {}); });
+}
+
 WindowFrontEnd::~WindowFrontEnd() {
+    if (m_FedEvents && EventSystem::current() == m_FedEvents) m_FedEvents->SetPointerFeed({});
     m_Window.SetDrawer({});
     m_Window.SetEventHandler({});
     if (m_AudioBackend) AudioBackend::SetCurrent(nullptr);
@@ -88,7 +118,6 @@ void WindowFrontEnd::Draw() {
     int width = 0, height = 0;
     m_Window.OutputSize(width, height);
     if (width <= 0 || height <= 0) return;
-    if (EventSystem* events = EventSystem::current()) events->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     const Letterbox fit = Canvas::Fit(Canvas::kReferenceResolution, {static_cast<float>(width), static_cast<float>(height)});
     m_Sprites->SetScale(fit.scale);
     if (m_Settings.preloadSprites && !m_Preloaded) {
@@ -96,6 +125,7 @@ void WindowFrontEnd::Draw() {
         m_Sprites->Preload(m_Sprites->AllSprites());
     }
     m_Audio->Pump();
+    FeedEventSystem();  // an event system made during this frame reads from the next one on
 
     std::vector<const Scene*> scenes{&m_Engine.ActiveScene(), &m_Engine.PersistentScene()};
     m_Canvases->Draw(scenes, width, height);

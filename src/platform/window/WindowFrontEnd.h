@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/ui/EventSystem.h"
 
 namespace vs {
 
@@ -45,6 +47,9 @@ public:
 
 private:
     void Draw();
+    /// Makes the live event system read its pointers from this window.
+    void FeedEventSystem();
+    void UpdateScreenSize();
 
     Window& m_Window;
     Engine& m_Engine;
@@ -58,6 +63,8 @@ private:
     std::string m_Language;
     bool m_Preloaded = false;
     Subscription m_PauseLink;
+    std::vector<PointerSample> m_PointerSamples;  // since the event system last read them
+    EventSystem* m_FedEvents = nullptr;
 };
 
 }  // namespace vs

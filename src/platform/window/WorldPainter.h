@@ -1,0 +1,66 @@
+#pragma once
+// Draws the scene's sprites through an orthographic camera: each frame the
+// renderer hands over one SpriteDraw per visible sprite, and Flush sorts them
+// by sorting layer, then order in layer, then the order they were added, and
+// draws them into the camera's viewport. Only reads what it is given.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/ui/UiGeometry.h"
+
+struct SDL_Renderer;
+
+namespace vs {
+
+class SpriteTextures;
+
+/// The sorting layers from back to front; the canvases come after all of them.
+[[nodiscard]] int SortingLayerIndex(std::string_view layerName);
+
+/// What the camera shows: world units around `center`, `halfHeight` above and below.
+struct OrthoView {
+    Vector2 center{};
+    float halfHeight = 5.0f;
+    Color background = Color::FromBytes(120, 190, 235);
+};
+
+/// One sprite to draw.
+struct SpriteDraw {
+    std::string sprite;        ///< sprite name for SpriteTextures
+    Rect local;                ///< the sprite's rectangle in its object's space (world units)
+    Affine2 toWorld;           ///< the object's space to the world
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    int layer = 1;             ///< SortingLayerIndex
+    int order = 0;             ///< order in layer
+};
+
+class WorldPainter {
+public:
+    WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites);
+
+    /// Starts a frame: the camera and the screen rectangle (pixels, top-left
+    /// origin) it draws into; clears that rectangle to the camera's background.
+    void Begin(const OrthoView& view, int viewportX, int viewportY, int viewportWidth, int viewportHeight);
+    void Add(SpriteDraw draw);
+    /// Sorts and draws what was added, then forgets it.
+    void Flush();
+
+    /// Screen pixels (top-left origin) of a world point under the current view.
+    [[nodiscard]] Vector2 WorldToScreen(Vector2 world) const;
+    [[nodiscard]] int drawCalls() const { return m_DrawCalls; }
+
+private:
+    SDL_Renderer* m_Renderer;
+    SpriteTextures& m_Sprites;
+    OrthoView m_View;
+    float m_X = 0, m_Y = 0, m_W = 1, m_H = 1;
+    std::vector<SpriteDraw> m_Draws;
+    int m_DrawCalls = 0;
+};
+
+}  // namespace vs

@@ -1,0 +1,91 @@
+// Sprites through the orthographic camera: placement, mirroring, tint and
+// sorting by layer and order.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/resources/Resources.h"
+#include "platform/window/SpriteTextures.h"
+#include "platform/window/WorldPainter.h"
+
+namespace vs {
+namespace {
+
+TEST(SortingLayers, BackToFrontWithUnknownAsDefault) {
+    EXPECT_LT(SortingLayerIndex("Background"), SortingLayerIndex("Default"));
+    EXPECT_LT(SortingLayerIndex("Default"), SortingLayerIndex("Foreground"));
+    EXPECT_LT(SortingLayerIndex("Foreground"), SortingLayerIndex("Effection"));
+    EXPECT_EQ(SortingLayerIndex("Nonsense"), SortingLayerIndex("Default"));
+}
+
+class WorldPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Target = SDL_CreateRGBSurfaceWithFormat(0, 200, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+        m_Renderer = SDL_CreateSoftwareRenderer(m_Target);
+        m_Sprites = std::make_unique<SpriteTextures>(m_Renderer, Resources::DefaultRoot() / "sprites", std::filesystem::path{});
+        m_Sprites->SetScale(1.0);
+        m_Painter = std::make_unique<WorldPainter>(m_Renderer, *m_Sprites);
+    }
+    void TearDown() override {
+        m_Painter.reset();
+        m_Sprites.reset();
+        SDL_DestroyRenderer(m_Renderer);
+        SDL_FreeSurface(m_Target);
+    }
+    std::uint32_t At(int x, int y) const {
+        return static_cast<const std::uint32_t*>(m_Target->pixels)[y * (m_Target->pitch / 4) + x] & 0xFFFFFF;
+    }
+    /// A camera 10 units high (20 px per unit) centred on the origin, over the whole target.
+    void Begin() { m_Painter->Begin(OrthoView{{0, 0}, 5.0f, Color::Black()}, 0, 0, 200, 400); }
+    SDL_Surface* m_Target = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    std::unique_ptr<SpriteTextures> m_Sprites;
+    std::unique_ptr<WorldPainter> m_Painter;
+};
+
+TEST_F(WorldPainterTest, CameraMapsWorldUnitsToTheViewport) {
+    Begin();
+    EXPECT_FLOAT_EQ(m_Painter->WorldToScreen({0, 0}).x, 100.0f);
+    EXPECT_FLOAT_EQ(m_Painter->WorldToScreen({0, 0}).y, 200.0f);
+    EXPECT_FLOAT_EQ(m_Painter->WorldToScreen({1, 1}).x, 140.0f);
+    EXPECT_FLOAT_EQ(m_Painter->WorldToScreen({1, 1}).y, 160.0f);
+}
+
+TEST_F(WorldPainterTest, HigherLayerAndOrderDrawOnTopAndTintApplies) {
+    Begin();
+    // Three opaque squares over each other, added back to front in the wrong order.
+    const Rect square{-1, -1, 2, 2};
+    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{0, 0, 1, 1}, false, false, SortingLayerIndex("Foreground"), -5});
+    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{1, 0, 0, 1}, false, false, SortingLayerIndex("Default"), 10});
+    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{0, 1, 0, 1}, false, false, SortingLayerIndex("Foreground"), 3});
+    (void)square;
+    m_Painter->Flush();
+    const std::uint32_t centre = At(100, 200);
+    EXPECT_GT((centre >> 8) & 0xFF, 100u) << std::hex << centre << ": the green one (Foreground, order 3) is on top";
+    EXPECT_LT((centre >> 16) & 0xFF, 40u);
+    EXPECT_LT(centre & 0xFF, 40u);
+}
+
+TEST_F(WorldPainterTest, MirroringSwapsTheSprite) {
+    // The arrow icon is symmetric left-right, the hand pointer is not: compare its halves.
+    const auto leftHeavy = [&] {
+        long left = 0, right = 0;
+        for (int y = 100; y < 300; ++y)
+            for (int x = 0; x < 200; ++x) (x < 100 ? left : right) += (At(x, y) != 0);
+        return left - right;
+    };
+    Begin();
+    m_Painter->Add({"icons/hand_pointer", {-5, -5, 10, 10}, Affine2{}, Color::White()});
+    m_Painter->Flush();
+    const long normal = leftHeavy();
+    Begin();
+    m_Painter->Add({"icons/hand_pointer", {-5, -5, 10, 10}, Affine2{}, Color::White(), true});
+    m_Painter->Flush();
+    const long mirrored = leftHeavy();
+    EXPECT_NE(normal, 0);
+    EXPECT_NEAR(mirrored, -normal, std::abs(normal) / 5 + 50);
+}
+
+}  // namespace
+}  // namespace vs
