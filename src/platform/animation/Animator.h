@@ -1,0 +1,100 @@
+#pragma once
+// Plays an AnimatorController on its object: the current state's clip shows
+// its sprite frames on the object's SpriteRenderer and moves the object by its
+// transform keys; transitions follow the parameters. One layer.
+//
+// Each frame while enabled: the state's time advances by the frame's delta ×
+// `speed` × the state's speed; events the clip passed are sent to the object;
+// then the first transition whose conditions hold (any-state transitions
+// first, then the state's own, each in the order they were added) enters its
+// target from the start, using up the triggers it tested. At most one
+// transition happens per frame. Frame i of n shows from i / frameRate seconds;
+// a looping clip wraps, another holds its last frame.
+// A disabled animator keeps its state and pose until enabled again.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/engine/Component.h"
+
+namespace vs {
+
+class SpriteRenderer;
+
+class Animator : public Behaviour {
+public:
+    Animator() = default;
+    /// A copy plays the same controller from its current state, with the same parameters.
+    Animator(const Animator& other) = default;
+
+    /// Playback speed (1 is normal, 0 holds the pose).
+    float speed = 1.0f;
+
+    /// The hash of a state or parameter name (stable; may be kept in fields).
+    [[nodiscard]] static int StringToHash(std::string_view name) { return AnimatorController::Hash(name); }
+
+    /// Sets the controller; parameters take their defaults and the default state starts.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    [[nodiscard]] const std::shared_ptr<const AnimatorController>& controller() const { return m_Controller; }
+
+    /// Enters `state` at `normalizedTime` (0 the start, 0.5 halfway through one
+    /// pass), even if it is the current state. `layer` -1 or 0 is the only
+    /// layer. An unknown state is logged and changes nothing.
+    void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+    void Play(int stateHash, int layer = -1, float normalizedTime = 0.0f);
+
+    // Parameters by name or hash; unknown names are logged and ignored.
+    void SetInteger(std::string_view name, int value) { SetValue(StringToHash(name), value, name); }
+    void SetInteger(int hash, int value) { SetValue(hash, static_cast<float>(value), {}); }
+    void SetFloat(std::string_view name, float value) { SetValue(StringToHash(name), value, name); }
+    void SetFloat(int hash, float value) { SetValue(hash, value, {}); }
+    void SetBool(std::string_view name, bool value) { SetValue(StringToHash(name), value ? 1.0f : 0.0f, name); }
+    void SetBool(int hash, bool value) { SetValue(hash, value ? 1.0f : 0.0f, {}); }
+    void SetTrigger(std::string_view name) { SetValue(StringToHash(name), 1.0f, name); }
+    void SetTrigger(int hash) { SetValue(hash, 1.0f, {}); }
+    void ResetTrigger(std::string_view name) { SetValue(StringToHash(name), 0.0f, name); }
+    void ResetTrigger(int hash) { SetValue(hash, 0.0f, {}); }
+    [[nodiscard]] int GetInteger(std::string_view name) const { return static_cast<int>(Value(StringToHash(name))); }
+    [[nodiscard]] int GetInteger(int hash) const { return static_cast<int>(Value(hash)); }
+    [[nodiscard]] float GetFloat(std::string_view name) const { return Value(StringToHash(name)); }
+    [[nodiscard]] bool GetBool(std::string_view name) const { return Value(StringToHash(name)) != 0.0f; }
+    [[nodiscard]] bool GetBool(int hash) const { return Value(hash) != 0.0f; }
+
+    /// The current state's name ("" with no state).
+    [[nodiscard]] const std::string& GetCurrentStateName() const;
+    [[nodiscard]] bool IsInState(std::string_view name) const;
+    /// Time in the current state in passes of its clip (1.5: halfway through the second pass).
+    [[nodiscard]] float normalizedTime() const;
+    /// The sprite frame shown now (-1 without frames).
+    [[nodiscard]] int currentFrame() const { return m_Frame; }
+
+    /// Moves the animation on by `seconds` of game time (Update does it with the frame's delta).
+    void Advance(float seconds);
+
+    void Awake() override;
+    void RemapReferences(Remapper& remap) override;
+    void Update() override { Advance(Time_DeltaTime()); }
+
+private:
+    static float Time_DeltaTime();
+    void SetValue(int hash, float value, std::string_view name);
+    [[nodiscard]] float Value(int hash) const;
+    void Enter(int state, float normalizedTime);
+    [[nodiscard]] bool Holds(const AnimatorTransition& t, float previousNormalized) const;
+    bool TryTransitions(float previousNormalized);
+    void FireEvents(float from, float to);
+    void ApplyPose();
+    [[nodiscard]] const AnimatorState* State() const;
+
+    std::shared_ptr<const AnimatorController> m_Controller;
+    std::vector<float> m_Values;  // one per parameter
+    int m_State = -1;
+    float m_Time = 0.0f;  // seconds in the state
+    int m_Frame = -1;
+    Ref<SpriteRenderer> m_Renderer;
+};
+
+}  // namespace vs
