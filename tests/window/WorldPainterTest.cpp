@@ -4,19 +4,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/render/SortingLayers.h"
 #include "platform/resources/Resources.h"
 #include "platform/window/SpriteTextures.h"
 #include "platform/window/WorldPainter.h"
 
 namespace vs {
 namespace {
-
-TEST(SortingLayers, BackToFrontWithUnknownAsDefault) {
-    EXPECT_LT(SortingLayerIndex("Background"), SortingLayerIndex("Default"));
-    EXPECT_LT(SortingLayerIndex("Default"), SortingLayerIndex("Foreground"));
-    EXPECT_LT(SortingLayerIndex("Foreground"), SortingLayerIndex("Effection"));
-    EXPECT_EQ(SortingLayerIndex("Nonsense"), SortingLayerIndex("Default"));
-}
 
 class WorldPainterTest : public ::testing::Test {
 protected:
@@ -56,9 +50,9 @@ TEST_F(WorldPainterTest, HigherLayerAndOrderDrawOnTopAndTintApplies) {
     Begin();
     // Three opaque squares over each other, added back to front in the wrong order.
     const Rect square{-1, -1, 2, 2};
-    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{0, 0, 1, 1}, false, false, SortingLayerIndex("Foreground"), -5});
-    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{1, 0, 0, 1}, false, false, SortingLayerIndex("Default"), 10});
-    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{0, 1, 0, 1}, false, false, SortingLayerIndex("Foreground"), 3});
+    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{0, 0, 1, 1}, false, false, SortingLayers::IndexOf("Foreground"), -5});
+    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{1, 0, 0, 1}, false, false, SortingLayers::IndexOf("Default"), 10});
+    m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color{0, 1, 0, 1}, false, false, SortingLayers::IndexOf("Foreground"), 3});
     (void)square;
     m_Painter->Flush();
     const std::uint32_t centre = At(100, 200);
@@ -85,6 +79,18 @@ TEST_F(WorldPainterTest, MirroringSwapsTheSprite) {
     const long mirrored = leftHeavy();
     EXPECT_NE(normal, 0);
     EXPECT_NEAR(mirrored, -normal, std::abs(normal) / 5 + 50);
+}
+
+TEST_F(WorldPainterTest, TiledSpritesRepeatAndCutTheLastTile) {
+    Begin();
+    // The rope tile repeats over 2.5 tiles of 1 unit: the top half tile is drawn, nothing above it.
+    SpriteDraw rope{"country/elevator_rope", {-0.5f, -1.25f, 1.0f, 2.5f}, Affine2{}, Color::White()};
+    rope.tile = {1.0f, 1.0f};
+    m_Painter->Add(rope);
+    m_Painter->Flush();
+    EXPECT_EQ(m_Painter->drawCalls(), 3);
+    EXPECT_NE(At(100, 200), 0u);
+    EXPECT_EQ(At(100, 200 - 60), 0u) << "nothing above the tiled area";
 }
 
 }  // namespace

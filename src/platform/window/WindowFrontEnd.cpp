@@ -10,11 +10,11 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/window/CanvasPainter.h"
 #include "platform/window/FontLocator.h"
 #include "platform/window/MixerAudioBackend.h"
 #include "platform/window/MixerDevice.h"
 #include "platform/window/PointerTranslator.h"
+#include "platform/window/SceneRenderer.h"
 #include "platform/window/SpriteTextures.h"
 #include "platform/window/TextRenderer.h"
 #include "platform/window/Window.h"
@@ -39,7 +39,7 @@ WindowFrontEnd::WindowFrontEnd(Window& window, Engine& engine, FrontEndSettings 
     m_Sprites = std::make_unique<SpriteTextures>(window.renderer(), m_Settings.assetsRoot / "sprites",
                                                  m_Settings.cacheFolder);
     m_Text = std::make_unique<TextRenderer>(window.renderer(), FontsOrNone(m_Language));
-    m_Canvases = std::make_unique<CanvasPainter>(window.renderer(), *m_Sprites, *m_Text);
+    m_Scene = std::make_unique<SceneRenderer>(window.renderer(), *m_Sprites, *m_Text);
     m_Audio = std::make_unique<MixerDevice>();
     if (m_Settings.sound && m_Audio->Open()) {
         m_Audio->LoadClips(m_Settings.assetsRoot / "sounds");
@@ -111,7 +111,7 @@ void WindowFrontEnd::SetLanguage(const std::string& language) {
     if (language == m_Language) return;
     m_Language = language;
     m_Text = std::make_unique<TextRenderer>(m_Window.renderer(), FontsOrNone(language));
-    m_Canvases = std::make_unique<CanvasPainter>(m_Window.renderer(), *m_Sprites, *m_Text);
+    m_Scene = std::make_unique<SceneRenderer>(m_Window.renderer(), *m_Sprites, *m_Text);
 }
 
 void WindowFrontEnd::Draw() {
@@ -128,7 +128,7 @@ void WindowFrontEnd::Draw() {
     FeedEventSystem();  // an event system made during this frame reads from the next one on
 
     std::vector<const Scene*> scenes{&m_Engine.ActiveScene(), &m_Engine.PersistentScene()};
-    m_Canvases->Draw(scenes, width, height);
+    m_Scene->Draw(scenes, width, height);
     m_Text->EndFrame();
 }
 

@@ -19,7 +19,7 @@ class Window;
 class SpriteTextures;
 class TextRenderer;
 class MixerDevice;
-class CanvasPainter;
+class SceneRenderer;
 class MixerAudioBackend;
 class PointerTranslator;
 
@@ -58,7 +58,7 @@ private:
     std::unique_ptr<TextRenderer> m_Text;
     std::unique_ptr<MixerDevice> m_Audio;
     std::unique_ptr<MixerAudioBackend> m_AudioBackend;
-    std::unique_ptr<CanvasPainter> m_Canvases;
+    std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<PointerTranslator> m_Pointers;
     std::string m_Language;
     bool m_Preloaded = false;

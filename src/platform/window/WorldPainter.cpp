@@ -1,7 +1,6 @@
 #include "platform/window/WorldPainter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <SDL.h>
@@ -9,14 +8,6 @@
 #include "platform/window/SpriteTextures.h"
 
 namespace vs {
-
-int SortingLayerIndex(std::string_view layerName) {
-    static constexpr std::array<std::string_view, 4> kLayers = {"Background", "Default", "Foreground", "Effection"};
-    for (std::size_t i = 0; i < kLayers.size(); ++i) {
-        if (kLayers[i] == layerName) return static_cast<int>(i);
-    }
-    return 1;  // an unknown layer draws with the default one
-}
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites) : m_Renderer(renderer), m_Sprites(sprites) {}
 
@@ -42,6 +33,35 @@ Vector2 WorldPainter::WorldToScreen(Vector2 world) const {
 
 void WorldPainter::Add(SpriteDraw draw) { m_Draws.push_back(std::move(draw)); }
 
+void WorldPainter::Piece(SDL_Texture* texture, const SpriteDraw& d, Rect r, Rect uv) {
+    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
+    const Vector2 corners[4] = {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
+    // uv is in picture fractions with v up; texture rows run down, and mirroring swaps the ends.
+    float u0 = uv.xMin(), u1 = uv.xMax();
+    float vb = 1.0f - uv.yMin(), vt = 1.0f - uv.yMax();
+    if (d.flipX) {
+        u0 = 1.0f - u0;
+        u1 = 1.0f - u1;
+    }
+    if (d.flipY) {
+        vb = 1.0f - vb;
+        vt = 1.0f - vt;
+    }
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {vb, vb, vt, vt};
+    const SDL_Color tint{byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 s = WorldToScreen(d.toWorld.Apply(corners[i]));
+        v[i].position = {s.x, s.y};
+        v[i].color = tint;
+        v[i].tex_coord = {us[i], vs[i]};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_Renderer, texture, v, 4, kIndices, 6);
+    ++m_DrawCalls;
+}
+
 void WorldPainter::Flush() {
     // Stable: equal layer and order keep the order of the hierarchy.
     std::stable_sort(m_Draws.begin(), m_Draws.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
@@ -49,29 +69,23 @@ void WorldPainter::Flush() {
     });
     const SDL_Rect clip{static_cast<int>(m_X), static_cast<int>(m_Y), static_cast<int>(m_W), static_cast<int>(m_H)};
     SDL_RenderSetClipRect(m_Renderer, &clip);
-    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
     for (const SpriteDraw& d : m_Draws) {
         if (d.color.a <= 0.0f || d.local.width == 0.0f || d.local.height == 0.0f) continue;
         const SpriteTextures::Entry& entry = m_Sprites.Get(d.sprite);
         if (!entry.texture) continue;
-        const Rect& r = d.local;
-        const Vector2 corners[4] = {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
-        // Texture u runs right, v runs down; a mirrored sprite swaps the ends.
-        const float u0 = d.flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-        const float vBottom = d.flipY ? 0.0f : 1.0f, vTop = 1.0f - vBottom;
-        const float us[4] = {u0, u1, u1, u0};
-        const float vs[4] = {vBottom, vBottom, vTop, vTop};
-        const SDL_Color tint{byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i) {
-            const Vector2 s = WorldToScreen(d.toWorld.Apply(corners[i]));
-            v[i].position = {s.x, s.y};
-            v[i].color = tint;
-            v[i].tex_coord = {us[i], vs[i]};
+        if (d.tile.x <= 0.0f || d.tile.y <= 0.0f) {
+            Piece(entry.texture, d, d.local, {0, 0, 1, 1});
+            continue;
         }
-        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(m_Renderer, entry.texture, v, 4, kIndices, 6);
-        ++m_DrawCalls;
+        // Whole tiles from the rectangle's bottom left; the last ones are cut, not squeezed.
+        int pieces = 0;
+        for (float y = d.local.yMin(); y < d.local.yMax() - 1e-5f && pieces < 4096; y += d.tile.y) {
+            const float h = std::min(d.tile.y, d.local.yMax() - y);
+            for (float x = d.local.xMin(); x < d.local.xMax() - 1e-5f && pieces < 4096; x += d.tile.x, ++pieces) {
+                const float w = std::min(d.tile.x, d.local.xMax() - x);
+                Piece(entry.texture, d, {x, y, w, h}, {0, 0, w / d.tile.x, h / d.tile.y});
+            }
+        }
     }
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_Draws.clear();

@@ -12,13 +12,11 @@
 #include "platform/ui/UiGeometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace vs {
 
 class SpriteTextures;
-
-/// The sorting layers from back to front; the canvases come after all of them.
-[[nodiscard]] int SortingLayerIndex(std::string_view layerName);
 
 /// What the camera shows: world units around `center`, `halfHeight` above and below.
 struct OrthoView {
@@ -35,8 +33,9 @@ struct SpriteDraw {
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
-    int layer = 1;             ///< SortingLayerIndex
+    int layer = 1;             ///< SortingLayers::IndexOf
     int order = 0;             ///< order in layer
+    Vector2 tile{};            ///< non-zero: the picture repeats every tile.x, tile.y units over `local`
 };
 
 class WorldPainter {
@@ -55,6 +54,8 @@ public:
     [[nodiscard]] int drawCalls() const { return m_DrawCalls; }
 
 private:
+    void Piece(SDL_Texture* texture, const SpriteDraw& draw, Rect local, Rect uv);
+
     SDL_Renderer* m_Renderer;
     SpriteTextures& m_Sprites;
     OrthoView m_View;

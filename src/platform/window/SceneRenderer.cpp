@@ -1,0 +1,61 @@
+#include "platform/window/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/window/CanvasPainter.h"
+#include "platform/window/WorldPainter.h"
+
+namespace vs {
+
+namespace {
+
+/// The object's space to the scene's, from where its transform sends the unit axes.
+Affine2 ObjectToWorld(const Transform& t) {
+    const Vector3 o = t.TransformPoint({0, 0, 0});
+    const Vector3 x = t.TransformPoint({1, 0, 0});
+    const Vector3 y = t.TransformPoint({0, 1, 0});
+    return Affine2{x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
+    : m_Renderer(renderer),
+      m_World(std::make_unique<WorldPainter>(renderer, sprites)),
+      m_Canvases(std::make_unique<CanvasPainter>(renderer, sprites, text)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+int SceneRenderer::drawCalls() const { return m_World->drawCalls() + m_Canvases->drawCalls(); }
+
+void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int height) {
+    if (const Camera* camera = Camera::main()) {
+        const Vector3 eye = camera->gameObject().transform.position();
+        m_World->Begin(OrthoView{{eye.x, eye.y}, camera->orthographicSize, camera->backgroundColor}, 0, 0, width, height);
+        for (const Scene* scene : scenes) {
+            for (const SpriteRenderer* r : scene->FindObjectsOfType<SpriteRenderer>()) {
+                if (!r->isActiveAndEnabled() || !r->sprite) continue;
+                const Vector2 size = r->drawnSize();
+                const Vector2 pivot = r->sprite->pivot();
+                SpriteDraw draw;
+                draw.sprite = r->sprite->path();
+                draw.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+                draw.toWorld = ObjectToWorld(r->transform());
+                draw.color = r->color;
+                draw.flipX = r->flipX;
+                draw.flipY = r->flipY;
+                draw.layer = r->sortingLayerIndex();
+                draw.order = r->sortingOrder;
+                if (r->drawMode == SpriteDrawMode::Tiled) draw.tile = r->sprite->size();
+                m_World->Add(std::move(draw));
+            }
+        }
+        m_World->Flush();
+    }
+    m_Canvases->Draw(scenes, width, height);
+}
+
+}  // namespace vs

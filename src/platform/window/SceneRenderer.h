@@ -1,0 +1,41 @@
+#pragma once
+// Draws a frame of the running scenes: the sprites through the main camera
+// (over the whole window, as the camera's screen conversions assume), then the
+// canvases in sortingOrder. Drawing only reads the scenes; it never changes
+// game state.
+
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace vs {
+
+class Scene;
+class SpriteTextures;
+class TextRenderer;
+class CanvasPainter;
+class WorldPainter;
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Draws `scenes` (the active one first, then the persistent one) into a
+    /// `width` x `height` pixel screen.
+    void Draw(const std::vector<const Scene*>& scenes, int width, int height);
+
+    [[nodiscard]] CanvasPainter& canvases() { return *m_Canvases; }
+    /// Sprite pieces and widget draws of the last frame.
+    [[nodiscard]] int drawCalls() const;
+
+private:
+    SDL_Renderer* m_Renderer;
+    std::unique_ptr<WorldPainter> m_World;
+    std::unique_ptr<CanvasPainter> m_Canvases;
+};
+
+}  // namespace vs

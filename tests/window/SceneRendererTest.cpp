@@ -1,0 +1,88 @@
+// A frame of a scene: sprites through the main camera, canvases above them.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/FontLocator.h"
+#include "platform/window/SceneRenderer.h"
+#include "platform/window/SpriteTextures.h"
+#include "platform/window/TextRenderer.h"
+
+namespace vs {
+namespace {
+
+TEST(SceneRenderer, SpritesFollowTheCameraAndCanvasesDrawAbove) {
+    constexpr int kW = 270, kH = 480;
+    Screen::SetSize(kW, kH);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        SpriteTextures sprites(renderer, Resources::DefaultRoot() / "sprites", {});
+        sprites.SetScale(0.25);
+        TextRenderer text(renderer, *FindFontsForLanguage("en"));
+        SceneRenderer frame(renderer, sprites, text);
+
+        Engine engine;
+        engine.RegisterScene("World", [](Scene& s) {
+            GameObject& cam = s.CreateGameObject("Main Camera");
+            cam.tag = Camera::kMainTag;
+            cam.transform.localPosition = {2, 0, -10};
+            auto& camera = cam.AddComponent<Camera>();
+            camera.orthographicSize = 4.8f;  // 50 px per unit on a 480 px screen
+            camera.backgroundColor = Color::Black();
+            // A grey button sprite (3.6 x 1.4 units) tinted red at the camera's centre, mirrored.
+            GameObject& box = s.CreateGameObject("Box");
+            box.transform.localPosition = {2, 0, 0};
+            auto& sr = box.AddComponent<SpriteRenderer>();
+            sr.sprite = std::make_shared<Sprite>("ui/button_grey", Vector2{360, 140}, Vector2{0.5f, 0.5f});
+            sr.color = Color{1, 0, 0, 1};
+            sr.flipX = true;
+            // A hidden sprite draws nothing.
+            GameObject& hidden = s.CreateGameObject("Hidden");
+            hidden.transform.localPosition = {2, 3, 0};
+            hidden.AddComponent<SpriteRenderer>().sprite = sr.sprite;
+            hidden.SetActive(false);
+            // A canvas strip across the bottom, over the world.
+            GameObject& canvas = s.CreateGameObject("Canvas");
+            canvas.AddComponent<RectTransform>();
+            canvas.AddComponent<Canvas>();
+            GameObject& bar = canvas.CreateChild("Bar");
+            auto& rt = bar.AddComponent<RectTransform>();
+            rt.anchorMin = {0, 0};
+            rt.anchorMax = {1, 0};
+            rt.pivot = {0.5f, 0};
+            rt.sizeDelta = {0, 200};
+            bar.AddComponent<Image>().color = Color{0, 0, 1, 1};
+        });
+        engine.LoadScene("World");
+        engine.Frame(0.016);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        frame.Draw({&engine.ActiveScene()}, kW, kH);
+
+        const auto at = [&](int x, int y) {
+            return static_cast<const std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] & 0xFFFFFF;
+        };
+        const std::uint32_t centre = at(kW / 2, kH / 2);
+        EXPECT_GT((centre >> 16) & 0xFF, 100u) << std::hex << centre;
+        EXPECT_LT(centre & 0xFF, 60u);
+        EXPECT_EQ(at(kW / 2, kH / 2 - 60), 0u) << "the sprite is 1.4 units (70 px) high";
+        EXPECT_EQ(at(kW / 2, kH / 2 - 150), 0u) << "the inactive sprite, 3 units up, is not drawn";
+        EXPECT_EQ(at(kW / 2, kH - 10), 0x0000FFu) << "the canvas covers the world";
+        engine.Quit();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+}  // namespace
+}  // namespace vs
