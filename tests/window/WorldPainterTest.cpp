@@ -95,3 +95,29 @@ TEST_F(WorldPainterTest, TiledSpritesRepeatAndCutTheLastTile) {
 
 }  // namespace
 }  // namespace vs
+
+namespace vs {
+namespace {
+
+TEST_F(WorldPainterTest, ShineBrightensOnlyTheBand) {
+    const auto brightness = [&](int x) {
+        const std::uint32_t p = At(x, 200);
+        return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+    };
+    SpriteDraw plate{"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color::White()};
+    Begin();
+    m_Painter->Add(plate);
+    m_Painter->Flush();
+    const auto plainLeft = brightness(40), plainMiddle = brightness(100);
+    plate.shineLocation = 0.5f;
+    plate.shineWidth = 0.2f;
+    Begin();
+    m_Painter->Add(plate);
+    m_Painter->Flush();
+    EXPECT_GT(brightness(100), plainMiddle + 60) << "the band in the middle is lit";
+    EXPECT_EQ(brightness(40), plainLeft) << "outside the band nothing changes";
+    EXPECT_EQ(At(100, 10), 0u) << "no light beyond the sprite";
+}
+
+}  // namespace
+}  // namespace vs

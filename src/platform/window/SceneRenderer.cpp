@@ -50,6 +50,10 @@ void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int
                 draw.layer = r->sortingLayerIndex();
                 draw.order = r->sortingOrder;
                 if (r->drawMode == SpriteDrawMode::Tiled) draw.tile = r->sprite->size();
+                if (r->material.HasProperty("_ShineWidth")) {
+                    draw.shineWidth = r->material.GetFloat("_ShineWidth");
+                    draw.shineLocation = r->material.GetFloat("_ShineLocation");
+                }
                 m_World->Add(std::move(draw));
             }
         }

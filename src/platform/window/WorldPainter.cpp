@@ -62,6 +62,20 @@ void WorldPainter::Piece(SDL_Texture* texture, const SpriteDraw& d, Rect r, Rect
     ++m_DrawCalls;
 }
 
+void WorldPainter::Shine(SDL_Texture* texture, const SpriteDraw& d) {
+    // The sprite's own pixels added over themselves inside the band: light that
+    // stays on the picture and never spills onto its transparent parts.
+    const float from = std::clamp(d.shineLocation - d.shineWidth * 0.5f, 0.0f, 1.0f);
+    const float to = std::clamp(d.shineLocation + d.shineWidth * 0.5f, 0.0f, 1.0f);
+    if (to <= from) return;
+    const Rect band{d.local.x + d.local.width * from, d.local.y, d.local.width * (to - from), d.local.height};
+    SpriteDraw light = d;
+    light.color = Color{0.7f, 0.7f, 0.7f, d.color.a};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    Piece(texture, light, band, {from, 0, to - from, 1});  // Piece mirrors it with the sprite
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
 void WorldPainter::Flush() {
     // Stable: equal layer and order keep the order of the hierarchy.
     std::stable_sort(m_Draws.begin(), m_Draws.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
@@ -75,6 +89,7 @@ void WorldPainter::Flush() {
         if (!entry.texture) continue;
         if (d.tile.x <= 0.0f || d.tile.y <= 0.0f) {
             Piece(entry.texture, d, d.local, {0, 0, 1, 1});
+            if (d.shineWidth > 0.0f) Shine(entry.texture, d);
             continue;
         }
         // Whole tiles from the rectangle's bottom left; the last ones are cut, not squeezed.

@@ -36,6 +36,10 @@ struct SpriteDraw {
     int layer = 1;             ///< SortingLayers::IndexOf
     int order = 0;             ///< order in layer
     Vector2 tile{};            ///< non-zero: the picture repeats every tile.x, tile.y units over `local`
+    /// A shine sweep: a band of light `shineWidth` wide (fractions of the sprite's
+    /// width) centred at `shineLocation` (0 left edge .. 1 right edge); off when the width is 0.
+    float shineLocation = 0.0f;
+    float shineWidth = 0.0f;
 };
 
 class WorldPainter {
@@ -55,6 +59,7 @@ public:
 
 private:
     void Piece(SDL_Texture* texture, const SpriteDraw& draw, Rect local, Rect uv);
+    void Shine(SDL_Texture* texture, const SpriteDraw& draw);
 
     SDL_Renderer* m_Renderer;
     SpriteTextures& m_Sprites;
