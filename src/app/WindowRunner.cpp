@@ -7,6 +7,8 @@
 #include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
+#include "ui/localization/DeviceLanguage.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace vs {
 
@@ -26,8 +28,13 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     FrontEndSettings settings;
     settings.assetsRoot = Resources::Root();
     settings.cacheFolder = ResolveCacheDir(options.dataDir);
-    settings.language = options.lang.empty() ? "en" : options.lang;
+    settings.language = options.lang.empty() ? DeviceGameLanguage() : options.lang;
     WindowFrontEnd frontEnd(window, engine, settings);
+    // Texts are set in the fonts of the language the game shows.
+    frontEnd.SetLanguageSource([] {
+        const LocalizationManager* texts = LocalizationManager::instance.Get();
+        return texts ? texts->m_Locale : std::string();
+    });
     GameSetup game(engine, options, dataDir, /*windowed=*/true);
     game.Start();
     window.Run(engine);

@@ -125,6 +125,9 @@ void WindowFrontEnd::Draw() {
         m_Sprites->Preload(m_Sprites->AllSprites());
     }
     m_Audio->Pump();
+    if (m_LanguageSource) {
+        if (std::string language = m_LanguageSource(); !language.empty()) SetLanguage(language);
+    }
     FeedEventSystem();  // an event system made during this frame reads from the next one on
 
     std::vector<const Scene*> scenes{&m_Engine.ActiveScene(), &m_Engine.PersistentScene()};

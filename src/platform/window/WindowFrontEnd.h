@@ -5,6 +5,7 @@
 // of the app makes one after opening the Window, and drops it before closing it.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
 
     /// Sets texts in the fonts of `language` from the next frame on.
     void SetLanguage(const std::string& language);
+    /// Asked once a frame for the game's current language (the fonts follow it);
+    /// an empty answer keeps the fonts in use.
+    void SetLanguageSource(std::function<std::string()> source) { m_LanguageSource = std::move(source); }
     [[nodiscard]] MixerDevice& audio() { return *m_Audio; }
     [[nodiscard]] SpriteTextures& sprites() { return *m_Sprites; }
     [[nodiscard]] TextRenderer& text() { return *m_Text; }
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<PointerTranslator> m_Pointers;
     std::string m_Language;
+    std::function<std::string()> m_LanguageSource;
     bool m_Preloaded = false;
     Subscription m_PauseLink;
     std::vector<PointerSample> m_PointerSamples;  // since the event system last read them
