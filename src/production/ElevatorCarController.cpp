@@ -136,7 +136,7 @@ void ElevatorCarController::OnTriggerEnter2D(Collider2D& other) {
 
 void ElevatorCarController::ArriveAtBottom() {
     if (GameManager::Instance && m_AudioSource) {
-        GameManager::Instance->PlayAudioSource(m_AudioSource.Get(), m_AudioDing.get(), 1.0f);
+        GameManager::Instance->PlayAudioSource(m_AudioSource.Get(), m_AudioDing, 1.0f);
     }
     SetCurState(Automatic() ? State::MOVING_UP : State::IDLE);
     m_Model->cashInHouse += m_Model->current;
@@ -163,7 +163,7 @@ void ElevatorCarController::ArriveAtShaft(ShaftController& shaft) {
         m_Battery->Play();
     }
     if (GameManager::Instance && m_AudioSource) {
-        GameManager::Instance->PlayAudioSource(m_AudioSource.Get(), m_Electronic.get(), 1.0f);
+        GameManager::Instance->PlayAudioSource(m_AudioSource.Get(), m_Electronic, 1.0f);
     }
     const double amount = std::clamp(stock->current, 0.0, m_Model->capacity - m_Model->current);
     m_Model->current += amount;

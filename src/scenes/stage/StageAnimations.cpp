@@ -1,0 +1,133 @@
+#include "scenes/stage/StageAnimations.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "scenes/stage/StageLayout.h"
+
+namespace vs {
+
+namespace {
+
+using Mode = AnimatorConditionMode;
+using Type = AnimatorParameterType;
+
+std::vector<std::string> Frames(const std::string& stem, int count) {
+    std::vector<std::string> frames;
+    for (int i = 0; i < count; ++i) frames.push_back(stem + std::to_string(i));
+    return frames;
+}
+
+AnimationClip Clip(const std::string& stem, int count, float frameRate, bool loop = true) {
+    AnimationClip clip;
+    clip.frames = Frames(stem, count);
+    clip.frameRate = frameRate;
+    clip.loop = loop;
+    return clip;
+}
+
+std::shared_ptr<const AnimatorController> MakeMiner() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->SetName("miner");
+    controller->AddParameter("Speed", Type::Int);
+    controller->AddState("Idle", Clip("characters/miner_idle_", 2, 2.0f));
+    controller->AddState("FastIdle", Clip("characters/miner_fastidle_", 2, 6.0f));
+    controller->AddState("Run", Clip("characters/miner_work_", 4, 6.0f));
+    controller->AddState("Fast Run", Clip("characters/miner_fastrun_", 4, 12.0f));
+    controller->SetDefaultState("Idle");
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> MakeMachinery() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->SetName("machinery");
+    controller->AddParameter("Moving", Type::Int);
+    controller->AddState("Still", AnimationClip{});
+    // The ore wall pulses while any miner of the shaft works.
+    AnimationClip moving;
+    moving.loop = true;
+    moving.scale = {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.3f, {1.03f, 1.03f, 1.0f}}, {0.6f, {1.0f, 1.0f, 1.0f}}};
+    controller->AddState("Moving", moving);
+    controller->AddTransition("Still", "Moving", {{"Moving", Mode::Greater, 0.0f}});
+    controller->AddTransition("Moving", "Still", {{"Moving", Mode::Less, 1.0f}});
+    controller->SetDefaultState("Still");
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> MakeBattery() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->SetName("battery");
+    controller->AddParameter("Charge", Type::Bool);
+    controller->AddState("Empty", Clip("country/shaft_battery_", 1, 1.0f));
+    controller->AddState("Charging", Clip("country/shaft_battery_", 5, 10.0f));
+    controller->AddTransition("Empty", "Charging", {{"Charge", Mode::If, 0.0f}});
+    controller->AddTransition("Charging", "Empty", {{"Charge", Mode::IfNot, 0.0f}});
+    controller->SetDefaultState("Empty");
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> MakeCargador() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->SetName("cargador");
+    controller->AddParameter("Speed", Type::Int);
+    controller->AddState("Stop", Clip("characters/cargador_idle_", 2, 2.0f));
+    controller->AddState("FastIdle", Clip("characters/cargador_idle_", 2, 6.0f));
+    controller->AddState("Run", Clip("characters/cargador_walk_", 4, 8.0f));
+    controller->AddState("Fast", Clip("characters/cargador_walk_", 4, 16.0f));
+    controller->SetDefaultState("Stop");
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> MakeFloatingLabel() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->SetName("floating_label");
+    controller->AddParameter("Dismiss", Type::Trigger);
+    controller->AddState("Shown", AnimationClip{});
+    AnimationClip rise;
+    rise.loop = false;
+    const Vector2 from = StageLayout::kCargadorLabelOffset;
+    rise.position = {{0.0f, {from.x, from.y, 0.0f}}, {1.0f, {from.x, from.y + 1.0f, 0.0f}}};
+    rise.events = {{1.0f, "Destory"}};
+    controller->AddState("Dismiss", rise);
+    controller->AddTransition("*", "Dismiss", {{"Dismiss", Mode::If, 0.0f}});
+    controller->SetDefaultState("Shown");
+    return controller;
+}
+
+Animator& AddWith(GameObject& object, const std::shared_ptr<const AnimatorController>& controller) {
+    auto& animator = object.AddComponent<Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
+}  // namespace
+
+Animator& AddMinerAnimator(GameObject& object) {
+    static const auto controller = MakeMiner();
+    return AddWith(object, controller);
+}
+
+Animator& AddShaftAnimator(GameObject& object) {
+    static const auto controller = MakeMachinery();
+    return AddWith(object, controller);
+}
+
+Animator& AddBatteryAnimator(GameObject& object) {
+    static const auto controller = MakeBattery();
+    return AddWith(object, controller);
+}
+
+Animator& AddCargadorAnimator(GameObject& object) {
+    static const auto controller = MakeCargador();
+    return AddWith(object, controller);
+}
+
+Animator& AddFloatingLabelAnimator(GameObject& object) {
+    static const auto controller = MakeFloatingLabel();
+    return AddWith(object, controller);
+}
+
+}  // namespace vs

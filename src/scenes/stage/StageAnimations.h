@@ -1,0 +1,20 @@
+#pragma once
+// The animations of the stage's pieces, built once in code and shared: the
+// miner ("Speed"; "Run", "Fast Run", "Idle", "FastIdle"), the shaft's machinery
+// ("Moving"), the battery ("Charge"), the cargador ("Speed"; "Stop", "FastIdle",
+// "Run", "Fast") and the floating label (trigger "Dismiss").
+
+namespace vs {
+
+class Animator;
+class GameObject;
+
+Animator& AddMinerAnimator(GameObject& object);
+Animator& AddShaftAnimator(GameObject& object);
+Animator& AddBatteryAnimator(GameObject& object);
+Animator& AddCargadorAnimator(GameObject& object);
+/// The label floats up one unit after "Dismiss" and then asks to be removed
+/// (message "Destory", answered by the label's self-destroying component).
+Animator& AddFloatingLabelAnimator(GameObject& object);
+
+}  // namespace vs

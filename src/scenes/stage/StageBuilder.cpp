@@ -1,0 +1,214 @@
+#include "scenes/stage/StageBuilder.h"
+
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "production/BatteryAnimation.h"
+#include "production/CargadorController.h"
+#include "production/ElevatorCarController.h"
+#include "production/ElevatorRopeController.h"
+#include "production/GameProductionContext.h"
+#include "production/MinerController.h"
+#include "production/ShaftController.h"
+#include "production/TouchEventMonitor.h"
+#include "production/WareHouseController.h"
+#include "platform/animation/Animator.h"
+#include "scenes/stage/StageAnimations.h"
+#include "scenes/stage/StageLayout.h"
+#include "scenes/stage/StagePieces.h"
+
+namespace vs {
+
+namespace {
+
+using L = StageLayout;
+
+// Drawing orders within the "Default" layer: floors behind their furniture,
+// workers in front, the car and its load in front of the shafts.
+constexpr int kFloorOrder = 0;
+constexpr int kFurnitureOrder = 2;
+constexpr int kPlateOrder = 3;
+constexpr int kMinerOrder = 5;
+constexpr int kRopeOrder = 6;
+constexpr int kCarOrder = 8;
+constexpr int kCarFillOrder = 9;
+constexpr int kHouseOrder = 4;
+constexpr int kCargadorOrder = 10;
+
+/// A mover that passes trigger areas: a dynamic body without gravity whose
+/// velocity its controller sets every step.
+Rigidbody2D& AddMoverBody(GameObject& object) {
+    auto& body = object.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetFreezeRotation(true);
+    return body;
+}
+
+MinerController& BuildMiner(GameObject& shaft, Animator* machinery) {
+    GameObject& object = CreateMarker(shaft, "Miner", L::kMinerPosition);
+    AddPicture(object, "characters/miner_idle_0", kMinerOrder);
+    AddMinerAnimator(object);
+    auto& miner = object.AddComponent<MinerController>();
+    miner.m_ShaftAnimator = machinery;
+    miner.m_MaxStartupDeltatime = L::kMinerStartupSpread;
+    return miner;
+}
+
+}  // namespace
+
+ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
+    GameObject& shaft = parent.CreateChild(name);
+    CreatePicture(shaft, "Floor", "country/shaft_floor", {0.0f, L::kShaftHeight}, kFloorOrder);
+    GameObject& rock = CreateMarker(shaft, "Machinery", {10.64f, L::kPlankY});
+    AddPicture(rock, "country/shaft_rockwall", kFurnitureOrder);
+    Animator& machinery = AddShaftAnimator(rock);
+    CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder);
+
+    GameObject& batteryObject = CreateMarker(shaft, "Battery", L::kBatteryPosition);
+    AddPicture(batteryObject, "country/shaft_battery_0", kFurnitureOrder);
+    AddBatteryAnimator(batteryObject);
+    auto& battery = batteryObject.AddComponent<BatteryAnimation>();
+    for (int i = 0; i < 5; ++i) {
+        battery.m_FrameKeys.push_back("shaft_battery_" + std::to_string(i));
+    }
+
+    GameObject& numberPlate = CreateMarker(shaft, "NumberPlate", L::kNumberPlatePosition);
+    AddPicture(numberPlate, "country/shaft_numberplate", kPlateOrder);
+    Text& number = CreateWorldLabel(numberPlate, "Number", {}, {100, 60}, 44);
+    GameObject& stockPlate = CreateMarker(shaft, "StockPlate", L::kStockPlatePosition);
+    AddPicture(stockPlate, "country/shaft_stockplate", kPlateOrder);
+    // The amount sits right of the plate's coin (x 60 to 225 of 240 px).
+    Text& stock = CreateWorldLabel(stockPlate, "Stock", {0.22f, 0.0f}, {165, 60}, 40, "0");
+
+    CreateArea(shaft, "LoadingArea", "Shaft", L::kLoadingAreaCentre, L::kLoadingAreaSize);
+    GameObject& anchor = CreateMarker(shaft, "Anchor", L::kAnchorPosition);
+    CreateMarker(shaft, "LevelButton", L::kLevelButtonPosition);
+
+    MinerController& miner = BuildMiner(shaft, &machinery);
+    (void)miner;
+
+    // The tap area covers the tunnel room; the elevator column is the car's.
+    AddTriggerBox(shaft, L::kShaftTapCentre, L::kShaftTapSize);
+    auto& controller = shaft.AddComponent<ShaftController>();
+    controller.m_ShaftNumberText = &number;
+    controller.m_CashText = &stock;
+    controller.m_Anchor = &anchor;
+    controller.m_Distance = L::kMinerDistance;
+    controller.m_MsgKey = "guide02";
+    return controller;
+}
+
+ElevatorCarController& BuildElevator(GameObject& stageRoot, GameObject& extentPoint) {
+    // The house at the foot of the column, with the label of what waits there.
+    GameObject& house = CreateMarker(stageRoot, "ElevatorHouse", L::kHousePosition);
+    AddPicture(house, "country/elevator_house", kHouseOrder);
+    Text& houseLabel = CreateWorldLabel(stageRoot, "HouseCash", L::kHouseLabelPosition, {300, 60}, 40);
+    CreateArea(stageRoot, "ElevatorBottom", "ElevatorBottom", L::kBottomAreaCentre, L::kBottomAreaSize);
+    CreateArea(extentPoint, "ElevatorTop", "ElevatorTop", L::kTopAreaCentre, L::kTopAreaSize);
+
+    GameObject& car = CreateMarker(stageRoot, "ElevatorCar", L::kCarRestPosition);
+    car.transform.localPosition.z = L::kCarZ;
+    AddPicture(car, "country/elevator_car", kCarOrder);
+    AddMoverBody(car);
+    auto& box = car.AddComponent<BoxCollider2D>();
+    box.SetSize(L::kCarColliderSize);
+    box.SetOffset(L::kCarColliderOffset);
+    car.AddComponent<AudioSource>();
+
+    auto& controller = car.AddComponent<ElevatorCarController>();
+    // Fill pictures for a little, more and nearly full (the art's thirds).
+    for (int i = 1; i <= 3; ++i) {
+        SpriteRenderer& fill = CreatePicture(car, "Fill" + std::to_string(i - 1),
+                                             "country/elevator_fill_" + std::to_string(i), {}, kCarFillOrder);
+        fill.gameObject().SetActive(false);
+        controller.m_Batteries.emplace_back(&fill.gameObject());
+    }
+    controller.m_CashForCarText = &CreateWorldLabel(car, "CarCash", L::kCarLabelOffset, {300, 60}, 40);
+    controller.m_CashForHouseText = &houseLabel;
+    controller.m_MsgKey = "guide03";
+
+    auto& rope = car.AddComponent<ElevatorRopeController>();
+    rope.m_TileSize = L::kRopeTile;
+    rope.m_Anchor = &extentPoint;
+    for (const auto& [side, x] : {std::pair{"LeftRope", -L::kRopeSpread}, std::pair{"RightRope", L::kRopeSpread}}) {
+        SpriteRenderer& tile = CreatePicture(car, side, "country/elevator_rope", {x, L::kRopeRingY}, kRopeOrder);
+        tile.gameObject().SetActive(false);
+        (std::string_view(side) == "LeftRope" ? rope.m_LeftRope : rope.m_RightRope) = &tile.gameObject();
+    }
+    return controller;
+}
+
+WareHouseController& BuildWareHouse(GameObject& stageRoot) {
+    GameObject& start = CreateMarker(stageRoot, "WalkStart", {L::kWalkStartX, L::kPathY});
+    GameObject& end = CreateMarker(stageRoot, "WalkEnd", {L::kWalkEndX, L::kPathY});
+
+    GameObject& house = CreateMarker(stageRoot, "WareHouse", L::kWareHousePosition);
+    AddPicture(house, "country/warehouse", kHouseOrder);
+    const Vector2 tapOffset = L::kWareHouseTapCentre - L::kWareHousePosition;
+    AddTriggerBox(house, tapOffset, L::kWareHouseTapSize);
+
+    GameObject& cargadorObject = CreateMarker(house, "Cargador", Vector2{L::kWalkStartX, L::kPathY} - L::kWareHousePosition);
+    AddPicture(cargadorObject, "characters/cargador_idle_0", kCargadorOrder);
+    AddCargadorAnimator(cargadorObject);
+    Rigidbody2D& body = AddMoverBody(cargadorObject);
+    (void)body;
+    auto& box = cargadorObject.AddComponent<BoxCollider2D>();
+    box.SetSize(L::kCargadorColliderSize);
+    box.SetOffset(L::kCargadorColliderOffset);
+    CollisionFilter2D filter;
+    filter.group = L::kCargadorGroup;
+    box.SetFilter(filter);
+    cargadorObject.AddComponent<AudioSource>();
+    CreatePicture(cargadorObject, "Batteries", "characters/cargador_batteries", {}, kCargadorOrder - 1);
+    Text& label = CreateWorldLabel(cargadorObject, "CashLabel", L::kCargadorLabelOffset, {300, 60}, 40);
+    AddFloatingLabelAnimator(label.gameObject());
+
+    auto& cargador = cargadorObject.AddComponent<CargadorController>();
+    cargador.m_CashText = &label;
+    cargador.m_StartPoint = &start;
+    cargador.m_EndPoint = &end;
+
+    auto& controller = house.AddComponent<WareHouseController>();
+    controller.m_Cargador = &cargador;
+    controller.m_GapSize = L::kCargadorGap;
+    controller.m_MsgKey = "guide04";
+    return controller;
+}
+
+TouchEventMonitor& BuildTouchDetector(GameObject& stageRoot) {
+    return stageRoot.CreateChild("TouchDetector").AddComponent<TouchEventMonitor>();
+}
+
+void BuildStage(Scene& scene, GameObject& stageRoot, StageRefs& out) {
+    (void)scene;
+    // The models ask the game through this context; it must exist before any
+    // controller sets up.
+    stageRoot.AddComponent<GameProductionContext>();
+
+    GameObject& building = CreateMarker(stageRoot, "Building", {});
+    ShaftController& first = BuildShaft(building, "Shaft");
+    first.gameObject().SetActive(false);
+    ShaftController& shaftTemplate = BuildShaft(building, "ShaftTemplate");
+    shaftTemplate.gameObject().SetActive(false);
+
+    GameObject& extent = CreateMarker(stageRoot, "ExtentPoint", {0.0f, 0.0f});
+    out.elevator = &BuildElevator(stageRoot, extent);
+    out.wareHouse = &BuildWareHouse(stageRoot);
+    out.touchDetector = &BuildTouchDetector(stageRoot);
+    out.elevatorButtonSlot = &CreateMarker(stageRoot, "ElevatorLevelButton", {2.4f, -1.0f});
+    out.wareHouseButtonSlot = &CreateMarker(stageRoot, "WareHouseLevelButton", {9.7f, -0.6f});
+
+    out.firstShaft = &first.gameObject();
+    out.shaftTemplate = &shaftTemplate.gameObject();
+    out.building = &building;
+    out.extentPoint = &extent;
+    out.shaftHeight = L::kShaftHeight;
+}
+
+}  // namespace vs
