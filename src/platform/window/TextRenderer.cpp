@@ -238,6 +238,9 @@ void TextRenderer::Draw(const TextBlock& block, float x, float y, float alpha, f
 void TextRenderer::EndFrame() {
     ++m_Frame;
     m_Runs.clear();
+    // Widgets come and go (flying reward labels); forget their histories now and
+    // then rather than keep one per widget that ever lived.
+    if (m_Slots.size() > kMaxSlots) m_Slots.clear();
     if (m_Labels.size() <= kMaxLabels) return;
     // Free the least recently drawn labels down to three quarters of the budget.
     std::vector<std::pair<std::uint64_t, const std::string*>> byAge;

@@ -85,6 +85,8 @@ public:
     static constexpr std::size_t kMaxLabels = 384;
     /// A slot whose text changed this often is set from glyphs from then on.
     static constexpr int kVolatileChanges = 2;
+    /// Widget histories kept before they are all forgotten.
+    static constexpr std::size_t kMaxSlots = 4096;
 
     /// Draws into `renderer` (not owned; it must outlive this) with `fonts`.
     TextRenderer(SDL_Renderer* renderer, FontChoice fonts);

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] MixerDevice& audio() { return *m_Audio; }
     [[nodiscard]] SpriteTextures& sprites() { return *m_Sprites; }
     [[nodiscard]] TextRenderer& text() { return *m_Text; }
+    /// The scene's drawing (raw-image textures are registered on its canvases).
+    [[nodiscard]] SceneRenderer& scene() { return *m_Scene; }
 
 private:
     void Draw();
