@@ -1,0 +1,186 @@
+// Animator states, transitions, frame selection and controllers read from JSON.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine_fixture.h"
+#include "platform/animation/Animator.h"
+#include "platform/log/Log.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace vs::test {
+namespace {
+
+using Mode = AnimatorConditionMode;
+
+AnimationClip Frames(const std::string& stem, int count, float rate, bool loop = true) {
+    AnimationClip clip;
+    for (int i = 0; i < count; ++i) clip.frames.push_back(stem + std::to_string(i));
+    clip.frameRate = rate;
+    clip.loop = loop;
+    return clip;
+}
+
+// A miner-like controller: Idle <-> Run on "Speed", any state -> Gone on "Dismiss".
+std::shared_ptr<const AnimatorController> Miner() {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("Speed", AnimatorParameterType::Int);
+    c->AddParameter("Dismiss", AnimatorParameterType::Trigger);
+    c->AddState("Idle", Frames("characters/miner_idle_", 2, 2));
+    c->AddState("Run", Frames("characters/miner_run_", 4, 4));
+    c->AddState("Gone", Frames("characters/miner_work_", 4, 4, false));
+    c->AddState("After", AnimationClip{});
+    EXPECT_TRUE(c->AddTransition("Idle", "Run", {{"Speed", Mode::Greater, 0}}));
+    EXPECT_TRUE(c->AddTransition("Run", "Idle", {{"Speed", Mode::Equals, 0}}));
+    EXPECT_TRUE(c->AddTransition("*", "Gone", {{"Dismiss", Mode::If}}));
+    EXPECT_TRUE(c->AddTransition("Gone", "After", {}, true, 1.0f));
+    return c;
+}
+
+struct AnimatedObject {
+    explicit AnimatedObject(EngineFixture& world) : object(world.scene().CreateGameObject("Miner")) {
+        renderer = &object.AddComponent<SpriteRenderer>();
+        animator = &object.AddComponent<Animator>();
+        animator->SetController(Miner());
+    }
+    std::string SpriteName() const { return renderer->sprite ? renderer->sprite->path() : ""; }
+    GameObject& object;
+    SpriteRenderer* renderer;
+    Animator* animator;
+};
+
+TEST(Animation, ParametersAndTriggersDriveTransitions) {
+    EngineFixture world;
+    AnimatedObject miner(world);
+    EXPECT_EQ(miner.animator->GetCurrentStateName(), "Idle") << "the first state is the default";
+    EXPECT_EQ(miner.SpriteName(), "characters/miner_idle_0");
+
+    miner.animator->SetInteger("Speed", 2);
+    world.Step();
+    EXPECT_EQ(miner.animator->GetCurrentStateName(), "Run");
+    EXPECT_EQ(miner.SpriteName(), "characters/miner_run_0");
+    miner.animator->SetInteger(Animator::StringToHash("Speed"), 0);
+    world.Step();
+    EXPECT_EQ(miner.animator->GetCurrentStateName(), "Idle");
+
+    miner.animator->SetTrigger("Dismiss");
+    world.Step();
+    EXPECT_EQ(miner.animator->GetCurrentStateName(), "Gone");
+    world.Step();
+    EXPECT_EQ(miner.animator->GetCurrentStateName(), "Gone") << "the trigger was used up";
+
+    world.Run(0.9);
+    EXPECT_EQ(miner.animator->GetCurrentStateName(), "Gone") << "waits for its exit time";
+    EXPECT_EQ(miner.SpriteName(), "characters/miner_work_3") << "a clip that does not loop holds its last frame";
+    world.Run(0.2);
+    EXPECT_EQ(miner.animator->GetCurrentStateName(), "After");
+
+    miner.animator->SetTrigger("Dismiss");
+    miner.animator->ResetTrigger("Dismiss");
+    world.Step();
+    EXPECT_EQ(miner.animator->GetCurrentStateName(), "After");
+}
+
+TEST(Animation, FramesFollowTimeSpeedAndPlayAtANormalizedTime) {
+    EngineFixture world;
+    AnimatedObject miner(world);
+    Animator& a = *miner.animator;
+    a.SetInteger("Speed", 1);  // keeps it running
+    a.Play("Run", -1, 0.5f);  // four frames at 4 per second: halfway is frame 2
+    EXPECT_EQ(a.currentFrame(), 2);
+    EXPECT_FLOAT_EQ(a.normalizedTime(), 0.5f);
+    struct Case {
+        float speed;
+        float seconds;
+        int frame;
+    };
+    // From the start of "Run": frame = floor(seconds x speed x 4) mod 4.
+    const Case cases[] = {{1, 0.0f, 0}, {1, 0.26f, 1}, {1, 0.99f, 3}, {1, 1.1f, 0}, {2, 0.26f, 2}, {0, 5.0f, 0}, {0.5f, 1.0f, 2}};
+    for (const auto& c : cases) {
+        a.Play("Run");
+        a.speed = c.speed;
+        a.Advance(c.seconds);
+        EXPECT_EQ(a.currentFrame(), c.frame) << "speed " << c.speed << " after " << c.seconds << " s";
+    }
+    a.speed = 1;
+    a.Play("Run");
+    a.Play("Run");  // playing the current state again restarts it
+    EXPECT_EQ(a.currentFrame(), 0);
+
+    log::Capture capture;
+    a.Play("NoSuchState");
+    EXPECT_EQ(a.GetCurrentStateName(), "Run");
+    EXPECT_TRUE(capture.Contains("NoSuchState"));
+}
+
+TEST(Animation, ClipsMoveTheObjectAndSendTheirEvents) {
+    EngineFixture world;
+    class Listener : public Behaviour {
+    public:
+        void Awake() override { RegisterMessage("Done", [this] { ++done; }); }
+        int done = 0;
+    };
+    auto c = std::make_shared<AnimatorController>();
+    AnimationClip rise;
+    rise.loop = false;
+    rise.position = {{0.0f, {0, 0, 0}}, {1.0f, {0, 2, 0}}};
+    rise.events = {{1.0f, "Done"}};
+    c->AddState("Rise", rise);
+    GameObject& label = world.scene().CreateGameObject("Label");
+    auto& listener = label.AddComponent<Listener>();
+    label.AddComponent<Animator>().SetController(c);
+    world.Run(0.5);
+    EXPECT_NEAR(label.transform.localPosition.y, 1.0f, 0.05f);
+    world.Run(1.0);
+    EXPECT_FLOAT_EQ(label.transform.localPosition.y, 2.0f);
+    EXPECT_EQ(listener.done, 1) << "an event fires once when its time is passed";
+}
+
+TEST(Animation, ControllersReadFromJson) {
+    const char* good = R"({
+        "parameters": [{"name": "Charge", "type": "bool", "default": false}],
+        "defaultState": "Empty",
+        "states": [{"name": "Full", "frames": ["country/shaft_battery_4"], "frameRate": 1},
+                   {"name": "Empty", "frames": ["country/shaft_battery_0"]}],
+        "transitions": [{"from": "Empty", "to": "Full", "conditions": [{"parameter": "Charge", "mode": "if"}]}]
+    })";
+    auto controller = AnimatorController::FromJson(good, "battery");
+    ASSERT_FALSE(controller->empty());
+    EngineFixture world;
+    GameObject& battery = world.scene().CreateGameObject("Battery");
+    auto& renderer = battery.AddComponent<SpriteRenderer>();
+    auto& animator = battery.AddComponent<Animator>();
+    animator.SetController(controller);
+    EXPECT_EQ(animator.GetCurrentStateName(), "Empty");
+    animator.SetBool("Charge", true);
+    world.Step();
+    EXPECT_EQ(animator.GetCurrentStateName(), "Full");
+    ASSERT_TRUE(renderer.sprite);
+    EXPECT_EQ(renderer.sprite->path(), "country/shaft_battery_4");
+
+    const char* broken[] = {
+        "{not json",
+        R"({"states": []})",
+        R"({"states": [{"name": "A", "frameRate": 0}]})",
+        R"({"states": [{"name": "A"}, {"name": "A"}]})",
+        R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})",
+        R"({"parameters": [{"name": "P", "type": "int"}], "states": [{"name": "A"}],
+            "transitions": [{"to": "A", "conditions": [{"parameter": "P", "mode": "if"}]}]})",
+        R"({"parameters": [{"name": "P", "type": "colour"}], "states": [{"name": "A"}]})",
+        R"({"states": [{"name": "A", "position": [[1, [0, 0]], [0, [1, 1]]]}]})",
+        R"({"states": [{"name": 5}]})",
+    };
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        log::Capture capture;
+        auto bad = AnimatorController::FromJson(text, "broken");
+        ASSERT_TRUE(bad);
+        EXPECT_TRUE(bad->empty());
+        EXPECT_TRUE(capture.Contains("broken"));
+    }
+}
+
+}  // namespace
+}  // namespace vs::test
