@@ -136,6 +136,9 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine, bool& running) 
     }
     if (event.type != SDL_WINDOWEVENT) return;
     const auto e = event.window.event;
+    // Making the window can report it hidden and shown again before anything was
+    // drawn; that is no player leaving the game, so it pauses nothing.
+    if (!m_Impl->firstFramePresented && (e == SDL_WINDOWEVENT_HIDDEN || e == SDL_WINDOWEVENT_SHOWN)) return;
     if ((e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_HIDDEN) && !m_Impl->paused) {
         m_Impl->paused = true;
         engine.SetApplicationPaused(true);
