@@ -1,0 +1,43 @@
+#pragma once
+// The full-screen stand-in for an interstitial advertisement: a sponsor panel
+// over everything that the player closes with its close button. One per scene.
+
+#include <functional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace vs {
+
+class Button;
+
+class InterstitialOverlay : public Behaviour {
+public:
+    /// The overlay of the running scene; empty when there is none.
+    static inline Ref<InterstitialOverlay> instance;
+
+    /// The button that closes the overlay (set by the scene).
+    Ref<Button> m_CloseButton;
+
+    InterstitialOverlay() = default;
+    InterstitialOverlay(const InterstitialOverlay& other) : Behaviour(other), m_CloseButton(other.m_CloseButton) {}
+
+    /// Shows the overlay; `onClosed` runs once when the player closes it.
+    void Open(std::function<void()> onClosed);
+    /// Closes the overlay (the close button).
+    void Close();
+    [[nodiscard]] bool isOpen() const;
+    /// How many times the overlay was opened in this scene.
+    [[nodiscard]] int timesOpened() const { return m_TimesOpened; }
+
+    /// Registers as `instance`, wires the close button and hides the overlay.
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(Remapper& remap) override;
+
+private:
+    std::function<void()> m_OnClosed;
+    int m_TimesOpened = 0;
+};
+
+}  // namespace vs

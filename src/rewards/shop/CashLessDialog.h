@@ -1,0 +1,65 @@
+#pragma once
+// The not-enough dialog: shown whenever a purchase lacks cash or diamonds. It
+// says which and leads to the right shop (the store for cash, the purchase
+// menu for diamonds). One per scene; callers fill it with one of the two
+// Create functions and show it.
+
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Object.h"
+#include "ui/menu/MenuController.h"
+
+namespace vs {
+
+class Text;
+
+class CashLessDialog : public MenuController {
+public:
+    static constexpr std::string_view KEY_CASH_LESS = "cash_less";
+    static constexpr std::string_view KEY_CASH_LESS_MSG = "cash_less_msg";
+    static constexpr std::string_view KEY_BUY_CASH = "buy_cash";
+    static constexpr std::string_view KEY_DIAMOND_LESS = "diamond_less";
+    static constexpr std::string_view KEY_DIAMOND_LESS_MSG = "diamond_less_msg";
+    static constexpr std::string_view KEY_BUY_DIAMOND = "buy_diamond";
+
+    /// The dialog of the running scene; empty when there is none.
+    static inline Ref<CashLessDialog> instance;
+
+    Ref<Text> m_Title;
+    Ref<Text> m_Message;
+    /// The one action button; its caption is the first text among its children.
+    Ref<Button> m_Button;
+    /// Where the button leads: the cash store and the diamond purchase menu.
+    Ref<MenuController> m_StoreMenu;
+    Ref<MenuController> m_PurchaseMenu;
+    /// Played (volume 1) whenever the dialog opens.
+    AudioClipPtr m_AudioClip;
+
+    CashLessDialog() = default;
+    CashLessDialog(const CashLessDialog& other);
+
+    /// The dialog filled for "not enough cash", or nullptr when the scene has none.
+    static CashLessDialog* CreateCashLessDialog();
+    /// The dialog filled for "not enough diamonds", or nullptr when the scene has none.
+    static CashLessDialog* CreateDiamondLessDialog();
+
+    /// Opens the dialog and plays its sound.
+    void Show() override;
+    using MenuController::Show;
+
+    /// The menu the button opens now (none before a Create call).
+    [[nodiscard]] MenuController* target() const { return m_Target.Get(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(Remapper& remap) override;
+
+private:
+    void Fill(std::string_view title, std::string_view message, std::string_view button, MenuController* target);
+    void OpenTarget();
+
+    Ref<MenuController> m_Target;
+};
+
+}  // namespace vs

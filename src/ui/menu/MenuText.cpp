@@ -1,0 +1,29 @@
+#include "ui/menu/MenuText.h"
+
+#include "core/game/GameHooks.h"
+#include "ui/localization/LocalizationManager.h"
+
+namespace vs::menu {
+
+std::string Localize(std::string_view key) {
+    if (LocalizationManager* manager = LocalizationManager::instance.Get()) {
+        return manager->GetLocalizedValue(key);
+    }
+    if (const auto& hook = GameHooks::Get().localize) {
+        return hook(key);
+    }
+    return std::string(key);
+}
+
+std::string Fill(std::string text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+}  // namespace vs::menu

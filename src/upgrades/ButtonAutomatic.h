@@ -1,0 +1,52 @@
+#pragma once
+// The automation button of the elevator or the warehouse: a press makes the
+// unit work on its own for m_Duration seconds, with a minutes:seconds
+// countdown; the button hides meanwhile and comes back when the time is up.
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "production/UnitButtons.h"
+
+namespace vs {
+
+class Automaticable;
+class Button;
+class Text;
+
+class ButtonAutomatic : public Behaviour, public IAutomationButton {
+public:
+    Ref<Automaticable> m_Target;
+    Ref<Text> m_CountingDown;
+    /// Found at set-up unless set.
+    Ref<Button> m_Button;
+    float m_Duration = 60.0f;
+
+    ButtonAutomatic() = default;
+    ButtonAutomatic(const ButtonAutomatic& other);
+
+    /// "MM:SS" of `seconds` (minutes and seconds rounded down).
+    [[nodiscard]] static std::string FormatCountdown(float seconds);
+
+    /// Switches the button, its picture and the first raw picture inside it off (`hide`) or on.
+    void HideButton(bool hide);
+    /// The press: the target works by itself and the countdown runs.
+    void OnClick();
+    [[nodiscard]] bool isCountingDown() const { return m_CountingDownNow; }
+
+    // IAutomationButton
+    void SetAutomaticTarget(Automaticable* target) override { m_Target = target; }
+
+    void Awake() override;
+    void OnDisable() override;
+    void RemapReferences(Remapper& remap) override;
+
+private:
+    Routine CountDown(float duration);
+    void EndCountdown();
+
+    bool m_CountingDownNow = false;
+};
+
+}  // namespace vs

@@ -1,0 +1,128 @@
+#include "upgrades/ButtonBoostLevel.h"
+
+#include "core/game/GameHooks.h"
+#include "core/game/GameManager.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PrefsExt.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/menu/MenuText.h"
+#include "upgrades/BoostMenuController.h"
+#include "upgrades/UnitBoostMenus.h"
+
+namespace vs {
+
+namespace {
+
+GameObject* FindNamed(GameObject& root, std::string_view name) {
+    for (const auto& child : root.children()) {
+        if (child->name == name) return child.get();
+        if (GameObject* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ButtonBoostLevel::ButtonBoostLevel(const ButtonBoostLevel& other)
+    : Behaviour(other),
+      m_Guide(other.m_Guide),
+      m_BoostMenu(other.m_BoostMenu),
+      m_Button(other.m_Button),
+      m_Text(other.m_Text),
+      m_FloatingArrow(other.m_FloatingArrow) {}
+
+bool ButtonBoostLevel::BoostButtonsShown() {
+    GameManager* manager = GameManager::Instance.Get();
+    // Without a game there is no tutorial to wait for.
+    return !manager || PrefsExt::For(manager->Stage()).GetBool(Key::SHOW_BOOSTBTNS);
+}
+
+void ButtonBoostLevel::SetModel(Base* model) {
+    m_Model.Reset(model);
+    UpdateUI();
+}
+
+void ButtonBoostLevel::UseShaftBoostMenu() {
+    m_BoostMenu = ShaftBoostMenu::instance;
+}
+
+void ButtonBoostLevel::Start() {
+    if (m_Initialized) {
+        return;
+    }
+    if (!m_Button) m_Button = gameObject().GetComponentInChildren<Button>(true);
+    if (!m_Text) m_Text = gameObject().GetComponentInChildren<Text>(true);
+    if (!m_FloatingArrow) m_FloatingArrow = FindNamed(gameObject(), kArrowName);
+    UpdateUI();
+    GameManager* manager = GameManager::Instance.Get();
+    if (manager) {
+        Listen(manager->OnCashChanged, [this] { UpdateUI(); });
+    }
+    if (m_Button) {
+        m_Button->onClick.AddListener(*this, [this] { OnClick(); });
+    }
+    m_Initialized = true;
+    if (manager && !BoostButtonsShown()) {
+        manager->m_BoostButtons.emplace_back(&gameObject());
+        gameObject().SetActive(false);
+    }
+}
+
+void ButtonBoostLevel::OnEnable() {
+    if (!m_Initialized) {
+        return;
+    }
+    if (!BoostButtonsShown()) {
+        gameObject().SetActive(false);
+    } else if (m_Model) {
+        UpdateUI();
+    }
+}
+
+bool ButtonBoostLevel::WantsGuide() const {
+    Base* model = m_Model.Get();
+    GameManager* manager = GameManager::Instance.Get();
+    return manager && model && !manager->IsGuidingMode() && m_Guide && model->CanBoost(1) && model->level == 1;
+}
+
+void ButtonBoostLevel::UpdateUI() {
+    Base* model = m_Model.Get();
+    if (m_Text) {
+        m_Text->text = menu::Fill(menu::Localize("level_x"), "{0}", std::to_string(model ? model->level : 1));
+    }
+    if (!m_FloatingArrow) {
+        return;
+    }
+    if (!model) {
+        m_FloatingArrow->SetActive(false);
+        return;
+    }
+    const bool can = model->CanBoost(1);
+    m_FloatingArrow->SetActive(can);
+    if (WantsGuide()) {
+        GameManager& manager = *GameManager::Instance;
+        manager.ShowBoostButtons();
+        manager.ScrollDown2();
+        if (const auto& show = GameHooks::Get().showGuide; show && m_Button) {
+            show("guide05", m_Button.Get());
+        }
+    }
+}
+
+void ButtonBoostLevel::OnClick() {
+    BoostMenuController* menu = m_BoostMenu.Get();
+    if (!menu) {
+        return;
+    }
+    menu->Show(m_Model.Get(), WantsGuide());
+}
+
+void ButtonBoostLevel::RemapReferences(Remapper& remap) {
+    remap(m_BoostMenu);
+    remap(m_Button);
+    remap(m_Text);
+    remap(m_FloatingArrow);
+}
+
+}  // namespace vs

@@ -1,0 +1,60 @@
+#pragma once
+// The level button beside a shaft, the elevator or the warehouse: shows the
+// unit's level, shows its hint arrow while a level is affordable, and opens the
+// unit's boost menu. Hidden until the stage has shown its boost buttons once.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "production/UnitButtons.h"
+#include "upgrades/ModelHandle.h"
+
+namespace vs {
+
+class Button;
+class Text;
+class BoostMenuController;
+
+class ButtonBoostLevel : public Behaviour, public ILevelButton {
+public:
+    /// The child name of the hint arrow, found when m_FloatingArrow is not set.
+    static constexpr const char* kArrowName = "FloatingArrow";
+
+    /// This button takes part in the first-boost tutorial step.
+    bool m_Guide = false;
+    /// The menu to open (the shaft menu for shafts; the scene names the others').
+    Ref<BoostMenuController> m_BoostMenu;
+    /// Found at set-up unless set: the button, the first text and the hint arrow.
+    Ref<Button> m_Button;
+    Ref<Text> m_Text;
+    Ref<GameObject> m_FloatingArrow;
+
+    ButtonBoostLevel() = default;
+    ButtonBoostLevel(const ButtonBoostLevel& other);
+
+    [[nodiscard]] Base* Model() const { return m_Model.Get(); }
+    /// Sets the unit and refreshes.
+    void SetModel(Base* model);
+    [[nodiscard]] bool initialized() const { return m_Initialized; }
+
+    /// The level text and the arrow; the first affordable level-1 boost starts the tutorial step.
+    void UpdateUI();
+    /// Opens the boost menu for the unit.
+    void OnClick();
+
+    // ILevelButton
+    void SetUnitModel(Base* model) override { SetModel(model); }
+    void UseShaftBoostMenu() override;
+
+    void Start() override;
+    void OnEnable() override;
+    void RemapReferences(Remapper& remap) override;
+
+private:
+    [[nodiscard]] static bool BoostButtonsShown();
+    [[nodiscard]] bool WantsGuide() const;
+
+    ModelHandle m_Model;
+    bool m_Initialized = false;
+};
+
+}  // namespace vs

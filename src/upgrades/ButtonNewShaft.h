@@ -1,0 +1,50 @@
+#pragma once
+// The build sign on top of the building: shows the price of the next shaft and
+// builds it, for cash (m_UseCash) or for diamonds. The cash sign greys out
+// while the wallet falls short; the diamond sign stays pressable and leads to
+// the diamond shop instead.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/math/Color.h"
+
+namespace vs {
+
+class Button;
+class Image;
+class Text;
+
+class ButtonNewShaft : public Behaviour {
+public:
+    /// The grey tint of a cash sign the wallet cannot pay.
+    static constexpr Color kDisabledTint = Color::FromBytes(128, 128, 128, 128);
+
+    bool m_UseCash = true;
+    /// Found at set-up unless set by the scene.
+    Ref<Text> m_Text;
+    Ref<Button> m_Button;
+    Ref<Image> m_Image;
+    Ref<GameObject> m_FloatingArrow;
+
+    ButtonNewShaft() = default;
+    ButtonNewShaft(const ButtonNewShaft& other);
+
+    /// The next shaft's number: the shafts built + 1.
+    [[nodiscard]] static int NextShaftNumber();
+    /// True while guided once a shaft exists: the tutorial holds further building back.
+    [[nodiscard]] static bool DisableDuringGuide();
+
+    void UpdateText();
+    void UpdateTextForCash();
+    void UpdateTextForSupercash();
+    void UpgradeUsingCash();
+    void UpgradeUsingSupercash();
+
+    void Start() override;
+    void RemapReferences(Remapper& remap) override;
+
+private:
+    void ShowArrowBeforeFirstShaft();
+};
+
+}  // namespace vs

@@ -1,0 +1,27 @@
+#pragma once
+// Keeps a widget over a point of the stage: the buttons that belong to a shaft,
+// the elevator or the warehouse live in that unit's object (so they are copied
+// with it), on a small canvas of their own; after every frame's updates this
+// places the widget where the main camera shows the anchor's world position.
+// Without a camera the widget keeps the place the scene gave it.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace vs {
+
+class RectTransform;
+
+class StageButtonAnchor : public Behaviour {
+public:
+    /// The widget to place, anchored at the canvas's bottom-left corner.
+    Ref<RectTransform> m_Widget;
+
+    /// Places the widget now.
+    void Follow();
+
+    void LateUpdate() override { Follow(); }
+    void RemapReferences(Remapper& remap) override;
+};
+
+}  // namespace vs

@@ -1,0 +1,35 @@
+#pragma once
+// The three boost menus, one per kind of unit; each fills the figure rows of
+// its unit (the value now and the gain of the purchase).
+
+#include "platform/engine/Object.h"
+#include "upgrades/BoostMenuController.h"
+
+namespace vs {
+
+class ShaftBoostMenu : public BoostMenuController {
+public:
+    /// The shaft menu of the running scene; every shaft's level button opens it.
+    static inline Ref<ShaftBoostMenu> instance;
+
+    /// Rows: total extraction /s, miners, load per miner, mining speed /s.
+    void UpdateUI() override;
+    /// The base title, then "{1}" = the shaft's number.
+    void SetTitle() override;
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+class ElevatorBoostMenu : public BoostMenuController {
+public:
+    /// Rows: transportation /s, load capacity, loading speed /s, moving speed.
+    void UpdateUI() override;
+};
+
+class WareHouseBoostMenu : public BoostMenuController {
+public:
+    /// Rows: transportation /s, cargadores, load per cargador, loading speed /s, walking speed.
+    void UpdateUI() override;
+};
+
+}  // namespace vs
