@@ -1,14 +1,24 @@
 #pragma once
-// Everything a run of the game needs around the engine: the data folder, the
-// preference store, the assets and the scenes. Shared by every front end.
+// Everything a run of the game needs around the engine: the preference store
+// in the data folder, the assets, the outside services, the engine systems and
+// the scenes. Shared by every front end; a restart makes a new one.
 
 #include <filesystem>
+#include <memory>
 
 #include "app/Options.h"
+#include "platform/engine/Event.h"
 
 namespace vs {
 
 class Engine;
+class EventSystem;
+class InputSystem;
+class PhysicsSystem;
+class EventLogFile;
+class DesktopAnalytics;
+class DesktopSocial;
+class DesktopNotifications;
 
 class GameSetup {
 public:
@@ -17,12 +27,16 @@ public:
     GameSetup(const GameSetup&) = delete;
     GameSetup& operator=(const GameSetup&) = delete;
 
-    /// Registers the scenes and loads the first one.
+    /// Opens the store, installs the services and systems, registers the scenes
+    /// and loads the start-up scene.
     void Start();
-    /// Closes the store (after the engine has quit).
+    /// Closes the store and removes the services (after the engine has quit).
     void Shutdown();
-    /// True once the main scene (or, until it exists, the first scene) is running.
+    /// True once the main scene is running.
     [[nodiscard]] bool InMainScene() const;
+
+    /// The file of the preference store in a data folder.
+    [[nodiscard]] static std::filesystem::path StoreFile(const std::filesystem::path& dataDir);
 
 private:
     Engine& m_Engine;
@@ -30,6 +44,14 @@ private:
     std::filesystem::path m_DataDir;
     bool m_Windowed;
     bool m_Open = false;
+    std::unique_ptr<InputSystem> m_Input;
+    std::unique_ptr<PhysicsSystem> m_Physics;
+    std::unique_ptr<EventSystem> m_EventSystem;
+    std::shared_ptr<EventLogFile> m_EventLog;
+    std::unique_ptr<DesktopAnalytics> m_Analytics;
+    std::unique_ptr<DesktopSocial> m_Social;
+    std::unique_ptr<DesktopNotifications> m_Notifications;
+    Subscription m_PauseWatch;
 };
 
 }  // namespace vs

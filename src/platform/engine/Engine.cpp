@@ -537,6 +537,7 @@ void Engine::ForEachAwakeBehaviour(F&& f) {
 
 void Engine::SetApplicationPaused(bool paused) {
     ForEachAwakeBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    applicationPaused.Invoke(paused);
 }
 
 void Engine::SetApplicationFocus(bool focused) {

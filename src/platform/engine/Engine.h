@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 
@@ -95,6 +96,9 @@ public:
     /// OnApplicationQuit everywhere, then every scene is torn down.
     void Quit();
     [[nodiscard]] bool hasQuit() const { return m_HasQuit; }
+    /// Fired after every behaviour has seen a pause (true) or resume (false); for
+    /// front-end housekeeping that must follow the game's own reaction.
+    Event<bool> applicationPaused;
 
     // Used by Behaviour (game code calls the Behaviour methods).
     void ScheduleInvoke(Behaviour& owner, std::string name, double delay, double period,

@@ -54,10 +54,8 @@ public:
     /// Replaces a reference into the copied subtree by its copy; others stay.
     template <typename T>
     void operator()(Ref<T>& ref) const {
-        if (T* target = ref.Get()) {
-            if (auto it = m_Map.find(static_cast<const Object*>(target)); it != m_Map.end()) {
-                ref.Reset(static_cast<T*>(const_cast<Object*>(it->second)));
-            }
+        if (const Object* target = ref.object()) {
+            if (auto it = m_Map.find(target); it != m_Map.end()) ref.RetargetToCopy(it->second);
         }
     }
     template <typename T>

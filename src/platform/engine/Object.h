@@ -51,8 +51,23 @@ public:
 
     void Reset(T* target = nullptr) {
         m_Ptr = target;
-        m_Alive = target ? std::weak_ptr<char>(static_cast<const Object*>(target)->m_Alive)
-                         : std::weak_ptr<char>();
+        m_Object = target ? static_cast<const Object*>(target) : nullptr;
+        m_Alive = m_Object ? std::weak_ptr<char>(m_Object->m_Alive) : std::weak_ptr<char>();
+    }
+
+    /// The target seen as an Object (nullptr when empty or expired). Works where T
+    /// is only declared, so that copies can remap handles to incomplete types.
+    [[nodiscard]] const Object* object() const { return m_Alive.expired() ? nullptr : m_Object; }
+
+    /// Points this handle at `copy`, which must be an object of the same most-derived
+    /// type as the current target: the T part sits at the same offset in both.
+    void RetargetToCopy(const Object* copy) {
+        const Object* original = object();
+        if (!original || !copy) return;
+        const auto offset = reinterpret_cast<const char*>(m_Ptr) - reinterpret_cast<const char*>(original);
+        m_Ptr = reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(copy) + offset));
+        m_Object = copy;
+        m_Alive = copy->m_Alive;
     }
 
     /// The target, or nullptr once it is destroyed.
@@ -69,6 +84,7 @@ public:
 
 private:
     T* m_Ptr = nullptr;
+    const Object* m_Object = nullptr;
     std::weak_ptr<char> m_Alive;
 };
 

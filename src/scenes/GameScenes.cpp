@@ -1,0 +1,19 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/engine/Engine.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/MenuScreenScene.h"
+#include "scenes/StartupScene.h"
+
+namespace vs {
+
+void RegisterGameScenes(Engine& engine, const SceneOptions& options) {
+    engine.RegisterScene(kStartupSceneName, [](Scene& scene) { BuildStartupScene(scene); });
+    engine.RegisterScene(kMenuScreenSceneName,
+                         [headless = options.headless](Scene& scene) { BuildMenuScreenScene(scene, headless); });
+    engine.RegisterScene(kLoadingSceneName, [](Scene& scene) { BuildLoadingScene(scene); });
+    engine.RegisterScene(kMainSceneName, [options](Scene& scene) { BuildMainScene(scene, options); });
+}
+
+}  // namespace vs

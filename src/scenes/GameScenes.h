@@ -1,0 +1,16 @@
+#pragma once
+// Registers every scene of the game with the engine.
+
+namespace vs {
+
+class Engine;
+
+struct SceneOptions {
+    /// Headless runs pass through the title screen without a press.
+    bool headless = false;
+};
+
+/// Registers "Startup", "MenuScreen", "Loading" and "MainScene".
+void RegisterGameScenes(Engine& engine, const SceneOptions& options);
+
+}  // namespace vs

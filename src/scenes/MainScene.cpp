@@ -1,0 +1,89 @@
+#include "scenes/MainScene.h"
+
+#include "core/game/GameManager.h"
+#include "core/income/CashBoard.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "scenes/GameScenes.h"
+#include "scenes/StageView.h"
+#include "scenes/stage/StageBuilder.h"
+#include "scenes/common/UiFactory.h"
+#include "skills/SkillsManager.h"
+#include "ui/hud/WalletLabels.h"
+
+namespace vs {
+namespace {
+
+// Sorting orders of the main scene's canvases: the stage's scroll layer at the
+// bottom, the HUD above it, the menus above everything.
+constexpr int kStageCanvasOrder = 0;
+constexpr int kHudCanvasOrder = 10;
+
+/// The stage's scroll layer: a full-screen scroll view whose content carries the
+/// game manager (its rectangle is the scroll content the manager resizes).
+GameManager& BuildStageScroll(Scene& scene) {
+    Canvas& canvas = CreateCanvas(scene, "StageCanvas", kStageCanvasOrder);
+    Image& viewport = CreateImage(canvas.gameObject(), "ScrollView", "", Place::Fill(), Color::Clear());
+    auto& scroll = viewport.gameObject().AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    scroll.viewport = viewport.gameObject().GetComponent<RectTransform>();
+    RectTransform& content = CreateRect(viewport.gameObject(), "Content", Place::Top(1920.0f));
+    scroll.content = &content;
+
+    GameObject& hub = content.gameObject();
+    auto& gm = hub.AddComponent<GameManager>();
+    auto& skills = hub.AddComponent<SkillsManager>();
+    gm.m_Rect = &content;
+    gm.m_ScrollView = &scroll;
+    gm.m_SkillsManager = UnitRef<ISkillsManagerHook>(&skills);
+    return gm;
+}
+
+/// A board of the HUD: the picture with its figure on it.
+void BuildBoard(GameObject& hud, const char* name, const char* sprite, Place place, WalletFigure figure) {
+    Image& board = CreateImage(hud, name, sprite, place);
+    Text& label = CreateText(board.gameObject(), "Value", "0", {{0.3f, 0}, {0.95f, 1}, {0.5f, 0.5f}, {}, {}}, 54,
+                             Color::White(), TextAnchor::MiddleCenter, true);
+    auto& wallet = label.gameObject().AddComponent<WalletLabel>();
+    wallet.m_Figure = figure;
+    wallet.m_Text = &label;
+}
+
+void BuildHud(Scene& scene, GameManager& gm) {
+    Canvas& canvas = CreateCanvas(scene, "Canvas", kHudCanvasOrder);
+    GameObject& hud = canvas.gameObject();
+    BuildBoard(hud, "CashBoard", "ui/hud_cashboard", Place::At({0, 1}, {30, -30}, {480, 120}, {0, 1}),
+               WalletFigure::Cash);
+    BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard", Place::At({1, 1}, {-30, -30}, {360, 120}, {1, 1}),
+               WalletFigure::SuperCash);
+    BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard", Place::At({0, 1}, {30, -165}, {420, 100}, {0, 1}),
+               WalletFigure::IdleRate);
+    gm.m_CashBoard = &hud.AddComponent<CashBoard>();
+    gm.m_IdleCashBoard = &hud.AddComponent<IdleCashBoard>();
+}
+
+}  // namespace
+
+void BuildMainScene(Scene& scene, const SceneOptions& options) {
+    (void)options;
+    // The game manager's object is the first to wake in this scene.
+    GameManager& gm = BuildStageScroll(scene);
+
+    GameObject& stageRoot = scene.CreateGameObject("Stage");
+    StageRefs stage;
+    BuildStage(scene, stageRoot, stage);
+    gm.m_FirstShaft = stage.firstShaft;
+    gm.m_ShaftTemplate = stage.shaftTemplate;
+    gm.m_ExtentPoint = stage.extentPoint;
+    gm.m_ShaftHeight = stage.shaftHeight;
+    gm.m_Midground = stage.building;
+    BuildStageView(scene, stageRoot, *stage.extentPoint, *gm.m_ScrollView);
+
+    BuildHud(scene, gm);
+}
+
+}  // namespace vs

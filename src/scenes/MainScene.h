@@ -1,0 +1,14 @@
+#pragma once
+// The main scene: the stage being played (the building with its shafts, the
+// elevator and the warehouse), the game manager, the HUD and the menus.
+
+namespace vs {
+
+class Scene;
+struct SceneOptions;
+
+inline constexpr const char* kMainSceneName = "MainScene";
+
+void BuildMainScene(Scene& scene, const SceneOptions& options);
+
+}  // namespace vs

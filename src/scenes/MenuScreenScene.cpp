@@ -1,0 +1,64 @@
+#include "scenes/MenuScreenScene.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/common/UiFactory.h"
+#include "ui/localization/LocalizedText.h"
+
+namespace vs {
+namespace {
+
+constexpr const char* kLoadingScene = "Loading";
+
+/// Moves on to the loading screen: when the play button is pressed, or at once
+/// when nobody can press it (headless runs).
+class MenuScreenController : public Behaviour {
+public:
+    bool m_AutoPlay = false;
+    Ref<Button> m_PlayButton;
+
+    void Awake() override {
+        if (m_PlayButton) m_PlayButton->onClick.AddListener(*this, [this] { Play(); });
+    }
+    void Start() override {
+        if (m_AutoPlay) Play();
+    }
+    void RemapReferences(Remapper& remap) override { remap(m_PlayButton); }
+
+private:
+    void Play() {
+        if (m_Started) return;  // one press is enough
+        m_Started = true;
+        Engine::Current().LoadScene(kLoadingScene);
+    }
+    bool m_Started = false;
+};
+
+void AddLocalized(Text& text, const char* key) {
+    text.gameObject().AddComponent<LocalizedText>().key = key;
+}
+
+}  // namespace
+
+void BuildMenuScreenScene(Scene& scene, bool autoPlay) {
+    Canvas& canvas = CreateCanvas(scene, "Canvas", 0);
+    GameObject& root = canvas.gameObject();
+    CreateImage(root, "Backdrop", "ui/title_background", Place::Fill());
+    CreateImage(root, "Logo", "ui/logo", Place::At({0.5f, 0.68f}, {}, {900, 340}));
+    Text& tagline = CreateText(root, "Tagline", "Power up your energy empire!",
+                               Place::At({0.5f, 0.57f}, {}, {960, 90}), 52, Color::FromBytes(255, 255, 255),
+                               TextAnchor::MiddleCenter, true);
+    AddLocalized(tagline, "title_tagline");
+    Button& play = CreateButton(root, "Play", "ui/button_green", Place::At({0.5f, 0.3f}, {}, {480, 186}), "Play", 72);
+    AddLocalized(*play.gameObject().Find("Text")->GetComponent<Text>(), "play");
+
+    auto& controller = scene.CreateGameObject("MenuScreen").AddComponent<MenuScreenController>();
+    controller.m_AutoPlay = autoPlay;
+    controller.m_PlayButton = &play;
+}
+
+}  // namespace vs

@@ -1,0 +1,33 @@
+#pragma once
+// The HUD's numbers: cash, diamonds and the idle cash rate. Each label follows
+// the game manager's events, so it shows the loaded values from the first
+// frame on and every change after it.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace vs {
+
+class Text;
+
+/// What a wallet label shows.
+enum class WalletFigure {
+    Cash,       ///< the total cash, in cash notation
+    SuperCash,  ///< the diamonds, as a plain number
+    IdleRate,   ///< the idle cash rate per second, in cash notation with "/s"
+};
+
+class WalletLabel : public Behaviour {
+public:
+    WalletFigure m_Figure = WalletFigure::Cash;
+    Ref<Text> m_Text;  ///< the label to fill (else the Text on this object)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void RemapReferences(Remapper& remap) override;
+
+    /// Writes the current figure into the label.
+    void Refresh();
+};
+
+}  // namespace vs
