@@ -13,6 +13,7 @@
 #include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
+#include "core/income/CashBoard.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
 #include "core/worldmap/WorldMap.h"
@@ -20,17 +21,20 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/engine_fixture.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "production/CargadorController.h"
 #include "production/ElevatorCarController.h"
+#include "production/ElevatorRopeController.h"
 #include "production/BatteryAnimation.h"
 #include "production/MinerController.h"
 #include "production/ShaftController.h"
@@ -89,6 +93,7 @@ public:
     /// Stores a returning player of the first stage with `options`, then loads
     /// the main scene and runs until everything has set up.
     void Start(WorldOptions worldOptions = {}) {
+        PlayerPrefs::DeleteAll();  // a scene torn down before saved its units
         PlayerPrefs::SetInt("version", GameManager::VERSION);
         PlayerPrefs::SetInt("initialized", 1);
         PlayerPrefs::SetString("stage_name", kStage);
@@ -109,6 +114,8 @@ public:
         GameObject& hub = s.CreateGameObject("Hub");
         hub.AddComponent<RectTransform>();
         auto& manager = hub.AddComponent<GameManager>();
+        cashBoard = &hub.AddComponent<CashBoard>();
+        manager.m_CashBoard = cashBoard;
         skills = &hub.AddComponent<TestSkills>();
         manager.m_SkillsManager = UnitRef<ISkillsManagerHook>(skills);
         GameObject& midground = hub.CreateChild("Midground");
@@ -172,6 +179,7 @@ public:
     InputSystem input;
     StageRefs refs;
     TestSkills* skills = nullptr;
+    CashBoard* cashBoard = nullptr;
 };
 
 }  // namespace vs::test
