@@ -32,7 +32,7 @@ void MenuController::Awake() {
         m_Close->onClick.AddListener(*this, [this] { Dismiss(); });
     }
     m_ScrollArea = gameObject().GetComponentInChildren<ScrollRect>(true);
-    m_Animator = GetComponent<MenuAnimator>();
+    m_Animator = gameObject().GetComponentInChildren<MenuAnimator>(true);
     if (m_Animator && IsPadScreen()) {
         m_Animator->SetEnabled(false);
         m_Animator = nullptr;

@@ -39,7 +39,7 @@ public:
     bool m_StackStyle = false;
     /// Found at wake: the first scroll area among the children, or none.
     Ref<ScrollRect> m_ScrollArea;
-    /// Found at wake: the menu's own opening motion, or none (dropped on pad-like screens).
+    /// Found at wake: the opening motion on the menu or its panel, or none (dropped on pad-like screens).
     Ref<MenuAnimator> m_Animator;
 
     MenuController() = default;

@@ -1,0 +1,147 @@
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rewards/ads/InterstitialOverlay.h"
+#include "rewards/shop/CashLessDialog.h"
+#include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/MenuWidgets.h"
+#include "ui/localization/LocalizedText.h"
+#include "ui/menu/AlertMessage.h"
+#include "ui/menu/ConfirmDialog.h"
+#include "ui/menu/MenuAnimator.h"
+#include "ui/menu/MenuText.h"
+
+namespace vs {
+
+namespace {
+
+/// The panel of a small dialog: the message in the middle, room for buttons below.
+MenuPanel DialogPanel(GameObject& canvas, const char* name, bool withClose) {
+    MenuPanel panel = CreateMenuPanel(canvas, name, {860, 640}, withClose);
+    panel.body->gameObject().AddComponent<MenuAnimator>();
+    return panel;
+}
+
+Text& DialogMessage(GameObject& body) {
+    Text& message = CreateText(body, "Message", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-120, -360}}, 44,
+                               menu_look::kInk, TextAnchor::MiddleCenter);
+    message.wrap = true;
+    return message;
+}
+
+}  // namespace
+
+ConfirmDialog& BuildConfirmDialog(GameObject& canvas, GameObject& backdrop) {
+    MenuPanel panel = DialogPanel(canvas, "ConfirmDialog", false);
+    GameObject& body = panel.body->gameObject();
+    panel.title->text = menu::Localize("confirm");
+    panel.title->gameObject().AddComponent<LocalizedText>().key = "confirm";
+    auto& dialog = panel.root->gameObject().AddComponent<ConfirmDialog>();
+    dialog.m_UIMask = &backdrop;
+    dialog.m_CloseOnAwake = true;
+    dialog.m_StackStyle = true;
+    dialog.m_AlertMessage = &DialogMessage(body);
+    dialog.m_CancelButton = &CreateMenuButton(body, "Cancel", "ui/button_orange",
+                                              Place::At({0.5f, 0}, {-190, 110}, {330, 130}), "cancel", 48);
+    dialog.m_SubmitButton = &CreateMenuButton(body, "Submit", "ui/button_green",
+                                              Place::At({0.5f, 0}, {190, 110}, {330, 130}), "confirm", 48);
+    return dialog;
+}
+
+MenuController& BuildShopMenu(GameObject& canvas, GameObject& backdrop, const char* name, const char* titleKey) {
+    MenuPanel panel = CreateMenuPanel(canvas, name, {900, 1200});
+    GameObject& body = panel.body->gameObject();
+    body.AddComponent<MenuAnimator>();
+    panel.title->text = menu::Localize(titleKey);
+    panel.title->gameObject().AddComponent<LocalizedText>().key = titleKey;
+    Image& icon = CreateImage(body, "Icon", "icons/diamond", Place::Centre({0, 120}, {220, 220}));
+    icon.preserveAspect = true;
+    CreateLocalizedText(body, "Message", "shop_soon", Place::Centre({0, -120}, {760, 200}), 44);
+    auto& menu = panel.root->gameObject().AddComponent<MenuController>();
+    menu.m_UIMask = &backdrop;
+    menu.m_Close = panel.close;
+    menu.m_CloseOnAwake = true;
+    return menu;
+}
+
+CashLessDialog& BuildCashLessDialog(GameObject& canvas, GameObject& backdrop, MenuController& store,
+                                    MenuController& purchase) {
+    MenuPanel panel = DialogPanel(canvas, "CashLessDialog", true);
+    GameObject& body = panel.body->gameObject();
+    auto& dialog = panel.root->gameObject().AddComponent<CashLessDialog>();
+    dialog.m_UIMask = &backdrop;
+    dialog.m_Close = panel.close;
+    dialog.m_CloseOnAwake = true;
+    dialog.m_StackStyle = true;
+    dialog.m_Title = panel.title;
+    dialog.m_Message = &DialogMessage(body);
+    dialog.m_Button = &CreateMenuButton(body, "Button", "ui/button_blue", Place::At({0.5f, 0}, {0, 110}, {460, 140}));
+    dialog.m_StoreMenu = &store;
+    dialog.m_PurchaseMenu = &purchase;
+    dialog.m_AudioClip = AudioClipLibrary::Load("alert");
+    return dialog;
+}
+
+AlertMessage& BuildAlertBanner(Scene& scene) {
+    Canvas& canvas = CreateCanvas(scene, "AlertCanvas", kAlertCanvasOrder);
+    RectTransform& holder = CreateRect(canvas.gameObject(), "AlertMessage", Place::Fill());
+    Image& banner = CreateImage(holder.gameObject(), "Banner", "ui/alert_banner",
+                                Place::At({0.5f, 0.5f}, {0, 380}, {960, 170}));
+    banner.raycastTarget = false;  // a message never blocks a tap
+    banner.gameObject().AddComponent<MenuAnimator>().m_StartScale = 0.6f;
+    CreateText(banner.gameObject(), "Text", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-200, -30}}, 46,
+               Color::White(), TextAnchor::MiddleCenter, true)
+        .bestFit = true;
+    auto& alert = holder.gameObject().AddComponent<AlertMessage>();
+    alert.m_Banner = &banner.gameObject();
+    return alert;
+}
+
+InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
+    Canvas& canvas = CreateCanvas(scene, "InterstitialCanvas", kInterstitialCanvasOrder);
+    // Opaque: the stand-in covers the game as a real advertisement would.
+    Image& cover = CreateImage(canvas.gameObject(), "Interstitial", "", Place::Fill(),
+                               Color::FromBytes(22, 34, 58, 245));
+    GameObject& overlay = cover.gameObject();
+    Image& card = CreateImage(overlay, "Card", "ui/panel", Place::Centre({0, 60}, {860, 900}));
+    card.type = Image::Type::Sliced;
+    Image& logo = CreateImage(card.gameObject(), "Logo", "ui/logo", Place::Centre({0, 200}, {640, 242}));
+    logo.preserveAspect = true;
+    CreateLocalizedText(card.gameObject(), "Title", "ad_title", Place::Centre({0, -40}, {760, 80}), 56,
+                        menu_look::kInk, TextAnchor::MiddleCenter, true);
+    CreateLocalizedText(card.gameObject(), "Body", "ad_body", Place::Centre({0, -200}, {740, 200}), 40);
+    Button& close = CreateButton(card.gameObject(), "Close", "ui/button_close",
+                                 Place::At({1.0f, 1.0f}, {-20, -20}, {100, 104}));
+    auto& stand = overlay.AddComponent<InterstitialOverlay>();
+    stand.m_CloseButton = &close;
+    return stand;
+}
+
+MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter) {
+    MenuObjects made;
+    Canvas& canvas = CreateCanvas(scene, "MenuCanvas", kMenuCanvasOrder);
+    GameObject& root = canvas.gameObject();
+    made.canvas = &root;
+    // The backdrop dims the game and takes every tap that misses the menu.
+    Image& backdrop = CreateImage(root, "UIMask", "", Place::Fill(), menu_look::kBackdrop);
+    backdrop.gameObject().SetActive(false);
+    made.backdrop = &backdrop.gameObject();
+
+    made.shaftMenu = &BuildShaftBoostMenu(root, backdrop.gameObject(), diamondCounter);
+    made.elevatorMenu = &BuildElevatorBoostMenu(root, backdrop.gameObject(), diamondCounter);
+    made.wareHouseMenu = &BuildWareHouseBoostMenu(root, backdrop.gameObject(), diamondCounter);
+    made.storeMenu = &BuildShopMenu(root, backdrop.gameObject(), "StoreMenu", "store");
+    made.purchaseMenu = &BuildShopMenu(root, backdrop.gameObject(), "IAPMenu", "shop");
+    made.confirmDialog = &BuildConfirmDialog(root, backdrop.gameObject());
+    made.cashLessDialog = &BuildCashLessDialog(root, backdrop.gameObject(), *made.storeMenu, *made.purchaseMenu);
+    made.alert = &BuildAlertBanner(scene);
+    made.interstitial = &BuildInterstitialOverlay(scene);
+    return made;
+}
+
+}  // namespace vs

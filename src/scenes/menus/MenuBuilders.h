@@ -1,0 +1,95 @@
+#pragma once
+// Builders of the main scene's pop-ups and of the buttons that sit on the
+// stage's units. BuildMenus makes the menu canvas with everything on it; the
+// unit-button functions take a unit's object (or controller) and add the
+// buttons to it, so the stage builders decide where units are and these decide
+// what their buttons look like.
+
+#include "platform/math/Vector.h"
+
+namespace vs {
+
+class Scene;
+class GameObject;
+class Button;
+class MenuController;
+class ShaftBoostMenu;
+class ElevatorBoostMenu;
+class WareHouseBoostMenu;
+class BoostMenuController;
+class ConfirmDialog;
+class CashLessDialog;
+class AlertMessage;
+class InterstitialOverlay;
+class ButtonBoostLevel;
+class ButtonAutomatic;
+class ButtonNewShaft;
+class ExtentScrollView;
+class ShaftController;
+class ElevatorCarController;
+class WareHouseController;
+
+/// Sorting orders: stage buttons above the stage, menus above the HUD, the alert
+/// banner above menus, the interstitial above everything.
+inline constexpr int kStageButtonsCanvasOrder = 5;
+inline constexpr int kMenuCanvasOrder = 50;
+inline constexpr int kAlertCanvasOrder = 60;
+inline constexpr int kInterstitialCanvasOrder = 70;
+
+/// Everything BuildMenus made.
+struct MenuObjects {
+    GameObject* canvas = nullptr;
+    GameObject* backdrop = nullptr;
+    ShaftBoostMenu* shaftMenu = nullptr;
+    ElevatorBoostMenu* elevatorMenu = nullptr;
+    WareHouseBoostMenu* wareHouseMenu = nullptr;
+    ConfirmDialog* confirmDialog = nullptr;
+    CashLessDialog* cashLessDialog = nullptr;
+    MenuController* storeMenu = nullptr;
+    MenuController* purchaseMenu = nullptr;
+    AlertMessage* alert = nullptr;
+    InterstitialOverlay* interstitial = nullptr;
+};
+
+/// Builds the menu canvas (backdrop, the three boost menus, the confirmation and
+/// cash-less dialogs, the two shop menus), the alert banner and the interstitial
+/// overlay. `diamondCounter` (may be null) is the HUD icon rewards fly to.
+MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr);
+
+/// The boost menu of one kind of unit under `canvas`, sharing `backdrop`.
+ShaftBoostMenu& BuildShaftBoostMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);
+ElevatorBoostMenu& BuildElevatorBoostMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);
+WareHouseBoostMenu& BuildWareHouseBoostMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);
+
+ConfirmDialog& BuildConfirmDialog(GameObject& canvas, GameObject& backdrop);
+/// The cash-less dialog and the two shop menus it leads to (they only open and close for now).
+CashLessDialog& BuildCashLessDialog(GameObject& canvas, GameObject& backdrop, MenuController& store,
+                                    MenuController& purchase);
+MenuController& BuildShopMenu(GameObject& canvas, GameObject& backdrop, const char* name, const char* titleKey);
+AlertMessage& BuildAlertBanner(Scene& scene);
+InterstitialOverlay& BuildInterstitialOverlay(Scene& scene);
+
+// ---- buttons on the stage's units ------------------------------------------------------
+
+/// A level button at `localPosition` (world units) of `unit`, opening `menu` (may be
+/// null: a shaft's controller points it at the shaft menu itself).
+ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostMenuController* menu, bool guide);
+/// An automation button at `localPosition` of `unit`, with its countdown label.
+ButtonAutomatic& AddAutomationButton(GameObject& unit, Vector2 localPosition);
+/// Adds the shaft's level button where the stage layout puts it and hands it to the controller.
+ButtonBoostLevel& AttachShaftButtons(ShaftController& shaft);
+/// Adds the elevator's level and automation buttons to `host` (an object that stays
+/// put, such as the elevator house: the car itself rides) and hands them to the car.
+void AttachElevatorButtons(ElevatorCarController& car, GameObject& host, ElevatorBoostMenu* menu,
+                           Vector2 levelPosition, Vector2 automationPosition);
+/// Adds the warehouse's level and automation buttons to `host` and hands them to the controller.
+void AttachWareHouseButtons(WareHouseController& wareHouse, GameObject& host, WareHouseBoostMenu* menu,
+                            Vector2 levelPosition, Vector2 automationPosition);
+
+/// The build sign at `localPosition` of `anchor` (the building's top marker): a cash
+/// button and, beside it, a diamond button. Returns the cash button.
+ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, ButtonNewShaft** diamondButton = nullptr);
+/// Makes `content` (a scroll content rect) grow by one shaft per shaft built, moving `scenery` down.
+ExtentScrollView& AddExtentScrollView(GameObject& content, GameObject& scenery);
+
+}  // namespace vs

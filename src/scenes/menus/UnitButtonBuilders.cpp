@@ -1,0 +1,103 @@
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "production/ElevatorCarController.h"
+#include "production/ShaftController.h"
+#include "production/WareHouseController.h"
+#include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/MenuWidgets.h"
+#include "scenes/stage/StageLayout.h"
+#include "upgrades/ButtonAutomatic.h"
+#include "upgrades/ButtonBoostLevel.h"
+#include "upgrades/StageButtonAnchor.h"
+#include "upgrades/UnitBoostMenus.h"
+
+namespace vs {
+
+namespace {
+
+/// Dark outline colour behind the small labels on the stage, for contrast on any wall.
+constexpr Color kLabelShade = Color::FromBytes(40, 28, 18, 200);
+
+/// A small canvas of its own at `localPosition` of `unit` that keeps `size` of widget
+/// over that point of the stage. Returns the widget's rect.
+RectTransform& StageWidget(GameObject& unit, const std::string& name, Vector2 localPosition, Vector2 size) {
+    GameObject& holder = unit.CreateChild(name);
+    holder.transform.localPosition = {localPosition.x, localPosition.y, 0.0f};
+    holder.AddComponent<RectTransform>().Stretch();
+    holder.AddComponent<Canvas>().sortingOrder = kStageButtonsCanvasOrder;
+    RectTransform& widget = CreateRect(holder, "Widget", Place::Centre({}, size));
+    holder.AddComponent<StageButtonAnchor>().m_Widget = &widget;
+    return widget;
+}
+
+}  // namespace
+
+ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostMenuController* menu, bool guide) {
+    RectTransform& widget = StageWidget(unit, "LevelButton", localPosition, {150, 190});
+    Button& button = CreateButton(widget.gameObject(), "Button", "ui/button_boost", Place::At({0.5f, 1}, {0, 0}, {112, 120}, {0.5f, 1}));
+    Image& shade = CreateImage(widget.gameObject(), "LevelBack", "", Place::At({0.5f, 0}, {0, 8}, {150, 56}, {0.5f, 0}),
+                               kLabelShade);
+    shade.raycastTarget = false;
+    CreateText(shade.gameObject(), "Text", "", Place::Fill(4.0f), 36, Color::White(), TextAnchor::MiddleCenter, true)
+        .bestFit = true;
+    Image& arrow = CreateImage(widget.gameObject(), "FloatingArrow", "icons/arrow_up",
+                               Place::At({0.5f, 1}, {0, 70}, {80, 80}));
+    arrow.raycastTarget = false;
+    arrow.gameObject().SetActive(false);
+
+    auto& level = widget.gameObject().parent()->AddComponent<ButtonBoostLevel>();
+    level.m_Button = &button;
+    level.m_Text = shade.gameObject().GetComponentInChildren<Text>(true);
+    level.m_FloatingArrow = &arrow.gameObject();
+    level.m_BoostMenu = menu;
+    level.m_Guide = guide;
+    return level;
+}
+
+ButtonAutomatic& AddAutomationButton(GameObject& unit, Vector2 localPosition) {
+    RectTransform& widget = StageWidget(unit, "AutomationButton", localPosition, {150, 150});
+    Button& button = CreateButton(widget.gameObject(), "Button", "ui/button_orange", Place::Centre({}, {140, 110}));
+    Image& gear = CreateImage(button.gameObject(), "Icon", "icons/skill_autowork", Place::Centre({0, 6}, {72, 72}));
+    gear.raycastTarget = false;
+    // The countdown: a dark pill with the time on it, one object that shows and hides.
+    RectTransform& countdown = CreateRect(widget.gameObject(), "Countdown", Place::Centre({}, {150, 64}));
+    auto& pill = countdown.gameObject().AddComponent<Image>();
+    pill.color = kLabelShade;
+    pill.raycastTarget = false;
+    auto& label = countdown.gameObject().AddComponent<Text>();
+    label.fontSize = 40;
+    label.bold = true;
+    label.raycastTarget = false;
+    auto& automatic = widget.gameObject().parent()->AddComponent<ButtonAutomatic>();
+    automatic.m_Button = &button;
+    automatic.m_CountingDown = &label;
+    return automatic;
+}
+
+ButtonBoostLevel& AttachShaftButtons(ShaftController& shaft) {
+    ButtonBoostLevel& level = AddLevelButton(shaft.gameObject(), StageLayout::kLevelButtonPosition, nullptr, true);
+    shaft.m_ButtonBoostLevel = UnitRef<ILevelButton>(&level);
+    return level;
+}
+
+void AttachElevatorButtons(ElevatorCarController& car, GameObject& host, ElevatorBoostMenu* menu,
+                           Vector2 levelPosition, Vector2 automationPosition) {
+    ButtonBoostLevel& level = AddLevelButton(host, levelPosition, menu, true);
+    car.m_ButtonBoostLevel = UnitRef<ILevelButton>(&level);
+    ButtonAutomatic& automatic = AddAutomationButton(host, automationPosition);
+    car.m_ButtonAutomatic = UnitRef<IAutomationButton>(&automatic);
+}
+
+void AttachWareHouseButtons(WareHouseController& wareHouse, GameObject& host, WareHouseBoostMenu* menu,
+                            Vector2 levelPosition, Vector2 automationPosition) {
+    ButtonBoostLevel& level = AddLevelButton(host, levelPosition, menu, true);
+    wareHouse.m_ButtonBoostLevel = UnitRef<ILevelButton>(&level);
+    ButtonAutomatic& automatic = AddAutomationButton(host, automationPosition);
+    wareHouse.m_ButtonAutomatic = UnitRef<IAutomationButton>(&automatic);
+}
+
+}  // namespace vs
