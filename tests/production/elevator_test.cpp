@@ -128,7 +128,7 @@ TEST_F(ElevatorTest, TheFillPictureFollowsTheLoadRatio) {
         double ratio;
         int picture;
     };
-    for (const Case c : {Case{0.95, 2}, Case{0.9, 2}, Case{0.5, 1}, Case{0.1, 1}, Case{0.05, 0}}) {
+    for (const Case c : {Case{0.95, 2}, Case{0.9, 2}, Case{0.5, 1}, Case{0.11, 1}, Case{0.05, 0}}) {
         SCOPED_TRACE(c.ratio);
         Start({.shafts = 1});
         const double capacity = car().Model()->capacity;

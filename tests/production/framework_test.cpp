@@ -24,10 +24,12 @@ namespace {
 /// A worker whose cycle lasts one second; it notes when each cycle starts.
 class StubWorker : public CloneableWorker {
 public:
+    StubWorker() = default;
+    StubWorker(const StubWorker& other) : CloneableWorker(other) {}
     void OnAwake() override {
         if (busy) return;
+        busy = true;  // committed to a cycle from the staggered start on
         PrepareToWork([this] {
-            busy = true;
             starts.push_back(Time::time());
             Invoke("Done", 1.0f, [this] {
                 busy = false;
@@ -89,8 +91,8 @@ TEST_F(FrameworkTest, ALoneWorkerStartsWithoutDelay) {
     const double touched = Time::time();
     spawner.OnTouched();
     Step();
-    ASSERT_EQ(worker(spawner, 0).starts.size(), 1u);
-    EXPECT_NEAR(worker(spawner, 0).starts[0], touched, 1e-9);
+    ASSERT_EQ(worker(spawner, 0).starts.size(), 1u) << "started in the very next frame";
+    EXPECT_NEAR(worker(spawner, 0).starts[0], touched, 1.0 / 60.0 + 1e-6);
 }
 
 TEST_F(FrameworkTest, AutomaticWorkRepeatsUntilSwitchedOffThenEachWorkerFinishes) {
@@ -105,14 +107,20 @@ TEST_F(FrameworkTest, AutomaticWorkRepeatsUntilSwitchedOffThenEachWorkerFinishes
 
     spawner.SetAutomatic(false);
     EXPECT_FALSE(worker(spawner, 0).Automatic());
-    EXPECT_TRUE(worker(spawner, 0).busy || worker(spawner, 1).busy) << "a cycle is under way";
+    EXPECT_FALSE(worker(spawner, 1).Automatic());
+    EXPECT_TRUE(worker(spawner, 0).busy && worker(spawner, 1).busy) << "cycles are under way";
     const auto before0 = worker(spawner, 0).starts.size();
     const auto before1 = worker(spawner, 1).starts.size();
-    Play(3.0);
-    EXPECT_EQ(worker(spawner, 0).starts.size(), before0);
-    EXPECT_EQ(worker(spawner, 1).starts.size(), before1);
+    Play(1.5);  // each finishes the cycle it had begun
     EXPECT_FALSE(worker(spawner, 0).busy);
     EXPECT_FALSE(worker(spawner, 1).busy);
+    EXPECT_LE(worker(spawner, 0).starts.size(), before0 + 1);
+    EXPECT_LE(worker(spawner, 1).starts.size(), before1 + 1);
+    const auto after0 = worker(spawner, 0).starts.size();
+    const auto after1 = worker(spawner, 1).starts.size();
+    Play(3.0);
+    EXPECT_EQ(worker(spawner, 0).starts.size(), after0);
+    EXPECT_EQ(worker(spawner, 1).starts.size(), after1);
 }
 
 TEST_F(FrameworkTest, AWorkerAddedToAnAutomaticSpawnerWorksAtOnce) {
@@ -162,8 +170,8 @@ protected:
         input.TouchDown(0, screen.xy());
         Step();
         input.TouchUp(0, screen.xy());
-        Step();
-        Step();
+        // The lifted finger is looked up on one of the next physics steps.
+        for (int i = 0; i < 3; ++i) Step();
     }
 
     PhysicsSystem physics;

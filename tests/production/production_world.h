@@ -157,8 +157,8 @@ public:
         input.TouchDown(0, screen.xy());
         Step();
         input.TouchUp(0, screen.xy());
-        Step();
-        Step();
+        // The lifted finger is looked up on one of the next physics steps.
+        for (int i = 0; i < 3; ++i) Step();
     }
     void TapShaft(int number) {
         const Vector3 origin = shaft(number).transform().position();

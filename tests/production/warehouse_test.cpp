@@ -29,6 +29,7 @@ protected:
         return copies;
     }
     int CountBackups() {
+        backups = 0;
         int* count = &backups;
         m_BackupWatch = game().OnBackup.Subscribe([count] { ++*count; });
         return backups;
@@ -75,6 +76,7 @@ TEST_F(WareHouseTest, ACargadorTakesWhatTheHouseHoldsAndPaysItWithAFloatingLabel
         CountBackups();
         const double before = game().TotalCash();
         car().Model()->cashInHouse = 10.0;
+        car().UpdateCash();
         TapWareHouse();
         ASSERT_TRUE(RunUntil([&] { return cargador(0).CurState() == CState::LOADING; }, 10.0));
         EXPECT_DOUBLE_EQ(cargador(0).Current(), 10.0);
