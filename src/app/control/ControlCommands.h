@@ -12,6 +12,9 @@ namespace vs::control {
 /// Registers every command of a headless session. `stop` becomes true after "quit".
 void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 
+/// The game's commands: state, tap, click, find, ui.
+void RegisterGameCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 

@@ -5,6 +5,7 @@ namespace vs::control {
 
 void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool& stop) {
     RegisterLifecycleCommands(table, session, stop);
+    RegisterGameCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});
     });

@@ -1,0 +1,113 @@
+#include "app/control/GameState.h"
+
+#include <string>
+
+#include "app/HeadlessSession.h"
+#include "core/game/GameManager.h"
+#include "core/game/StageHooks.h"
+#include "platform/engine/Time.h"
+#include "production/ElevatorCarController.h"
+#include "production/ShaftController.h"
+#include "production/WareHouseController.h"
+#include "production/model/Elevator.h"
+#include "production/model/Shaft.h"
+#include "production/model/WareHouse.h"
+#include "skills/SkillsManager.h"
+#include "ui/menu/MenuController.h"
+
+namespace vs::control {
+namespace {
+
+const char* StateName(ElevatorCarController::State state) {
+    switch (state) {
+        case ElevatorCarController::State::IDLE: return "IDLE";
+        case ElevatorCarController::State::MOVING_UP: return "MOVING_UP";
+        case ElevatorCarController::State::MOVING_DOWN: return "MOVING_DOWN";
+        case ElevatorCarController::State::LOADING: return "LOADING";
+        case ElevatorCarController::State::UNLOADING: return "UNLOADING";
+    }
+    return "IDLE";
+}
+
+struct AlertWatch {
+    Ref<GameManager> watched;
+    Subscription subscription;
+    std::string last;
+    bool any = false;
+};
+
+AlertWatch& Alerts() {
+    static AlertWatch watch;
+    return watch;
+}
+
+}  // namespace
+
+void WatchAlerts() {
+    AlertWatch& watch = Alerts();
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || watch.watched == gm) return;
+    watch.watched = gm;
+    watch.subscription = gm->OnAlert.Subscribe([](std::string text) {
+        Alerts().last = std::move(text);
+        Alerts().any = true;
+    });
+}
+
+Json ReadGameState(HeadlessSession& session) {
+    (void)session;
+    WatchAlerts();
+    Json state = Json::object();
+    GameManager* gm = GameManager::Instance.Get();
+    state["stage"] = gm ? Json(gm->Stage()) : Json(nullptr);
+    state["cash"] = gm ? gm->TotalCash() : 0.0;
+    state["supercash"] = gm ? gm->TotalSuperCash() : 0;
+    state["idleCashRate"] = gm ? gm->IdleCashRate() : 0.0;
+    state["guided"] = gm ? gm->IsGuidingMode() : false;
+    SkillsManager* skills = SkillsManager::instance.Get();
+    state["autowork"] = skills ? skills->AutoworkMode() : false;
+
+    Json shafts = Json::array();
+    if (gm) {
+        for (const auto& unit : gm->m_Shafts) {
+            auto* controller = dynamic_cast<ShaftController*>(unit.component());
+            if (!controller || !controller->Model()) continue;
+            const Shaft& shaft = *controller->Model();
+            shafts.push_back({{"id", controller->ShaftNumber()},
+                              {"level", shaft.level},
+                              {"miners", static_cast<int>(controller->WorkersCount())},
+                              {"stock", shaft.current}});
+        }
+    }
+    state["shafts"] = shafts;
+
+    if (auto* car = ElevatorCarController::Instance.Get(); car && Elevator::Instance()) {
+        const Elevator& elevator = *Elevator::Instance();
+        state["elevator"] = {{"level", elevator.level},
+                             {"load", elevator.current},
+                             {"house", elevator.cashInHouse},
+                             {"state", StateName(car->CurState())}};
+    } else {
+        state["elevator"] = nullptr;
+    }
+    if (auto* house = WareHouseController::Instance.Get(); house && WareHouse::Instance()) {
+        state["warehouse"] = {{"level", WareHouse::Instance()->level},
+                              {"cargadores", static_cast<int>(house->WorkersCount())}};
+    } else {
+        state["warehouse"] = nullptr;
+    }
+
+    MenuController* current = MenuController::Current.Get();
+    state["menu"] = current ? Json(current->name()) : Json(nullptr);
+    Json dialogs = Json::array();
+    for (const auto& dialog : MenuController::StackStyles) {
+        if (MenuController* d = dialog.Get()) dialogs.push_back(d->name());
+    }
+    state["dialogs"] = dialogs;
+    state["alert"] = Alerts().any ? Json(Alerts().last) : Json(nullptr);
+    state["time"] = Time::time();
+    state["now"] = GameManager::Now().ToString();
+    return state;
+}
+
+}  // namespace vs::control
