@@ -10,6 +10,9 @@
 
 #include <box2d/b2_world.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "core/game/GameHooks.h"
@@ -23,6 +26,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/time/Clock.h"
@@ -55,6 +59,9 @@ public:
         engine = std::make_unique<Engine>();
         physics = std::make_unique<PhysicsSystem>(*engine, Vector2{0.0f, 0.0f});
         input = std::make_unique<InputSystem>(*engine);
+        const char* assets = std::getenv("VOLTSTACK_ASSETS");
+        Resources::SetRoot(assets ? std::filesystem::path(assets)
+                                  : std::filesystem::path(__FILE__).parent_path() / ".." / "assets");
         PlayerPrefs::DeleteAll();
         GameHooks::Reset();
         StageUnits::Forget();
@@ -65,10 +72,14 @@ public:
         PrefsExt::For("Country1").SetInt(Key::SHAFTNUM, 15);
         engine->RegisterScene("MainScene", [this](Scene& s) { Build(s); });
         engine->LoadScene("MainScene");
-        Frame();
-        Frame();
+        for (int i = 0; i < 4; ++i) Frame();
+        if (!GameManager::Instance || GameManager::Instance->m_Shafts.size() != 15 || !ElevatorCarController::Instance ||
+            !WareHouseController::Instance) {
+            std::fprintf(stderr, "the stage did not build\n");
+            std::abort();
+        }
         for (auto& unit : GameManager::Instance->m_Shafts) {
-            dynamic_cast<ShaftController*>(unit.component())->Model()->Boost(59);
+            dynamic_cast<ShaftController&>(*unit.component()).Model()->Boost(59);
         }
         ElevatorCarController::Instance->Model()->Boost(299);
         WareHouseController::Instance->Model()->Boost(299);

@@ -1,6 +1,7 @@
 #include "production/BatteryAnimation.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "production/ThemeCostume.h"

@@ -19,6 +19,7 @@
 #include "production/TouchEventMonitor.h"
 #include "production/WareHouseController.h"
 #include "platform/animation/Animator.h"
+#include "scenes/stage/FloatingLabel.h"
 #include "scenes/stage/StageAnimations.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StagePieces.h"
@@ -168,6 +169,7 @@ WareHouseController& BuildWareHouse(GameObject& stageRoot) {
     CreatePicture(cargadorObject, "Batteries", "characters/cargador_batteries", {}, kCargadorOrder - 1);
     Text& label = CreateWorldLabel(cargadorObject, "CashLabel", L::kCargadorLabelOffset, {300, 60}, 40);
     AddFloatingLabelAnimator(label.gameObject());
+    label.gameObject().AddComponent<FloatingLabel>();
 
     auto& cargador = cargadorObject.AddComponent<CargadorController>();
     cargador.m_CashText = &label;
