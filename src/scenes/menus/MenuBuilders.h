@@ -89,6 +89,11 @@ void AttachWareHouseButtons(WareHouseController& wareHouse, GameObject& host, Wa
 /// The build sign at `localPosition` of `anchor` (the building's top marker): a cash
 /// button and, beside it, a diamond button. Returns the cash button.
 ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, ButtonNewShaft** diamondButton = nullptr);
+/// Puts every unit's buttons into a main scene built by the stage builders: a level
+/// button in each shaft's "LevelButton" marker, level and automation buttons at
+/// "ElevatorLevelButton" and "WareHouseLevelButton", and the build sign on the game
+/// manager's extent point (it becomes m_NewShaftButton). Call before the scene wakes.
+void AttachStageButtons(Scene& scene, const MenuObjects& menus);
 /// Makes `content` (a scroll content rect) grow by one shaft per shaft built, moving `scenery` down.
 ExtentScrollView& AddExtentScrollView(GameObject& content, GameObject& scenery);
 
