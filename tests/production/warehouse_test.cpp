@@ -94,6 +94,13 @@ TEST_F(WareHouseTest, ACargadorTakesWhatTheHouseHoldsAndPaysItWithAFloatingLabel
         EXPECT_EQ(labels[0]->GetComponent<Animator>()->GetCurrentStateName().empty(), false);
         EXPECT_DOUBLE_EQ(cargador(0).Current(), 0.0);
         EXPECT_FALSE(cargador(0).m_CashText->gameObject().activeSelf());
+        // The copy keeps its horizontal place while the cargador walks off, then goes.
+        const float pinnedX = labels[0]->transform().position().x;
+        cargador(0).transform().localPosition.x -= 1.0f;
+        Step();
+        EXPECT_FLOAT_EQ(labels[0]->transform().position().x, pinnedX);
+        Play(1.5);
+        EXPECT_TRUE(FloatingLabels().empty()) << "a label removes itself when its rise ends";
         engine.LoadScene("Loading");
         Step();
         Step();
