@@ -72,6 +72,7 @@ void MixerDevice::LoadClips(const std::filesystem::path& folder) {
         std::lock_guard lock(m_Mutex);
         m_SynthMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         m_WorkerDone = true;
+        SDL_TLSCleanup();
     });
 }
 

@@ -64,7 +64,10 @@ void ScreenCapture::Work() {
     std::unique_lock lock(m_Mutex);
     for (;;) {
         m_Wake.wait(lock, [this] { return m_Stop || !m_Jobs.empty(); });
-        if (m_Jobs.empty()) return;  // stopping with nothing left to write
+        if (m_Jobs.empty()) {
+            SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
+            return;  // stopping with nothing left to write
+        }
         Job job = std::move(m_Jobs.front());
         m_Jobs.pop_front();
         m_Busy = true;

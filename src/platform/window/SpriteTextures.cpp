@@ -97,13 +97,16 @@ void SpriteTextures::Preload(const std::vector<std::string>& sprites) {
     // Surfaces are plain memory, so the disk reads and librsvg run on workers;
     // textures are uploaded here, on the thread that owns the renderer.
     std::vector<SurfacePtr> surfaces(missing.size());
+    std::vector<fs::path> files;  // resolved here: the name index is not shared with the workers
+    for (const auto& name : missing) files.push_back(FileOf(name));
     std::atomic<std::size_t> next{0};
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; ++w) {
         pool.emplace_back([&] {
             RasterCache cache(m_CacheFolder);
-            for (std::size_t i = next++; i < missing.size(); i = next++) surfaces[i] = cache.Load(FileOf(missing[i]), m_Scale);
+            for (std::size_t i = next++; i < missing.size(); i = next++) surfaces[i] = cache.Load(files[i], m_Scale);
+            SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
         });
     }
     for (auto& t : pool) t.join();
