@@ -1,12 +1,24 @@
 #include "production/GameProductionContext.h"
 
+#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
+#include "production/ElevatorCarController.h"
+#include "production/WareHouseController.h"
+#include "production/model/Shaft.h"
 
 namespace vs {
 
 void GameProductionContext::Awake() {
     SetProductionContext(this);
     m_Installed = true;
+    // What the game manager asks of production without knowing its classes.
+    GameHooks& hooks = GameHooks::Get();
+    hooks.forgetStageControllers = [] {
+        ElevatorCarController::Instance.Reset();
+        WareHouseController::Instance.Reset();
+    };
+    hooks.newShaftCashPrice = [](int number) { return Shaft::CashForNewShaft(number); };
+    hooks.newShaftSuperCashPrice = [](int number) { return Shaft::SupercashForNewShaft(number); };
 }
 
 void GameProductionContext::OnDestroy() {

@@ -2,7 +2,8 @@
 // Answers the production models' questions from the live game manager (stage,
 // wallet, cost-down rate, building height, boost rewards). The stage carries
 // one; it installs itself while it exists. Without a game manager it answers
-// like a fresh first stage.
+// like a fresh first stage. It also fills the game's production hooks (the
+// prices of new shafts, forgetting the stage's controllers on a reload).
 
 #include "platform/engine/Component.h"
 #include "production/model/ProductionContext.h"
