@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "app/WindowRunner.h"
 
 namespace vs {
@@ -28,6 +29,7 @@ int RunApp(int argc, char** argv) {
     log::Init(dataDir / "voltstack.log");
     if (options.noLog) log::SetEnabled(false);
     log::Info("APP", "voltstack {} starting, data folder {}", VOLTSTACK_VERSION_STRING, dataDir.string());
+    if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
     Random::InitState(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
 
     if (options.headless) return RunHeadless(options, dataDir);

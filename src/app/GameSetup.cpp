@@ -32,7 +32,6 @@ std::filesystem::path GameSetup::StoreFile(const std::filesystem::path& dataDir)
 
 void GameSetup::Start() {
     m_Open = true;
-    if (!m_Options.assetsDir.empty()) Resources::SetRoot(m_Options.assetsDir);
     PlayerPrefs::Open(StoreFile(m_DataDir));
     BuildFlags::SetDevelopmentBuild(m_Options.devBuild);
     LocalizationManager::SetLanguageOverride(m_Options.lang);

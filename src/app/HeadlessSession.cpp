@@ -32,6 +32,8 @@ void HeadlessSession::StartRun() {
     m_Game->Start();
     // Let the start-up scenes run through to the main scene before the first command.
     for (int i = 0; i < 600 && !m_Game->InMainScene(); ++i) Advance(1.0 / 60.0);
+    // A few frames more, so that every object of the main scene has started.
+    Advance(kSettleSeconds);
 }
 
 void HeadlessSession::EndRun() {

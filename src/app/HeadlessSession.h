@@ -15,6 +15,9 @@ namespace vs {
 
 class HeadlessSession {
 public:
+    /// Game time a run plays after the main scene loads before it takes commands.
+    static constexpr double kSettleSeconds = 0.1;
+
     HeadlessSession(const Options& options, std::filesystem::path dataDir);
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;

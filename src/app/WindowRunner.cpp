@@ -7,6 +7,7 @@
 #include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
+#include "ui/menu/MenuController.h"
 #include "ui/localization/DeviceLanguage.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -37,6 +38,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     });
     GameSetup game(engine, options, dataDir, /*windowed=*/true);
     game.Start();
+    // Escape (the back action) closes the top menu.
+    Subscription back = window.onBack.Subscribe([] { MenuController::OnBack(); });
     window.Run(engine);
     engine.Quit();
     game.Shutdown();

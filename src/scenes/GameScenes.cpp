@@ -13,7 +13,9 @@ void RegisterGameScenes(Engine& engine, const SceneOptions& options) {
     engine.RegisterScene(kMenuScreenSceneName,
                          [headless = options.headless](Scene& scene) { BuildMenuScreenScene(scene, headless); });
     engine.RegisterScene(kLoadingSceneName, [](Scene& scene) { BuildLoadingScene(scene); });
-    engine.RegisterScene(kMainSceneName, [options](Scene& scene) { BuildMainScene(scene, options); });
+    SceneOptions main = options;
+    main.withMenus = true;
+    engine.RegisterScene(kMainSceneName, [main](Scene& scene) { BuildMainScene(scene, main); });
 }
 
 }  // namespace vs

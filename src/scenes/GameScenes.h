@@ -8,6 +8,9 @@ class Engine;
 struct SceneOptions {
     /// Headless runs pass through the title screen without a press.
     bool headless = false;
+    /// The main scene gets its menus and the buttons on its units (tests that
+    /// build them themselves leave this off).
+    bool withMenus = false;
 };
 
 /// Registers "Startup", "MenuScreen", "Loading" and "MainScene".

@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
+#include "scenes/menus/MenuBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "skills/SkillsManager.h"
@@ -69,7 +70,6 @@ void BuildHud(Scene& scene, GameManager& gm) {
 }  // namespace
 
 void BuildMainScene(Scene& scene, const SceneOptions& options) {
-    (void)options;
     // The game manager's object is the first to wake in this scene.
     GameManager& gm = BuildStageScroll(scene);
 
@@ -84,6 +84,11 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     BuildStageView(scene, stageRoot, *stage.extentPoint, *gm.m_ScrollView);
 
     BuildHud(scene, gm);
+
+    if (options.withMenus) {
+        const MenuObjects menus = BuildMenus(scene, scene.Find("Canvas/SuperCashBoard"));
+        AttachStageButtons(scene, menus);
+    }
 }
 
 }  // namespace vs

@@ -15,6 +15,9 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
 /// The game's commands: state, tap, click, find, ui.
 void RegisterGameCommands(CommandTable& table, HeadlessSession& session);
 
+/// The semantic commands: build_shaft, boost.
+void RegisterActionCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 

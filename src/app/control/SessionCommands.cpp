@@ -6,6 +6,7 @@ namespace vs::control {
 void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool& stop) {
     RegisterLifecycleCommands(table, session, stop);
     RegisterGameCommands(table, session);
+    RegisterActionCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});
     });
