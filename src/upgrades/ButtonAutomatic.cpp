@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/game/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,7 +19,8 @@ ButtonAutomatic::ButtonAutomatic(const ButtonAutomatic& other)
       m_Target(other.m_Target),
       m_CountingDown(other.m_CountingDown),
       m_Button(other.m_Button),
-      m_Duration(other.m_Duration) {}
+      m_Duration(other.m_Duration),
+      m_HideWhileGuided(other.m_HideWhileGuided) {}
 
 std::string ButtonAutomatic::FormatCountdown(float seconds) {
     const double d = std::max(0.0, static_cast<double>(seconds));
@@ -36,6 +38,24 @@ void ButtonAutomatic::Awake() {
     }
     if (m_CountingDown) {
         m_CountingDown->gameObject().SetActive(false);
+    }
+}
+
+void ButtonAutomatic::Start() {
+    if (!m_HideWhileGuided) {
+        return;
+    }
+    if (GameManager* manager = GameManager::Instance.Get()) {
+        Listen(manager->OnCashChanged, [this] { FollowGuidedMode(); });
+    }
+    FollowGuidedMode();
+}
+
+void ButtonAutomatic::FollowGuidedMode() {
+    GameManager* manager = GameManager::Instance.Get();
+    const bool guided = manager && manager->IsGuidingMode();
+    if (gameObject().activeSelf() == guided) {
+        gameObject().SetActive(!guided);
     }
 }
 

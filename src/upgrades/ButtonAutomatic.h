@@ -22,6 +22,9 @@ public:
     /// Found at set-up unless set.
     Ref<Button> m_Button;
     float m_Duration = 60.0f;
+    /// Hidden while the stage is guided (the tutorial holds automation back); it
+    /// appears with the first cash, which ends guided mode.
+    bool m_HideWhileGuided = false;
 
     ButtonAutomatic() = default;
     ButtonAutomatic(const ButtonAutomatic& other);
@@ -39,11 +42,13 @@ public:
     void SetAutomaticTarget(Automaticable* target) override { m_Target = target; }
 
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
     void RemapReferences(Remapper& remap) override;
 
 private:
     Routine CountDown(float duration);
+    void FollowGuidedMode();
     void EndCountdown();
 
     bool m_CountingDownNow = false;

@@ -169,3 +169,17 @@ TEST_F(StageButtons, TheScrollContentGrowsByOneShaftHeightPerShaft) {
 
 }  // namespace
 }  // namespace vs::test
+
+namespace vs::test {
+namespace {
+
+TEST_F(StageButtons, AutomationWaitsHiddenUntilTheFirstCashEndsGuidedMode) {
+    GameManager& gm = StartGame(1, true);
+    EXPECT_FALSE(automation->gameObject().activeSelf());
+    gm.AddCash(5.0);  // the first delivery finishes guided mode
+    ASSERT_FALSE(gm.IsGuidingMode());
+    EXPECT_TRUE(automation->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace vs::test

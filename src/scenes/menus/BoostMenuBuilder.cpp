@@ -48,6 +48,9 @@ BoostItemController& BuildRow(GameObject& body, int index, const RowSpec& spec) 
                                  menu_look::kInk, TextAnchor::MiddleLeft, true);
     item.m_Addition = &CreateText(row, "Addition", "", {{0.6f, 0}, {1, 1}, {1, 0.5f}, {-28, 0}, {-28, 0}}, 48,
                                   menu_look::kGain, TextAnchor::MiddleRight, true);
+    item.m_Brief->wrap = false;  // a long caption shrinks rather than running into the value
+    item.m_Brief->bestFit = true;
+    item.m_Brief->minFontSize = 22;
     item.m_Current->bestFit = true;
     item.m_Addition->bestFit = true;
     return item;

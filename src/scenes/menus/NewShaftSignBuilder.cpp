@@ -14,21 +14,16 @@ namespace vs {
 
 namespace {
 
-/// One price button of the sign: a currency icon and the price.
-ButtonNewShaft& PriceButton(GameObject& sign, const char* name, const char* sprite, const char* icon, Place place,
-                            bool useCash) {
-    Button& button = CreateButton(sign, name, sprite, place);
-    Image& currency = CreateImage(button.gameObject(), "Icon", icon, Place::At({0, 0.5f}, {56, 4}, {64, 64}));
-    currency.raycastTarget = false;
-    Text& price = CreateText(button.gameObject(), "Price", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 4}, {-110, -20}}, 46,
+/// The price on a dark pill with its currency, so that white and red both read on the cream.
+Text& PricePill(GameObject& parent, const char* sprite, const Place& place) {
+    Image& pill = CreateImage(parent, "PriceBoard", sprite, place);
+    pill.raycastTarget = false;
+    pill.preserveAspect = true;
+    Text& price = CreateText(pill.gameObject(), "Price", "", {{0.25f, 0.1f}, {0.97f, 0.9f}, {0.5f, 0.5f}, {}, {}}, 38,
                              Color::White(), TextAnchor::MiddleCenter, true);
     price.bestFit = true;
-    auto& buy = button.gameObject().AddComponent<ButtonNewShaft>();
-    buy.m_UseCash = useCash;
-    buy.m_Button = &button;
-    buy.m_Image = button.gameObject().GetComponent<Image>();
-    buy.m_Text = &price;
-    return buy;
+    price.minFontSize = 18;
+    return price;
 }
 
 }  // namespace
@@ -38,21 +33,33 @@ ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, Butto
     holder.transform.localPosition = {localPosition.x, localPosition.y, 0.0f};
     holder.AddComponent<RectTransform>().Stretch();
     holder.AddComponent<Canvas>().sortingOrder = kStageButtonsCanvasOrder;
-    Image& board = CreateImage(holder, "Sign", "ui/button_newshaft", Place::Centre({}, {560, 240}));
-    board.raycastTarget = false;
+    // The sign stands on its posts at the anchor; the whole board is the cash button.
+    Button& board = CreateButton(holder, "BuyWithCash", "ui/button_newshaft",
+                                 Place::At({0.5f, 0.5f}, {}, {560, 240}, {0.5f, 0.0f}));
     holder.AddComponent<StageButtonAnchor>().m_Widget = board.gameObject().GetComponent<RectTransform>();
     GameObject& sign = board.gameObject();
-    CreateLocalizedText(sign, "Title", "build", Place::At({0.5f, 1}, {0, -48}, {420, 60}), 44, menu_look::kInk,
-                        TextAnchor::MiddleCenter, true);
-    ButtonNewShaft& cash = PriceButton(sign, "BuyWithCash", "ui/button_green", "icons/coin",
-                                       Place::At({0.5f, 0}, {-120, 92}, {300, 104}), true);
-    ButtonNewShaft& diamonds = PriceButton(sign, "BuyWithDiamonds", "ui/button_blue", "icons/diamond",
-                                           Place::At({0.5f, 0}, {170, 92}, {250, 104}), false);
-    Image& arrow = CreateImage(sign, "FloatingArrow", "icons/hand_pointer", Place::At({0.5f, 0}, {-120, -10}, {96, 96}));
-    arrow.raycastTarget = false;
-    arrow.gameObject().SetActive(false);
-    cash.m_FloatingArrow = &arrow.gameObject();
-    diamonds.m_FloatingArrow = nullptr;  // one hand points at the cash price
+    // The cream field (x 156-514, y 46-116 of the art, from the top) holds the word and the price.
+    CreateLocalizedText(sign, "Title", "build", Place::At({0.5f, 0}, {-58, 159}, {124, 60}), 34, menu_look::kInk,
+                        TextAnchor::MiddleCenter, true)
+        .bestFit = true;
+    auto& cash = sign.AddComponent<ButtonNewShaft>();
+    cash.m_UseCash = true;
+    cash.m_Button = &board;
+    cash.m_Image = sign.GetComponent<Image>();
+    cash.m_Text = &PricePill(sign, "ui/hud_cashboard", Place::At({0.5f, 0}, {110, 159}, {220, 56}));
+
+    // The diamond price hangs between the posts.
+    Button& gem = CreateButton(sign, "BuyWithDiamonds", "ui/button_blue", Place::At({0.5f, 0}, {0, 44}, {250, 80}));
+    auto& diamonds = gem.gameObject().AddComponent<ButtonNewShaft>();
+    diamonds.m_UseCash = false;
+    diamonds.m_Button = &gem;
+    diamonds.m_Image = gem.gameObject().GetComponent<Image>();
+    diamonds.m_Text = &PricePill(gem.gameObject(), "ui/hud_diamondboard", Place::Fill(8.0f));
+
+    Image& hand = CreateImage(sign, "FloatingArrow", "icons/hand_pointer", Place::At({0.5f, 0}, {205, 100}, {96, 96}));
+    hand.raycastTarget = false;
+    hand.gameObject().SetActive(false);
+    cash.m_FloatingArrow = &hand.gameObject();
     if (diamondButton) {
         *diamondButton = &diamonds;
     }

@@ -20,7 +20,7 @@ namespace {
 /// Where the automation button sits beside a unit's level button (world units).
 constexpr Vector2 kAutomationOffset{-1.4f, 0.0f};
 /// The build sign's place above the highest shaft, in the extent point's frame.
-constexpr Vector2 kSignPosition{StageLayout::kWidth * 0.5f, 1.3f};
+constexpr Vector2 kSignPosition{StageLayout::kWidth * 0.5f, 0.05f};
 
 GameObject* FindInScene(const Scene& scene, std::string_view name) {
     std::vector<GameObject*> open;

@@ -44,8 +44,9 @@ ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostM
     shade.raycastTarget = false;
     CreateText(shade.gameObject(), "Text", "", Place::Fill(4.0f), 36, Color::White(), TextAnchor::MiddleCenter, true)
         .bestFit = true;
+    // The hint arrow stands beside the tile, clear of the floor above.
     Image& arrow = CreateImage(widget.gameObject(), "FloatingArrow", "icons/arrow_up",
-                               Place::At({0.5f, 1}, {0, 70}, {80, 80}));
+                               Place::At({0.5f, 1}, {-100, -60}, {72, 72}));
     arrow.raycastTarget = false;
     arrow.gameObject().SetActive(false);
 
@@ -75,6 +76,7 @@ ButtonAutomatic& AddAutomationButton(GameObject& unit, Vector2 localPosition) {
     auto& automatic = widget.gameObject().parent()->AddComponent<ButtonAutomatic>();
     automatic.m_Button = &button;
     automatic.m_CountingDown = &label;
+    automatic.m_HideWhileGuided = true;
     return automatic;
 }
 
