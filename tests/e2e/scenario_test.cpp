@@ -1,0 +1,125 @@
+// The real game driven from a script: a fresh game to its first cash, the
+// state kept across a quit and a restart, the store a quit leaves behind, and
+// runs that repeat to the last digit.
+
+#include <gtest/gtest.h>
+
+#include "game_process.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace vs::e2e {
+namespace {
+
+const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00"};
+
+Json Cmd(GameProcess& game, Json request) {
+    Json answer = game.Send(request);
+    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
+    return answer;
+}
+
+/// Advances in steps of `step` seconds until `done(state)` holds or `limit` seconds passed.
+template <typename Done>
+Json AdvanceUntil(GameProcess& game, Done done, double limit, double step = 1.0) {
+    Json state = Cmd(game, {{"cmd", "state"}});
+    for (double t = 0.0; t < limit && !done(state); t += step) {
+        Cmd(game, {{"cmd", "advance"}, {"seconds", step}});
+        state = Cmd(game, {{"cmd", "state"}});
+    }
+    return state;
+}
+
+/// Builds shaft 1 and carries its first batteries all the way to the wallet.
+Json PlayToFirstCash(GameProcess& game) {
+    EXPECT_TRUE(Cmd(game, {{"cmd", "build_shaft"}, {"pay", "cash"}}).value("built", false));
+    Cmd(game, {{"cmd", "tap"}, {"target", "shaft"}, {"index", 1}});
+    Json state = AdvanceUntil(game, [](const Json& s) { return s["shafts"][0]["stock"].get<double>() > 0; }, 30);
+    Cmd(game, {{"cmd", "tap"}, {"target", "elevator"}});
+    state = AdvanceUntil(game, [](const Json& s) { return s["elevator"]["house"].get<double>() > 0; }, 60);
+    Cmd(game, {{"cmd", "tap"}, {"target", "warehouse"}});
+    return AdvanceUntil(game, [](const Json& s) { return s["cash"].get<double>() > 0; }, 60);
+}
+
+TEST(Scenario, AFreshGameReachesItsFirstCash) {
+    TempDir dir;
+    GameProcess game(dir.path(), kFixedStart);
+    const Json fresh = Cmd(game, {{"cmd", "state"}});
+    EXPECT_EQ(fresh["stage"], "Country1");
+    EXPECT_TRUE(fresh["guided"].get<bool>());
+    EXPECT_TRUE(fresh["shafts"].empty());
+    EXPECT_EQ(fresh["cash"].get<double>(), 0.0);
+
+    const Json paid = PlayToFirstCash(game);
+    // One miner at level 1 digs 10 per cycle; the car and the cargador carry it whole.
+    EXPECT_EQ(paid["cash"].get<double>(), 10.0);
+    EXPECT_FALSE(paid["guided"].get<bool>()) << "the first cash ends the guided mode";
+    EXPECT_EQ(paid["elevator"]["house"].get<double>(), 0.0);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Scenario, QuitAndRestartKeepCashLevelsAndShafts) {
+    TempDir dir;
+    Json before;
+    {
+        GameProcess game(dir.path(), kFixedStart);
+        PlayToFirstCash(game);
+        before = Cmd(game, {{"cmd", "state"}});
+        Cmd(game, {{"cmd", "restart"}});
+        const Json after = Cmd(game, {{"cmd", "state"}});
+        for (const char* field : {"stage", "cash", "supercash", "guided", "shafts"}) {
+            EXPECT_EQ(after[field], before[field]) << field << " after a restart";
+        }
+        EXPECT_EQ(after["elevator"]["level"], before["elevator"]["level"]);
+        EXPECT_EQ(after["warehouse"]["level"], before["warehouse"]["level"]);
+        Cmd(game, {{"cmd", "quit"}});
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    // A new process on the same data folder reads the same game back.
+    GameProcess again(dir.path(), kFixedStart);
+    const Json reopened = Cmd(again, {{"cmd", "state"}});
+    EXPECT_EQ(reopened["cash"], before["cash"]);
+    EXPECT_EQ(reopened["shafts"].size(), before["shafts"].size());
+    EXPECT_EQ(reopened["shafts"][0]["level"], before["shafts"][0]["level"]);
+    EXPECT_EQ(again.Finish(), 0);
+}
+
+TEST(Scenario, AQuitLeavesAFullBackupInTheStore) {
+    TempDir dir;
+    {
+        GameProcess game(dir.path(), kFixedStart);
+        PlayToFirstCash(game);
+        EXPECT_EQ(game.Finish(), 0) << "end of input quits";
+    }
+    PlayerPrefs::Open(dir.path() / "prefs.db");
+    EXPECT_EQ(PlayerPrefs::GetInt("version"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("initialized"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("stage_name"), "Country1");
+    EXPECT_EQ(PlayerPrefs::GetInt("Country1.lock"), 2) << "the first stage is unlocked";
+    EXPECT_NE(PlayerPrefs::GetInt("Country2.lock"), 2) << "the second is not";
+    EXPECT_EQ(PlayerPrefs::GetString(".cash"), "10");
+    EXPECT_EQ(PlayerPrefs::GetInt("Country1.shaft_num"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Country1.finish_guide"), 1);
+    for (const char* key : {"quit_time", "Country1quit_time", "Country1.total_levels", "Country1.mice_number",
+                            "Country1.idle_cash", ".supercash", "Country1_shaft_1", "Country1elevator",
+                            "Country1warehouse", "cash_board", "idlecash_board"}) {
+        EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
+    }
+    EXPECT_FALSE(PlayerPrefs::GetString("quit_time").empty());
+    PlayerPrefs::Close();
+}
+
+TEST(Scenario, TheSameSeedAndStartRepeatToTheLastDigit) {
+    std::vector<std::string> answers[2];
+    for (auto& run : answers) {
+        TempDir dir;
+        GameProcess game(dir.path(), kFixedStart);
+        PlayToFirstCash(game);
+        Cmd(game, {{"cmd", "advance"}, {"seconds", 30}});
+        run.push_back(Cmd(game, {{"cmd", "state"}}).dump());
+        game.Finish();
+    }
+    EXPECT_EQ(answers[0], answers[1]);
+}
+
+}  // namespace
+}  // namespace vs::e2e
