@@ -216,6 +216,7 @@ void Engine::MarkDestroyed(GameObject& object) {
 
 void Engine::MarkDestroyed(Component& component) {
     if (component.IsDestroying()) return;
+    GameObject::HierarchyChanged();  // lookups must stop finding it now
     component.m_Destroying = true;
     if (component.IsBehaviour()) {
         auto& b = static_cast<Behaviour&>(component);
@@ -265,6 +266,7 @@ void Engine::ProcessDestroys() {
                 }
                 if (b->m_Awoken) b->OnDestroy();
             }
+            GameObject::HierarchyChanged();
             auto& list = c->gameObject().m_Components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }

@@ -74,6 +74,7 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::CreateChild(std::string childName) {
+    HierarchyChanged();
     auto child = std::make_unique<GameObject>(*m_Scene, std::move(childName));
     child->m_Parent = this;
     child->m_ActiveInHierarchy = m_ActiveInHierarchy;
@@ -101,6 +102,7 @@ void GameObject::SetActive(bool active) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    HierarchyChanged();
     for (auto it = m_Children.begin(); it != m_Children.end(); ++it) {
         if (it->get() == child) {
             auto owned = std::move(*it);
@@ -123,6 +125,7 @@ void GameObject::SetParent(GameObject* newParent) {
         assert(up != this && "SetParent: an object cannot become its own descendant");
         if (up == this) return;
     }
+    HierarchyChanged();
     const bool was = m_ActiveInHierarchy;
     std::unique_ptr<GameObject> self =
         m_Parent ? m_Parent->DetachChild(this) : m_Scene->DetachRoot(this);
@@ -150,6 +153,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    HierarchyChanged();
     auto& list = m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
     const int from = GetSiblingIndex();
     if (from < 0) return;
@@ -183,6 +187,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    HierarchyChanged();
     component->m_GameObject = this;
     Component& ref = *component;
     m_Components.push_back(std::move(component));
@@ -255,6 +260,7 @@ void RemapAll(GameObject& object, Remapper& remap) {
 }  // namespace
 
 GameObject& Instantiate(const GameObject& original, GameObject* parent) {
+    GameObject::HierarchyChanged();
     Scene& scene = parent ? parent->scene() : Engine::Current().ActiveScene();
     Remapper remap;
     auto copy = GameObject::CloneTree(original, scene, remap);

@@ -3,6 +3,7 @@
 // children, all owned by the object (and the object by its parent or scene).
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -167,6 +168,12 @@ public:
     /// The path from the scene root ("Canvas/BottomBar/Map").
     [[nodiscard]] std::string Path() const;
 
+    /// A number that changes whenever any object gains or loses a component, a
+    /// child or a parent. Lets code cache lookups up the hierarchy (a widget's
+    /// parent rectangle, its canvas) and refresh them only when it changes.
+    [[nodiscard]] static std::uint64_t HierarchyVersion() { return s_HierarchyVersion; }
+    static void HierarchyChanged() { ++s_HierarchyVersion; }
+
 private:
     friend class Scene;
     friend class Engine;
@@ -189,6 +196,7 @@ private:
 
     void RefreshActive();
 
+    static inline std::uint64_t s_HierarchyVersion = 0;
     Scene* m_Scene;
     GameObject* m_Parent = nullptr;
     bool m_ActiveSelf = true;

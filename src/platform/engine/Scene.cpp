@@ -9,6 +9,7 @@ Scene::Scene(Engine& engine, std::string name) : m_Engine(engine), m_Name(std::m
 Scene::~Scene() = default;
 
 GameObject& Scene::CreateGameObject(std::string name) {
+    GameObject::HierarchyChanged();
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
     m_Roots.push_back(std::move(object));
@@ -27,6 +28,7 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root) {
+    GameObject::HierarchyChanged();
     for (auto it = m_Roots.begin(); it != m_Roots.end(); ++it) {
         if (it->get() == root) {
             auto owned = std::move(*it);
@@ -38,6 +40,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root) {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
+    GameObject::HierarchyChanged();
     root->m_Parent = nullptr;
     root->SetSceneRecursive(this);
     m_Roots.push_back(std::move(root));

@@ -9,14 +9,24 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 }  // namespace
 
-RectTransform* RectTransform::parentRectTransform() const {
-    GameObject* parent = gameObject().parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+const RectTransform::Lookups& RectTransform::lookups() const {
+    // Layout math asks these many times per frame; the hierarchy rarely changes.
+    if (m_Lookups.version != GameObject::HierarchyVersion() || !m_Lookups.valid) {
+        GameObject* parent = gameObject().parent();
+        m_Lookups.parent = parent ? parent->GetComponent<RectTransform>() : nullptr;
+        m_Lookups.canvas = gameObject().GetComponentInParent<Canvas>();
+        m_Lookups.ownCanvas = GetComponent<Canvas>();
+        m_Lookups.version = GameObject::HierarchyVersion();
+        m_Lookups.valid = true;
+    }
+    return m_Lookups;
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+RectTransform* RectTransform::parentRectTransform() const { return lookups().parent; }
 
-bool RectTransform::coversCanvas() const { return GetComponent<Canvas>() != nullptr; }
+Canvas* RectTransform::canvas() const { return lookups().canvas; }
+
+bool RectTransform::coversCanvas() const { return lookups().ownCanvas != nullptr; }
 
 Rect RectTransform::ParentRect() const {
     if (const RectTransform* parent = parentRectTransform()) return parent->rect();
@@ -27,7 +37,7 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vector2 RectTransform::size() const {
-    if (coversCanvas()) return GetComponent<Canvas>()->referenceResolution;
+    if (coversCanvas()) return lookups().ownCanvas->referenceResolution;
     const Rect parent = ParentRect();
     return Mul(parent.size(), anchorMax - anchorMin) + sizeDelta;
 }
@@ -39,7 +49,7 @@ Rect RectTransform::rect() const {
 
 Vector2 RectTransform::localPivotPosition() const {
     if (coversCanvas() && !parentRectTransform()) {
-        return Mul(GetComponent<Canvas>()->referenceResolution, pivot);
+        return Mul(lookups().ownCanvas->referenceResolution, pivot);
     }
     const Rect parent = ParentRect();
     if (coversCanvas()) {

@@ -66,7 +66,24 @@ public:
     /// through the letterboxing of its canvas in a screen of `screenSize`.
     [[nodiscard]] Vector2 ScreenToLocal(Vector2 screenPoint, Vector2 screenSize) const;
 
+    RectTransform() = default;
+    /// A copy finds its own parent and canvas.
+    RectTransform(const RectTransform& other) : Component(other), anchorMin(other.anchorMin),
+        anchorMax(other.anchorMax), pivot(other.pivot), anchoredPosition(other.anchoredPosition),
+        sizeDelta(other.sizeDelta) {}
+
 private:
+    /// The parent rectangle and canvases, refreshed when the hierarchy changes.
+    struct Lookups {
+        std::uint64_t version = 0;
+        bool valid = false;
+        RectTransform* parent = nullptr;
+        Canvas* canvas = nullptr;
+        Canvas* ownCanvas = nullptr;
+    };
+    [[nodiscard]] const Lookups& lookups() const;
+    mutable Lookups m_Lookups;
+
     [[nodiscard]] Vector2 size() const;
     [[nodiscard]] bool coversCanvas() const;
 };
