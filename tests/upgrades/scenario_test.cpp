@@ -25,7 +25,6 @@
 #include "production/WareHouseController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
-#include "scenes/menus/MenuBuilders.h"
 #include "ui/menu/MenuController.h"
 #include "upgrades/ButtonBoostLevel.h"
 #include "upgrades/ButtonNewShaft.h"
@@ -44,11 +43,8 @@ protected:
         MenuController::ResetStack();
         Resources::SetRoot(AssetsRoot());
         Random::InitState(11);
-        engine.RegisterScene(kMainSceneName, [this](Scene& s) {
-            BuildMainScene(s, SceneOptions{true});
-            menus = BuildMenus(s);
-            AttachStageButtons(s, menus);
-        });
+        // The main scene as the game assembles it, menus and unit buttons included.
+        engine.RegisterScene(kMainSceneName, [](Scene& s) { BuildMainScene(s, SceneOptions{true, true}); });
         engine.RegisterScene("Loading", [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
     }
     ~FreshGame() override {
@@ -86,7 +82,6 @@ protected:
 
     PhysicsSystem physics;
     InputSystem input;
-    MenuObjects menus;
 };
 
 TEST_F(FreshGame, BuildsAShaftEarnsBoostsItAndBuysTheSecond) {
@@ -115,7 +110,8 @@ TEST_F(FreshGame, BuildsAShaftEarnsBoostsItAndBuysTheSecond) {
     Step();
     ASSERT_TRUE(level->gameObject().activeInHierarchy()) << "the first affordable boost shows the level buttons";
     ASSERT_TRUE(level->m_Button->Press());
-    ShaftBoostMenu& menu = *menus.shaftMenu;
+    ASSERT_TRUE(ShaftBoostMenu::instance);
+    ShaftBoostMenu& menu = *ShaftBoostMenu::instance;
     ASSERT_TRUE(menu.isShowing());
     EXPECT_EQ(menu.m_LevelsToBoost, 1);
     const double beforeBoost = game().TotalCash();
