@@ -40,7 +40,10 @@ BoostMenuController::BoostMenuController(const BoostMenuController& other)
       m_CollectButton(other.m_CollectButton) {}
 
 std::string BoostMenuController::PER_SECOND() {
-    return "/" + menu::Localize(SECOND_KEY);
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a string.
+    std::string text = "/";
+    text += menu::Localize(SECOND_KEY);
+    return text;
 }
 
 bool BoostMenuController::IsGuidingMode() {
@@ -152,7 +155,7 @@ void BoostMenuController::SetProgress() {
         span > 0 ? static_cast<float>(model->level - model->preLevelForRewards) / static_cast<float>(span) : 1.0f;
     if (m_ProgressBar) m_ProgressBar->SetValue(progress);
     if (m_ProgressBrief) m_ProgressBrief->text = menu::Fill(menu::Localize(REWARDS_KEY), "{}", std::to_string(next));
-    if (m_RewardDiamonds) m_RewardDiamonds->text = "+" + std::to_string(model->GetRewardsNumber(next));
+    if (m_RewardDiamonds) m_RewardDiamonds->text = std::string(1, '+') += std::to_string(model->GetRewardsNumber(next));
 }
 
 void BoostMenuController::OnBoost() {
