@@ -184,3 +184,22 @@ TEST_F(BoostMenu, EveryFourthClosingShowsTheInterstitialButNotWhileGuided) {
 
 }  // namespace
 }  // namespace vs::test
+
+namespace vs::test {
+namespace {
+
+TEST_F(BoostMenu, ASecondRewardStartedInFlightDoesNotReplaceTheFirst) {
+    GameManager& gm = StartGame();
+    auto shaft = MakeShaft(1);
+    Menu().Show(shaft.get());
+    const int diamonds = gm.TotalSuperCash();
+    Menu().RewardAndShowEffect(5);
+    EngineFixture::Run(0.5);
+    Menu().RewardAndShowEffect(7);
+    EXPECT_EQ(gm.TotalSuperCash(), diamonds + 5);  // the first lands when the second starts
+    EngineFixture::Run(2.0);
+    EXPECT_EQ(gm.TotalSuperCash(), diamonds + 12);
+}
+
+}  // namespace
+}  // namespace vs::test

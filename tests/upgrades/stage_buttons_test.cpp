@@ -183,3 +183,19 @@ TEST_F(StageButtons, AutomationWaitsHiddenUntilTheFirstCashEndsGuidedMode) {
 
 }  // namespace
 }  // namespace vs::test
+
+namespace vs::test {
+namespace {
+
+TEST_F(StageButtons, AnAutomationButtonHiddenMidCountdownLeavesTheUnitManual) {
+    StartGame(1);
+    ASSERT_TRUE(automation->m_Button->Press());
+    EngineFixture::Run(5.0);
+    automation->gameObject().SetActive(false);  // the countdown routine ends with the object
+    EXPECT_FALSE(target->Automatic());
+    automation->gameObject().SetActive(true);
+    EXPECT_TRUE(automation->m_Button->enabled());
+}
+
+}  // namespace
+}  // namespace vs::test
