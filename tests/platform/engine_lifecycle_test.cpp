@@ -18,8 +18,8 @@ std::vector<std::string> Only(const std::vector<std::string>& log, const std::st
 }
 
 TEST(EngineLifecycle, OneFrameRunsTheHooksInOrder) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports
     EngineFixture world;
-    std::vector<std::string> log;
     world.scene().CreateGameObject("A").AddComponent<Recorder>(&log);
     world.Step(0.02);
     EXPECT_EQ(log, (std::vector<std::string>{"A:Awake", "A:OnEnable", "A:Start", "A:FixedUpdate",
@@ -27,8 +27,8 @@ TEST(EngineLifecycle, OneFrameRunsTheHooksInOrder) {
 }
 
 TEST(EngineLifecycle, ObjectCreatedDuringUpdateWakesAtOnceAndStartsNextFrameOnce) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports
     EngineFixture world;
-    std::vector<std::string> log;
 
     class Spawner : public Behaviour {
     public:
@@ -60,8 +60,8 @@ TEST(EngineLifecycle, ObjectCreatedDuringUpdateWakesAtOnceAndStartsNextFrameOnce
 }
 
 TEST(EngineLifecycle, StartWaitsWhileDisabledAndRunsOnlyOnce) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports
     EngineFixture world;
-    std::vector<std::string> log;
     auto& r = world.scene().CreateGameObject("A").AddComponent<Recorder>(&log);
     r.SetEnabled(false);
     world.Step();
@@ -77,8 +77,8 @@ TEST(EngineLifecycle, StartWaitsWhileDisabledAndRunsOnlyOnce) {
 }
 
 TEST(EngineLifecycle, InactiveObjectWakesWhenActivatedAndStopsUpdating) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports
     EngineFixture world;
-    std::vector<std::string> log;
     auto& parent = world.scene().CreateGameObject("P");
     parent.SetActive(false);
     auto& child = parent.CreateChild("C");
@@ -96,8 +96,8 @@ TEST(EngineLifecycle, InactiveObjectWakesWhenActivatedAndStopsUpdating) {
 }
 
 TEST(EngineLifecycle, DestroyIsDeferredToTheEndOfTheFrameAndEndsHandles) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports
     EngineFixture world;
-    std::vector<std::string> log;
     auto& obj = world.scene().CreateGameObject("A");
     auto& child = obj.CreateChild("Child");
     child.AddComponent<Recorder>(&log);

@@ -111,8 +111,8 @@ TEST(Objects, TransformComposesParentRotationAndScale) {
 }
 
 TEST(SceneLoading, LoadKeepsSurvivorsAndDropsTheRest) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports
     EngineFixture world;
-    std::vector<std::string> log;
     world.engine.RegisterScene("First", [&](Scene& s) {
         s.CreateGameObject("Survivor").AddComponent<Recorder>(&log);
         s.CreateGameObject("Local").AddComponent<Recorder>(&log);
