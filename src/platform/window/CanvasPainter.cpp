@@ -62,6 +62,27 @@ void CanvasPainter::Draw(const std::vector<const Scene*>& scenes, int screenWidt
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }
 
+void CanvasPainter::DrawWorldTexts(const std::vector<const Scene*>& scenes, const Affine2& worldToScreen,
+                                   int screenWidth, int screenHeight) {
+    m_ScreenWidth = screenWidth;
+    m_ScreenHeight = screenHeight;
+    // Window pixels stand in for canvas units here.
+    m_Scale = 1.0f;
+    m_OffsetX = 0.0f;
+    m_OffsetY = 0.0f;
+    for (const Scene* scene : scenes) {
+        for (const Text* text : scene->FindObjectsOfType<Text>()) {
+            if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
+            const Transform& t = text->transform();
+            const Vector3 o = t.TransformPoint({0, 0, 0});
+            const Vector3 x = t.TransformPoint({1, 0, 0});
+            const Vector3 y = t.TransformPoint({0, 1, 0});
+            const Affine2 toWorld{x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+            DrawText(*text, worldToScreen * toWorld);
+        }
+    }
+}
+
 void CanvasPainter::DrawCanvas(Canvas& canvas) {
     const Letterbox fit = canvas.Fit({static_cast<float>(m_ScreenWidth), static_cast<float>(m_ScreenHeight)});
     m_Scale = fit.scale;

@@ -36,6 +36,10 @@ public:
 
     /// Draws every active canvas of `scenes` (in order, then by sortingOrder).
     void Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight);
+    /// Draws the labels that stand in the stage rather than on a canvas (a price over
+    /// a unit): `worldToScreen` maps scene units to window pixels with y upward.
+    void DrawWorldTexts(const std::vector<const Scene*>& scenes, const Affine2& worldToScreen,
+                        int screenWidth, int screenHeight);
 
     /// Makes a texture known to raw images by `name` (not owned).
     void SetRawTexture(const std::string& name, SDL_Texture* texture) { m_RawTextures[name] = texture; }

@@ -58,6 +58,12 @@ void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int
             }
         }
         m_World->Flush();
+        // Labels in the stage, over its sprites and under every canvas.
+        const float pixelsPerUnit = static_cast<float>(height) / (2.0f * camera->orthographicSize);
+        const Affine2 worldToScreen{pixelsPerUnit, 0, 0, pixelsPerUnit,
+                                    static_cast<float>(width) * 0.5f - eye.x * pixelsPerUnit,
+                                    static_cast<float>(height) * 0.5f - eye.y * pixelsPerUnit};
+        m_Canvases->DrawWorldTexts(scenes, worldToScreen, width, height);
     }
     m_Canvases->Draw(scenes, width, height);
 }

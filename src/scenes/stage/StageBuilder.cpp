@@ -82,6 +82,7 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
     GameObject& numberPlate = CreateMarker(shaft, "NumberPlate", L::kNumberPlatePosition);
     AddPicture(numberPlate, "country/shaft_numberplate", kPlateOrder);
     Text& number = CreateWorldLabel(numberPlate, "Number", {}, {100, 60}, 44);
+    number.color = Color::FromBytes(92, 58, 30);  // dark brown on the cream plate
     GameObject& stockPlate = CreateMarker(shaft, "StockPlate", L::kStockPlatePosition);
     AddPicture(stockPlate, "country/shaft_stockplate", kPlateOrder);
     // The amount sits right of the plate's coin (x 60 to 225 of 240 px).
