@@ -13,7 +13,8 @@ namespace vs {
 namespace {
 
 using L = StageLayout;
-constexpr float kViewHeight = 2.0f * L::kCameraSize;  // scene units the screen shows top to bottom
+/// Height of the free storey between the highest shaft and the roof.
+constexpr float kRoofLift = 2.7f;
 
 SpriteRenderer& Picture(GameObject& parent, const char* name, const char* sprite, Vector3 position,
                         const char* layer, int order) {
@@ -112,7 +113,9 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
     // the highest shaft (the extent point rises one shaft height per shaft).
     Picture(stageRoot, "GroundFloor", "country/ground_floor", {0.0f, 0.0f, 4.0f}, "Background", 4);
     Picture(stageRoot, "Ground", "country/ground", {0.0f, -L::kGroundFloorHeight, 5.0f}, "Background", 5);
-    Picture(extentPoint, "Roof", "country/roof", {0.0f, 0.0f, 1.0f}, "Default", -5);
+    // The roof keeps one storey free above the highest shaft: the next shaft's
+    // build sign stands there.
+    Picture(extentPoint, "Roof", "country/roof", {0.0f, kRoofLift, 1.0f}, "Default", -5);
     return camera;
 }
 

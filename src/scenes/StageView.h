@@ -24,7 +24,7 @@ public:
     Ref<ScrollRect> m_ScrollView;
     Ref<GameObject> m_ExtentPoint;  ///< the top of the highest shaft
     float m_BottomY = -6.0f;        ///< lowest scene y the view shows (below the ground floor)
-    float m_RoofClearance = 3.2f;   ///< scene units shown above the highest shaft
+    float m_RoofClearance = 6.4f;   ///< scene units shown above the highest shaft (free storey and roof)
 
     void LateUpdate() override;
     void RemapReferences(Remapper& remap) override;
