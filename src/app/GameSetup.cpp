@@ -60,7 +60,9 @@ void GameSetup::Start() {
     });
 
     InstallGameHooks();
-    RegisterGameScenes(m_Engine, SceneOptions{.headless = !m_Windowed});
+    // The title screen waits for a press only in a window a player sees; headless
+    // runs and timed window runs (--skip-title) go on by themselves.
+    RegisterGameScenes(m_Engine, SceneOptions{.headless = !m_Windowed || m_Options.skipTitle});
     m_Engine.LoadScene(kStartupSceneName);
 }
 

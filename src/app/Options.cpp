@@ -31,6 +31,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     app.add_option("--screenshot", options.screenshot, "Save a PNG of the window to this file");
     app.add_option("--after", options.screenshotAfter, "Seconds before the screenshot is taken")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--skip-title", options.skipTitle,
+                 "Go on from the title screen without a press (for benchmarks and scripts)");
     app.add_flag("--dev", options.devBuild, "Development-build rules for the save format");
     app.add_flag("--quiet", options.noLog, "Switch the log off");
     try {

@@ -21,6 +21,7 @@ struct Options {
     double screenshotAfter = 1.0;
     bool devBuild = false;          ///< development-build rules (also a build option)
     bool noLog = false;
+    bool skipTitle = false;         ///< window: go on from the title screen without a press (benchmarks)
 };
 
 /// Parses argv. Returns the exit code to use when the program should stop at once

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/window/FrameLog.h"
 #include "platform/window/ScreenCapture.h"
 
 namespace vs {
@@ -25,6 +26,7 @@ struct Window::Impl {
     bool firstFramePresented = false;
 
     ScreenCapture capture;
+    FrameLog frameLog;  // off unless VOLTSTACK_FRAME_LOG is set
     std::filesystem::path pendingShot;
     std::filesystem::path scheduledShot;
     double scheduledAfter = -1.0;
@@ -206,6 +208,7 @@ void Window::Run(Engine& engine) {
             m_Impl->pendingShot.clear();
         }
         SDL_RenderPresent(m_Impl->renderer);
+        m_Impl->frameLog.FrameShown(engine.ActiveScene().name());
         if (!m_Impl->firstFramePresented) {
             m_Impl->firstFramePresented = true;
             const double ms =
