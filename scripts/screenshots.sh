@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Takes pictures of the game window on a virtual display:
+#   01-title.png        the title screen
+#   02-fresh-stage.png  a new game's stage right after Play
+#   03-five-shafts.png  a stage with five shafts (played headless first), every unit tapped to work
+#   04-boost-menu.png   the boost menu of shaft 1, opened with its level button
+#
+# Usage: scripts/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]   (defaults: build/release, build/screenshots)
+#
+# The window is 540 x 960 pixels showing the 1080 x 1920 canvas at half scale, and
+# the stage camera starts at its lowest position, so a point (x, y) of the stage
+# (world units, y from the top of the ground floor) is at window pixel
+# (50 x, 960 - 50 (y + 6)). The clicks below are placed with that rule.
+set -euo pipefail
+
+build="${1:-build/release}"
+out="${2:-build/screenshots}"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+if [[ "${VOLTSTACK_SCREENSHOTS_INNER:-}" != 1 ]]; then
+    for tool in xvfb-run xdotool python3; do
+        if ! command -v "$tool" > /dev/null; then
+            echo "screenshots: $tool is missing (install the packages in scripts/packages.txt: make setup)"
+            exit 1
+        fi
+    done
+    if [[ ! -x "$build/voltstack" ]]; then
+        echo "screenshots: no game at $build/voltstack; build it first (make release)"
+        exit 1
+    fi
+    mkdir -p "$out"
+    VOLTSTACK_SCREENSHOTS_INNER=1 exec xvfb-run -a -s "-screen 0 1080x1920x24" bash "$0" "$build" "$out"
+fi
+
+game="$build/voltstack"
+work="$(mktemp -d /tmp/voltstack-shots.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+log="$out/screenshots.log"
+: > "$log"
+
+# Window pixels of the things the script presses.
+play=(270 672)           # the title screen's Play button (canvas 540, 1344)
+shaft_tap_x=331          # middle of a shaft's tunnel room (x 6.63)
+shaft_tap_y=(585 435 285 135 30)   # shafts 1 to 5 (y 1.5 + 3 (n - 1)); shaft 5 shows only its lower part
+car=(60 780)             # the elevator car in the house doorway, below its level tile
+warehouse=(430 760)      # the warehouse's tap area (8.6, -1.5), a little below its middle
+shaft1_level=(485 545)   # shaft 1's level button (9.7, 2.3)
+
+# Waits for the game window and prints its id. SDL may make the window again when
+# it sets up its renderer, so the search waits until the game has shown frames.
+find_window() {
+    local pid="$1" wid=""
+    sleep 1.5
+    for _ in $(seq 100); do
+        wid="$(xdotool search --pid "$pid" --name Voltstack 2> /dev/null | head -1 || true)"
+        [[ -n "$wid" ]] && break
+        kill -0 "$pid" 2> /dev/null || return 1
+        sleep 0.1
+    done
+    [[ -n "$wid" ]] || return 1
+    echo "$wid"
+}
+
+click() {
+    xdotool mousemove --window "$1" --sync "$2" "$3" click 1 || echo "screenshots: a click at $2, $3 missed"
+    sleep 0.15
+}
+
+# Starts the game on a data folder (its process id in $pid); the picture is taken
+# AFTER seconds after the frame loop starts, and the game then closes.
+start_game() {
+    local data="$1" shot="$2" after="$3"
+    "$game" --data-dir "$data" --screenshot "$shot" --after "$after" >> "$log" 2>&1 &
+    pid=$!
+}
+
+finish() {
+    local pid="$1" shot="$2"
+    if wait "$pid" && [[ -s "$shot" ]]; then
+        echo "screenshots: $shot"
+    else
+        echo "screenshots: FAILED to take $shot (see $log)"
+        failed=1
+    fi
+}
+
+tap_units() {
+    local wid="$1" shafts="$2"
+    for ((i = 0; i < shafts; i++)); do click "$wid" "$shaft_tap_x" "${shaft_tap_y[$i]}"; done
+    click "$wid" "${car[@]}"
+    click "$wid" "${warehouse[@]}"
+}
+
+failed=0
+
+# 1. The title screen.
+start_game "$work/title" "$out/01-title.png" 2
+finish "$pid" "$out/01-title.png"
+
+# 2. A fresh stage: Play pressed, the loading screen passed.
+start_game "$work/fresh" "$out/02-fresh-stage.png" 5
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+fi
+finish "$pid" "$out/02-fresh-stage.png"
+
+# 3. Five shafts: the save is played headless up to five shafts, then every unit is tapped.
+echo "screenshots: playing a game up to five shafts (headless)"
+if ! python3 "$here/prepare_save.py" "$game" "$work/five" 5 50 | tee -a "$log" | tail -1; then
+    echo "screenshots: the save did not reach five shafts; the picture shows what it has"
+fi
+start_game "$work/five" "$out/03-five-shafts.png" 9.5
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+    sleep 2
+    tap_units "$wid" 5
+    sleep 0.5
+    tap_units "$wid" 5
+fi
+finish "$pid" "$out/03-five-shafts.png"
+
+# 4. The boost menu of shaft 1 over the same stage.
+start_game "$work/five" "$out/04-boost-menu.png" 8
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+    sleep 2
+    tap_units "$wid" 4
+    click "$wid" "${shaft1_level[@]}"
+fi
+finish "$pid" "$out/04-boost-menu.png"
+
+exit "$failed"
