@@ -72,6 +72,12 @@ start_game() {
     local data="$1" shot="$2" after="$3"
     "$game" --data-dir "$data" --screenshot "$shot" --after "$after" >> "$log" 2>&1 &
     pid=$!
+    shot_at="$(python3 -c "import time; print(time.time() + $after)")"
+}
+
+# True while the picture is more than a tap round away.
+before_shot() {
+    python3 -c "import sys, time; sys.exit(0 if time.time() < $shot_at - 1.2 else 1)"
 }
 
 finish() {
@@ -113,9 +119,8 @@ start_game "$work/five" "$out/03-five-shafts.png" 9.5
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2
-    tap_units "$wid" 5
-    sleep 0.5
-    tap_units "$wid" 5
+    # Taps until just before the picture, so every unit is in the middle of its work.
+    while before_shot; do tap_units "$wid" 5; done
 fi
 finish "$pid" "$out/03-five-shafts.png"
 
