@@ -4,6 +4,9 @@
 // (write, fsync, rename, fsync of the folder), the simple alternative that a
 // transaction-per-save store must beat. Runs in a temporary folder under
 // $TMPDIR (default /tmp), on a real disk so that every fsync is paid.
+// The store is measured in its steady state: the game saves seconds apart, so
+// the background checkpoint of one save has finished before the next one and
+// every save overwrites the already allocated write-ahead log from its start.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -31,9 +35,8 @@ constexpr int kStoreKeys = 600;
 constexpr int kDocuments = 30;      // among the store's keys, rewritten on every save
 constexpr int kKeysPerSave = 40;    // plain values rewritten on every save
 constexpr int kSaves = 400;
-// The game folds the log in at pause and quit; a long session without one is
-// approximated by a checkpoint every so many saves, outside the measured time.
-constexpr int kSavesPerCheckpoint = 200;
+// Saves before the clock starts, enough for the log to reach its working size.
+constexpr int kWarmUpSaves = 50;
 
 struct Summary {
     double medianMs = 0;
@@ -124,12 +127,7 @@ void BM_StoreSave(benchmark::State& state) {
     store.Save();
     store.Checkpoint();
 
-    std::vector<double> ms;
-    int generation = 0;
-    for (auto _ : state) {
-        ++generation;
-        const SaveBatch batch = MakeBatch(generation);
-        const auto start = Clock::now();
+    const auto saveBatch = [&store](const SaveBatch& batch) {
         for (const auto& [key, value] : batch.values) {
             store.SetString(key, value);
         }
@@ -137,14 +135,31 @@ void BM_StoreSave(benchmark::State& state) {
             store.SetString(key, value);
         }
         store.Save();
+    };
+    int generation = 0;
+    for (; generation < kWarmUpSaves; ++generation) {
+        saveBatch(MakeBatch(generation + 1));
+        store.WaitForBackgroundCheckpoints();
+    }
+    const std::uint64_t checkpointsBefore = store.BackgroundCheckpoints();
+
+    std::vector<double> ms;
+    std::uintmax_t largestWal = 0;
+    for (auto _ : state) {
+        ++generation;
+        const SaveBatch batch = MakeBatch(generation);
+        const auto start = Clock::now();
+        saveBatch(batch);
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(elapsed);
         ms.push_back(elapsed * 1e3);
-        if (generation % kSavesPerCheckpoint == 0) {
-            store.Checkpoint();
-        }
+        // The frames between two saves of the game, outside the measured time.
+        store.WaitForBackgroundCheckpoints();
+        largestWal = std::max(largestWal, store.WalSize());
     }
     Report(state, ms, g_Store);
+    state.counters["largest_wal_kb"] = static_cast<double>(largestWal) / 1024.0;
+    state.counters["checkpoints"] = static_cast<double>(store.BackgroundCheckpoints() - checkpointsBefore);
     store.Close();
     fs::remove_all(dir);
 }

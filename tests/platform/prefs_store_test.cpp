@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -24,6 +27,14 @@ namespace vs {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// "k7" and the like; built by appending, which also spares GCC 12 a false
+/// -Wrestrict warning on `"k" + std::to_string(n)`.
+std::string Numbered(std::string_view prefix, int n) {
+    std::string key(prefix);
+    key += std::to_string(n);
+    return key;
+}
 
 /// A fresh folder under the system's temporary folder for each test.
 class StoreFileTest : public ::testing::Test {
@@ -147,10 +158,10 @@ TEST_F(StoreFileTest, CheckpointEmptiesTheLogOnlyBetweenSaves) {
     PreferenceStore store;
     ASSERT_TRUE(store.Open(m_File));
     for (int i = 0; i < 20; ++i) {
-        store.SetString("doc" + std::to_string(i), std::string(300, 'x'));
+        store.SetString(Numbered("doc", i), std::string(300, 'x'));
         store.Save();
     }
-    EXPECT_GT(store.WalSize(), 0u);  // nothing folds the log in by itself
+    EXPECT_GT(store.WalSize(), 0u);  // background checkpoints keep the log file, reused
     store.SetInt("pending", 1);
     EXPECT_FALSE(store.Checkpoint());
     store.Save();
@@ -248,7 +259,7 @@ TEST_F(StoreFileTest, KillDuringSavesNeverLeavesAMix) {
                 store.Open(m_File);
                 for (int generation = 1;; ++generation) {
                     for (int k = 0; k < kKeys; ++k) {
-                        store.SetInt("k" + std::to_string(k), generation);
+                        store.SetInt(Numbered("k", k), generation);
                     }
                     store.SetString("doc", std::string(static_cast<std::size_t>(generation) * 10, 'g'));
                     store.Save();
@@ -263,9 +274,112 @@ TEST_F(StoreFileTest, KillDuringSavesNeverLeavesAMix) {
         const int generation = store.GetInt("k0");
         EXPECT_GE(generation, lastReported);
         for (int k = 1; k < kKeys; ++k) {
-            ASSERT_EQ(store.GetInt("k" + std::to_string(k)), generation) << "key " << k;
+            ASSERT_EQ(store.GetInt(Numbered("k", k)), generation) << "key " << k;
         }
         EXPECT_EQ(store.GetString("doc").size(), static_cast<std::size_t>(generation) * 10);
+    }
+}
+
+TEST_F(StoreFileTest, PendingWritesReadAsTheyWillBeSaved) {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    store.SetInt("kept", 1);
+    store.SetString("gone", "x");
+    store.Save();
+    store.DeleteAll();
+    store.SetFloat("kept", 2.5f);  // after DeleteAll: only this key exists, as a float
+    EXPECT_EQ(store.GetFloat("kept"), 2.5f);
+    EXPECT_EQ(store.GetInt("kept"), 0);
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetString("gone"), "");
+    store.Save();
+    store.Close();
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.GetFloat("kept"), 2.5f);
+    EXPECT_FALSE(store.HasKey("gone"));
+}
+
+/// Two saves' worth of documents of the size the game writes.
+void SaveGeneration(PreferenceStore& store, int generation) {
+    for (int d = 0; d < 30; ++d) {
+        store.SetString(Numbered("doc", d), std::string(300, static_cast<char>('a' + generation % 26)));
+    }
+    for (int k = 0; k < 40; ++k) {
+        store.SetInt(Numbered("k", k), generation);
+    }
+    store.Save();
+}
+
+TEST_F(StoreFileTest, BackgroundCheckpointsKeepTheLogBelowItsCap) {
+    const CheckpointPolicy policy;
+    PreferenceStore store(policy);
+    ASSERT_TRUE(store.Open(m_File));
+    std::uintmax_t largest = 0;
+    for (int generation = 1; generation <= 300; ++generation) {
+        SaveGeneration(store, generation);
+        // The game saves seconds apart; let the worker finish as it would between them.
+        store.WaitForBackgroundCheckpoints();
+        largest = std::max(largest, store.WalSize());
+    }
+    EXPECT_GT(store.BackgroundCheckpoints(), 300u / static_cast<unsigned>(policy.savesPerCheckpoint) / 2);
+    EXPECT_GT(largest, 0u);
+    EXPECT_LE(largest, static_cast<std::uintmax_t>(policy.walSizeLimit));
+    EXPECT_EQ(store.GetInt("k39"), 300);
+
+    // A burst faster than the checkpoints grows the log; the first save after a
+    // quiet moment restarts it and cuts the file back to the cap.
+    for (int generation = 301; generation <= 600; ++generation) {
+        SaveGeneration(store, generation);
+    }
+    store.WaitForBackgroundCheckpoints();
+    SaveGeneration(store, 601);
+    store.WaitForBackgroundCheckpoints();
+    SaveGeneration(store, 602);
+    EXPECT_LE(store.WalSize(), static_cast<std::uintmax_t>(policy.walSizeLimit));
+    store.Close();
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.GetInt("k0"), 602);
+}
+
+TEST_F(StoreFileTest, KillWhileTheWorkerCheckpointsKeepsTheLastSave) {
+    // Every save wakes a checkpoint and the kill follows a report at once, so it
+    // lands while the worker copies the log into the file or restarts it.
+    constexpr int kKeys = 40;
+    for (const int killAfter : {2, 5, 13, 40}) {
+        SCOPED_TRACE(killAfter);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(m_File.string() + suffix);
+        }
+        const auto lines = RunAndKill(
+            [&](int fd) {
+                PreferenceStore store(CheckpointPolicy{.savesPerCheckpoint = 1});
+                store.Open(m_File);
+                for (int generation = 1;; ++generation) {
+                    for (int k = 0; k < kKeys; ++k) {
+                        store.SetString(Numbered("k", k),
+                                        Numbered(std::to_string(generation), 0).append(200, 'v'));
+                    }
+                    store.Save();
+                    Report(fd, std::to_string(generation) + " " +
+                                   std::to_string(store.BackgroundCheckpoints()));
+                }
+            },
+            killAfter);
+        ASSERT_FALSE(lines.empty());
+        const int lastReported = std::stoi(lines.back());
+        if (killAfter >= 13) {
+            const auto checkpoints = std::stoi(lines.back().substr(lines.back().find(' ') + 1));
+            EXPECT_GT(checkpoints, 0) << "the worker must have been checkpointing";
+        }
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(m_File));
+        const std::string value = store.GetString("k0");
+        const int generation = std::atoi(value.c_str());
+        EXPECT_GE(generation, lastReported);
+        for (int k = 1; k < kKeys; ++k) {
+            ASSERT_EQ(store.GetString(Numbered("k", k)), value) << "key " << k;
+        }
+        EXPECT_TRUE(AsideFiles().empty());
     }
 }
 
@@ -305,7 +419,7 @@ TEST_F(StoreFileTest, DamagedStoresAreMovedAside) {
         PreferenceStore store;
         store.Open(file);
         for (int i = 0; i < 400; ++i) {
-            store.SetString("doc" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+            store.SetString(Numbered("doc", i), std::string(200, static_cast<char>('a' + i % 26)));
         }
         store.Save();
         store.Close();

@@ -1,6 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -12,7 +13,9 @@ namespace {
 constexpr std::string_view kTag = "PREFS";
 }  // namespace
 
-PreferenceStore::PreferenceStore() { OpenInMemoryLocked(); }
+PreferenceStore::PreferenceStore(const CheckpointPolicy& policy) : m_Policy(policy) {
+    OpenInMemoryLocked();
+}
 
 PreferenceStore::~PreferenceStore() {
     std::lock_guard lock(m_Mutex);
@@ -29,12 +32,12 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     }
     detail::OpenFailure failure = detail::OpenFailure::None;
     std::string reason;
-    auto db = detail::StoreDatabase::OpenFile(file, failure, reason);
+    auto db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, failure, reason);
     if (!db && failure == detail::OpenFailure::Unreadable) {
         if (const auto aside = MoveStoreFileAside(file)) {
             log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and started a fresh store",
                        file.string(), reason, aside->string());
-            db = detail::StoreDatabase::OpenFile(file, failure, reason);
+            db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, failure, reason);
         } else {
             log::Error(kTag, "store file {} could not be read ({}) nor moved aside; it stays untouched",
                        file.string(), reason);
@@ -50,6 +53,7 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     m_File = file;
     // A log left behind by a process that was killed is folded in now, while it is small.
     m_Db->Checkpoint();
+    m_Worker = detail::CheckpointWorker::Start(file, m_Policy);
     log::Info(kTag, "store opened at {}", file.string());
     return true;
 }
@@ -64,8 +68,11 @@ void PreferenceStore::CloseLocked() {
     if (!m_Db) {
         return;
     }
+    m_Pending.Clear();
+    // The worker ends first, so the last checkpoint runs alone and the worker's
+    // connection is not the one that closes the file.
+    m_Worker.reset();
     if (!m_Db->IsInMemory()) {
-        m_Db->Rollback();
         m_Db->Checkpoint();
     }
     m_Db.reset();
@@ -73,6 +80,7 @@ void PreferenceStore::CloseLocked() {
 }
 
 void PreferenceStore::OpenInMemoryLocked() {
+    m_Pending.Clear();
     m_Db = detail::StoreDatabase::InMemory();
     m_File.clear();
 }
@@ -89,22 +97,29 @@ std::filesystem::path PreferenceStore::File() const {
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
     std::lock_guard lock(m_Mutex);
-    m_Db->WriteInteger(key, value);
+    m_Pending.SetInteger(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
     std::lock_guard lock(m_Mutex);
-    m_Db->WriteReal(key, value);
+    m_Pending.SetReal(key, value);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(m_Mutex);
-    m_Db->WriteText(key, value);
+    m_Pending.SetText(key, value);
 }
 
 int PreferenceStore::GetInt(std::string_view key) const {
     std::lock_guard lock(m_Mutex);
-    const auto value = m_Db->ReadInteger(key);
+    std::optional<std::int64_t> value;
+    if (const auto* pending = m_Pending.Find(key)) {
+        if (!pending->deleted && pending->kind == detail::ValueKind::Int) {
+            value = pending->integer;
+        }
+    } else {
+        value = m_Db->ReadInteger(key);
+    }
     // Only this store writes the file; a value out of range was put there by hand.
     if (!value || *value < std::numeric_limits<int>::min() ||
         *value > std::numeric_limits<int>::max()) {
@@ -115,42 +130,82 @@ int PreferenceStore::GetInt(std::string_view key) const {
 
 float PreferenceStore::GetFloat(std::string_view key) const {
     std::lock_guard lock(m_Mutex);
+    if (const auto* pending = m_Pending.Find(key)) {
+        const bool real = !pending->deleted && pending->kind == detail::ValueKind::Float;
+        return real ? static_cast<float>(pending->real) : 0.0f;
+    }
     return static_cast<float>(m_Db->ReadReal(key).value_or(0.0));
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
     std::lock_guard lock(m_Mutex);
+    if (const auto* pending = m_Pending.Find(key)) {
+        const bool text = !pending->deleted && pending->kind == detail::ValueKind::String;
+        return text ? pending->text : std::string();
+    }
     return m_Db->ReadText(key).value_or(std::string());
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
     std::lock_guard lock(m_Mutex);
+    if (const auto* pending = m_Pending.Find(key)) {
+        return !pending->deleted;
+    }
     return m_Db->Has(key);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(m_Mutex);
-    m_Db->Delete(key);
+    m_Pending.Delete(key);
 }
 
 void PreferenceStore::DeleteAll() {
     std::lock_guard lock(m_Mutex);
-    m_Db->DeleteAll();
+    m_Pending.DeleteAll();
 }
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(m_Mutex);
-    return m_Db->Commit();
+    if (m_Pending.Empty()) {
+        return true;
+    }
+    if (!m_Db->CommitWrites(m_Pending)) {
+        return false;
+    }
+    m_Pending.Clear();
+    if (m_Worker) {
+        m_Worker->NoteSave(m_Db->WalContentBytes());
+    }
+    return true;
 }
 
 bool PreferenceStore::HasUnsavedWrites() const {
     std::lock_guard lock(m_Mutex);
-    return m_Db->InTransaction();
+    return !m_Pending.Empty();
 }
 
 bool PreferenceStore::Checkpoint() {
     std::lock_guard lock(m_Mutex);
+    if (!m_Pending.Empty()) {
+        return false;
+    }
+    if (!m_Worker) {
+        return m_Db->Checkpoint();
+    }
+    const auto hold = m_Worker->HoldOff();
     return m_Db->Checkpoint();
+}
+
+void PreferenceStore::WaitForBackgroundCheckpoints() const {
+    std::lock_guard lock(m_Mutex);
+    if (m_Worker) {
+        m_Worker->WaitUntilIdle();
+    }
+}
+
+std::uint64_t PreferenceStore::BackgroundCheckpoints() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Worker ? m_Worker->CompletedCheckpoints() : 0;
 }
 
 std::uintmax_t PreferenceStore::WalSize() const {

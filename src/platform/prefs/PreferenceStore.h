@@ -1,9 +1,11 @@
 #pragma once
 // The key-value store behind PlayerPrefs: int, float and string values in one
-// SQLite table (key TEXT PRIMARY KEY, kind, value). Writes go into a transaction
-// that stays open between saves, so they are visible at once and become durable
-// together at the next Save(). The file runs in WAL mode with synchronous=FULL:
-// a process killed at any instant leaves the last completed save intact.
+// SQLite table (key TEXT PRIMARY KEY, kind, value). Writes are kept in memory,
+// visible at once, and become durable together at the next Save(), in one
+// transaction. The file runs in WAL mode with synchronous=FULL: a process killed
+// at any instant leaves the last completed save intact. A checkpoint worker
+// (CheckpointWorker.h) folds the log back into the file in the background after
+// saves, so the log stays below a small cap without a checkpoint on the frame.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,10 +14,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/CheckpointWorker.h"
+#include "platform/prefs/PendingWrites.h"
+
 namespace vs {
 
 namespace detail {
-struct StoreDatabase;
+class StoreDatabase;
 }  // namespace detail
 
 /// One store, either in memory (after construction and after Close()) or backed by
@@ -24,7 +29,8 @@ struct StoreDatabase;
 class PreferenceStore {
 public:
     /// Starts in memory: everything works, nothing is kept past the process.
-    PreferenceStore();
+    /// `policy` rules the background checkpoints of every file opened later.
+    explicit PreferenceStore(const CheckpointPolicy& policy = CheckpointPolicy());
     /// Closes the file as Close() does.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -37,8 +43,9 @@ public:
     /// store starts at `file`. Returns true when the store is now backed by `file`;
     /// false when it had to fall back to memory (also logged).
     bool Open(const std::filesystem::path& file);
-    /// Drops unsaved writes (as a crash would), checkpoints the write-ahead log into
-    /// the main file, closes it and goes back to an empty store in memory.
+    /// Drops unsaved writes (as a crash would), ends the checkpoint worker, checkpoints
+    /// the write-ahead log into the main file (TRUNCATE), closes it and goes back to an
+    /// empty store in memory.
     void Close();
     /// True while the store is backed by a file.
     [[nodiscard]] bool IsOpen() const;
@@ -57,26 +64,36 @@ public:
     void DeleteAll();
 
     /// Commits every write since the last save in one transaction and returns once it
-    /// is on disk. Returns false (and logs) when the commit failed; the writes then
-    /// stay pending for the next save when the database still holds them.
+    /// is on disk, then wakes the checkpoint worker when a checkpoint is due (never
+    /// waiting for one). Returns false (and logs) when the commit failed; the writes
+    /// then stay pending for the next save.
     bool Save();
     /// True when there are writes that the next Save() would commit.
     [[nodiscard]] bool HasUnsavedWrites() const;
     /// Folds the write-ahead log into the main file and truncates it
-    /// (PRAGMA wal_checkpoint(TRUNCATE)). Meant for pause, quit or a worker thread;
-    /// durability never depends on it. Does nothing and returns false while unsaved
-    /// writes are pending (the open transaction keeps the log in use).
+    /// (PRAGMA wal_checkpoint(TRUNCATE)), waiting for a background checkpoint in
+    /// progress. Meant for pause and quit; durability never depends on it. Does
+    /// nothing and returns false while unsaved writes are pending: the game is
+    /// between a change and its save, and the next save would refill the log.
     bool Checkpoint();
-    /// Size in bytes of the write-ahead log file (0 in memory or when it is absent),
-    /// for callers that checkpoint once the log has grown.
+    /// Size in bytes of the write-ahead log file (0 in memory or when it is absent).
+    /// A reused log keeps its length, so this is the space it takes, not its content.
     [[nodiscard]] std::uintmax_t WalSize() const;
+    /// Blocks until the checkpoint worker has no checkpoint running or due, as between
+    /// two saves of a game (tests and benchmarks). Never call it on the frame.
+    void WaitForBackgroundCheckpoints() const;
+    /// Background checkpoints completed since the file was opened (0 in memory).
+    [[nodiscard]] std::uint64_t BackgroundCheckpoints() const;
 
 private:
     void OpenInMemoryLocked();
     void CloseLocked();
 
+    const CheckpointPolicy m_Policy;
     mutable std::mutex m_Mutex;
     std::unique_ptr<detail::StoreDatabase> m_Db;
+    detail::PendingWrites m_Pending;
+    std::unique_ptr<detail::CheckpointWorker> m_Worker;  // null in memory or when it could not start
     std::filesystem::path m_File;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -97,7 +98,7 @@ StoreDatabase::StoreDatabase(sqlite3* connection, bool inMemory)
     : m_Connection(connection), m_InMemory(inMemory), m_Statements(std::make_unique<Statements>()) {}
 
 StoreDatabase::~StoreDatabase() {
-    if (m_Connection != nullptr && m_Statements && m_Statements->rollback && InTransaction()) {
+    if (m_Connection != nullptr && m_Statements && m_Statements->rollback) {
         Rollback();
     }
     m_Statements.reset();  // statements must be finalized before the connection closes
@@ -122,6 +123,7 @@ std::unique_ptr<StoreDatabase> StoreDatabase::InMemory() {
 }
 
 std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::path& file,
+                                                       std::int64_t walSizeLimit,
                                                        OpenFailure& failure,
                                                        std::string& reason) {
     sqlite3* connection = nullptr;
@@ -174,6 +176,19 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::pa
     if (!db->Prepare(prepareReason)) {
         return fail(SQLITE_CORRUPT, "unexpected table layout: " + prepareReason);
     }
+    // The writer that restarts the log after a checkpoint cuts the file back to this
+    // size; below it the file keeps its length, so later saves overwrite allocated
+    // blocks and their fsync has no file size to update.
+    const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(walSizeLimit);
+    if (!QueryFirstText(connection, sizeLimit.c_str(), rc)) {
+        return fail(rc, std::string("cannot limit the log size: ") + sqlite3_errmsg(connection));
+    }
+    if (const auto pageSize = QueryFirstText(connection, "PRAGMA page_size", rc)) {
+        db->m_PageSize = std::max(512, std::atoi(pageSize->c_str()));
+    }
+    // Set after wal_autocheckpoint=0, which clears this slot: the hook only counts
+    // the log's frames, the checkpoint worker decides when to fold them in.
+    sqlite3_wal_hook(connection, &StoreDatabase::OnWalCommit, db.get());
     failure = OpenFailure::None;
     return db;
 }
@@ -211,50 +226,6 @@ bool StoreDatabase::StepDone(sqlite3_stmt* statement, std::string_view what) {
 }
 
 bool StoreDatabase::InTransaction() const { return sqlite3_get_autocommit(m_Connection) == 0; }
-
-bool StoreDatabase::BeginIfNeeded() {
-    if (InTransaction()) {
-        return true;
-    }
-    ResetOnExit reset(m_Statements->begin.get());
-    return StepDone(m_Statements->begin.get(), "starting a write transaction");
-}
-
-bool StoreDatabase::WriteInteger(std::string_view key, std::int64_t value) {
-    if (!BeginIfNeeded()) {
-        return false;
-    }
-    sqlite3_stmt* statement = m_Statements->upsert.get();
-    ResetOnExit reset(statement);
-    BindKey(statement, key);
-    sqlite3_bind_int(statement, 2, static_cast<int>(ValueKind::Int));
-    sqlite3_bind_int64(statement, 3, value);
-    return StepDone(statement, "writing an integer");
-}
-
-bool StoreDatabase::WriteReal(std::string_view key, double value) {
-    if (!BeginIfNeeded()) {
-        return false;
-    }
-    sqlite3_stmt* statement = m_Statements->upsert.get();
-    ResetOnExit reset(statement);
-    BindKey(statement, key);
-    sqlite3_bind_int(statement, 2, static_cast<int>(ValueKind::Float));
-    sqlite3_bind_double(statement, 3, value);
-    return StepDone(statement, "writing a float");
-}
-
-bool StoreDatabase::WriteText(std::string_view key, std::string_view value) {
-    if (!BeginIfNeeded()) {
-        return false;
-    }
-    sqlite3_stmt* statement = m_Statements->upsert.get();
-    ResetOnExit reset(statement);
-    BindKey(statement, key);
-    sqlite3_bind_int(statement, 2, static_cast<int>(ValueKind::String));
-    sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    return StepDone(statement, "writing a string");
-}
 
 bool StoreDatabase::SelectRow(std::string_view key, ValueKind kind) {
     sqlite3_stmt* statement = m_Statements->select.get();
@@ -304,38 +275,56 @@ bool StoreDatabase::Has(std::string_view key) {
     return sqlite3_step(statement) == SQLITE_ROW;
 }
 
-bool StoreDatabase::Delete(std::string_view key) {
-    if (!BeginIfNeeded()) {
-        return false;
-    }
-    sqlite3_stmt* statement = m_Statements->remove.get();
+bool StoreDatabase::ApplyChange(const std::string& key, const PendingValue& change) {
+    sqlite3_stmt* statement = change.deleted ? m_Statements->remove.get() : m_Statements->upsert.get();
     ResetOnExit reset(statement);
     BindKey(statement, key);
-    return StepDone(statement, "deleting a key");
+    if (change.deleted) {
+        return StepDone(statement, "deleting a key");
+    }
+    sqlite3_bind_int(statement, 2, static_cast<int>(change.kind));
+    switch (change.kind) {
+        case ValueKind::Int:
+            sqlite3_bind_int64(statement, 3, change.integer);
+            break;
+        case ValueKind::Float:
+            sqlite3_bind_double(statement, 3, change.real);
+            break;
+        case ValueKind::String:
+            sqlite3_bind_text(statement, 3, change.text.data(), static_cast<int>(change.text.size()),
+                              SQLITE_STATIC);
+            break;
+    }
+    return StepDone(statement, "writing a value");
 }
 
-bool StoreDatabase::DeleteAll() {
-    if (!BeginIfNeeded()) {
-        return false;
-    }
-    ResetOnExit reset(m_Statements->removeAll.get());
-    return StepDone(m_Statements->removeAll.get(), "deleting every key");
-}
-
-bool StoreDatabase::Commit() {
-    if (!InTransaction()) {
+bool StoreDatabase::CommitWrites(const PendingWrites& writes) {
+    if (writes.Empty()) {
         return true;
     }
-    ResetOnExit reset(m_Statements->commit.get());
-    if (sqlite3_step(m_Statements->commit.get()) == SQLITE_DONE) {
-        return true;
+    bool applied = false;
+    {
+        ResetOnExit resetBegin(m_Statements->begin.get());
+        applied = StepDone(m_Statements->begin.get(), "starting the save transaction");
     }
-    const std::string error = sqlite3_errmsg(m_Connection);
-    if (InTransaction()) {
-        log::Error(kTag, "save failed ({}); the writes stay pending for the next save", error);
-    } else {
-        log::Error(kTag, "save failed ({}); the writes since the last save are lost", error);
+    if (applied && writes.ClearsAll()) {
+        ResetOnExit reset(m_Statements->removeAll.get());
+        applied = StepDone(m_Statements->removeAll.get(), "deleting every key");
     }
+    for (auto change = writes.Changes().begin(); applied && change != writes.Changes().end(); ++change) {
+        applied = ApplyChange(change->first, change->second);
+    }
+    if (applied) {
+        ResetOnExit reset(m_Statements->commit.get());
+        if (sqlite3_step(m_Statements->commit.get()) == SQLITE_DONE) {
+            return true;
+        }
+    }
+    // A failed COMMIT may leave the transaction open or roll it back itself; either
+    // way the file keeps the last completed save and the caller keeps the writes.
+    log::Error(kTag, "save failed ({}); the writes stay pending for the next save",
+               sqlite3_errmsg(m_Connection));
+    Rollback();
     return false;
 }
 
@@ -344,13 +333,10 @@ void StoreDatabase::Rollback() {
         return;
     }
     ResetOnExit reset(m_Statements->rollback.get());
-    StepDone(m_Statements->rollback.get(), "dropping unsaved writes");
+    StepDone(m_Statements->rollback.get(), "dropping a failed save");
 }
 
 bool StoreDatabase::Checkpoint() {
-    if (InTransaction()) {
-        return false;
-    }
     if (m_InMemory) {
         return true;
     }
@@ -363,7 +349,27 @@ bool StoreDatabase::Checkpoint() {
     }
     // The row is (busy, log frames, checkpointed frames); busy means another
     // connection kept part of the log in use.
-    return sqlite3_column_int(statement, 0) == 0;
+    const bool finished = sqlite3_column_int(statement, 0) == 0;
+    if (finished) {
+        m_WalFrames = 0;
+    }
+    return finished;
+}
+
+int StoreDatabase::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+    static_cast<StoreDatabase*>(self)->m_WalFrames = frames;
+    return SQLITE_OK;
+}
+
+std::uint64_t StoreDatabase::WalContentBytes() const {
+    // Each frame is a 24-byte header and one page, after the log's 32-byte header.
+    constexpr std::uint64_t kWalHeader = 32;
+    constexpr std::uint64_t kFrameHeader = 24;
+    if (m_WalFrames <= 0) {
+        return 0;
+    }
+    return kWalHeader + static_cast<std::uint64_t>(m_WalFrames) *
+                            (kFrameHeader + static_cast<std::uint64_t>(m_PageSize));
 }
 
 }  // namespace vs::detail

@@ -1,7 +1,8 @@
 #pragma once
 // The SQLite side of the preference store: one connection, the prefs table and
-// its prepared statements. PreferenceStore adds the locking, the fallback to
-// memory and the handling of unreadable files; nothing else includes this.
+// its prepared statements. PreferenceStore adds the locking, the pending writes,
+// the fallback to memory, the checkpoint worker and the handling of unreadable
+// files; nothing else includes this.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,13 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/PendingWrites.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vs::detail {
-
-/// The kind column: which of the three value kinds a row holds.
-enum class ValueKind : int { Int = 1, Float = 2, String = 3 };
 
 /// Why a store file could not be used.
 enum class OpenFailure {
@@ -26,41 +26,39 @@ enum class OpenFailure {
 };
 
 /// Owns one SQLite connection with the prefs table ready and its statements prepared.
-/// Every write first makes sure the connection's write transaction is open; Commit()
-/// ends it. Errors are logged with the tag PREFS and reported as false or empty.
+/// Reads run on their own; writes arrive together in CommitWrites(), one transaction
+/// per save. Errors are logged with the tag PREFS and reported as false or empty.
 class StoreDatabase {
 public:
     /// A fresh database in memory.
     static std::unique_ptr<StoreDatabase> InMemory();
     /// Opens `file` in WAL mode with synchronous=FULL and automatic checkpoints off,
-    /// checks it (quick integrity check, table layout) and prepares the statements.
-    /// On failure returns null with `failure` and a readable `reason` filled in.
+    /// with `walSizeLimit` as journal_size_limit (a log restarted after a checkpoint
+    /// is cut back to that size, and never below it), checks it (quick integrity
+    /// check, table layout) and prepares the statements. On failure returns null
+    /// with `failure` and a readable `reason` filled in.
     static std::unique_ptr<StoreDatabase> OpenFile(const std::filesystem::path& file,
-                                                   OpenFailure& failure, std::string& reason);
+                                                   std::int64_t walSizeLimit, OpenFailure& failure,
+                                                   std::string& reason);
     ~StoreDatabase();
     StoreDatabase(const StoreDatabase&) = delete;
     StoreDatabase& operator=(const StoreDatabase&) = delete;
 
-    bool WriteInteger(std::string_view key, std::int64_t value);
-    bool WriteReal(std::string_view key, double value);
-    bool WriteText(std::string_view key, std::string_view value);
     /// The value under `key` when it exists and holds that kind.
     [[nodiscard]] std::optional<std::int64_t> ReadInteger(std::string_view key);
     [[nodiscard]] std::optional<double> ReadReal(std::string_view key);
     [[nodiscard]] std::optional<std::string> ReadText(std::string_view key);
     [[nodiscard]] bool Has(std::string_view key);
-    bool Delete(std::string_view key);
-    bool DeleteAll();
 
-    /// True while a write transaction is open (writes not yet committed).
-    [[nodiscard]] bool InTransaction() const;
-    /// Commits the open transaction; true when there was none.
-    bool Commit();
-    /// Drops the open transaction, if any.
-    void Rollback();
-    /// PRAGMA wal_checkpoint(TRUNCATE); false while a transaction is open or when
-    /// the checkpoint could not finish.
+    /// Applies `writes` (DeleteAll first, then each change) in one transaction and
+    /// returns once it is durable. On failure nothing of it is kept in the file, the
+    /// failure is logged and false returned, so the caller can keep them pending.
+    bool CommitWrites(const PendingWrites& writes);
+    /// PRAGMA wal_checkpoint(TRUNCATE); false when the checkpoint could not finish.
     bool Checkpoint();
+    /// Bytes of log content after the last commit (frames since the log last
+    /// restarted), which is what a checkpoint would have to fold in.
+    [[nodiscard]] std::uint64_t WalContentBytes() const;
     [[nodiscard]] bool IsInMemory() const { return m_InMemory; }
 
 private:
@@ -68,13 +66,18 @@ private:
 
     StoreDatabase(sqlite3* connection, bool inMemory);
     bool Prepare(std::string& reason);
-    bool BeginIfNeeded();
+    static int OnWalCommit(void* self, sqlite3* connection, const char* database, int frames);
+    bool InTransaction() const;
+    void Rollback();
+    bool ApplyChange(const std::string& key, const PendingValue& change);
     bool StepDone(sqlite3_stmt* statement, std::string_view what);
     /// Positions the select statement on `key`'s row of `kind`; false when there is none.
     bool SelectRow(std::string_view key, ValueKind kind);
 
     sqlite3* m_Connection = nullptr;
     bool m_InMemory = false;
+    int m_WalFrames = 0;  // frames in the log after the last commit, from the WAL hook
+    int m_PageSize = 4096;
     std::unique_ptr<Statements> m_Statements;
 };
 
