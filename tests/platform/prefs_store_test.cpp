@@ -299,6 +299,40 @@ TEST_F(StoreFileTest, PendingWritesReadAsTheyWillBeSaved) {
     EXPECT_FALSE(store.HasKey("gone"));
 }
 
+TEST_F(StoreFileTest, RememberedAnswersFollowEverySave) {
+    // Saved values are remembered after a first read; each save must replace what it changed.
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    store.SetInt("flag", 0);
+    store.SetString("name", "old");
+    store.Save();
+    EXPECT_EQ(store.GetInt("flag"), 0);
+    EXPECT_EQ(store.GetString("name"), "old");
+    EXPECT_FALSE(store.HasKey("later"));
+    EXPECT_EQ(store.GetFloat("later"), 0.0f);
+
+    store.SetInt("flag", 1);
+    store.SetFloat("later", 1.5f);
+    store.DeleteKey("name");
+    store.Save();
+    EXPECT_EQ(store.GetInt("flag"), 1);
+    EXPECT_TRUE(store.HasKey("later"));
+    EXPECT_EQ(store.GetFloat("later"), 1.5f);
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_EQ(store.GetString("name"), "");
+
+    store.DeleteAll();
+    store.Save();
+    EXPECT_EQ(store.GetInt("flag"), 0);
+    EXPECT_FALSE(store.HasKey("later"));
+    store.SetString("name", "new");
+    store.Save();
+    store.Close();
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.GetString("name"), "new");
+    EXPECT_EQ(store.GetInt("flag"), 0);
+}
+
 /// Two saves' worth of documents of the size the game writes.
 void SaveGeneration(PreferenceStore& store, int generation) {
     for (int d = 0; d < 30; ++d) {

@@ -58,6 +58,31 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     return true;
 }
 
+namespace {
+/// The remembered answer for `key`, asking the file once.
+template <typename Map, typename Ask>
+auto Remember(Map& answers, std::string_view key, Ask ask) -> typename Map::mapped_type {
+    if (auto it = answers.find(key); it != answers.end()) return it->second;
+    auto answer = ask();
+    answers.emplace(std::string(key), answer);
+    return answer;
+}
+}  // namespace
+
+void PreferenceStore::SavedAnswers::Forget(std::string_view key) {
+    if (auto it = integers.find(key); it != integers.end()) integers.erase(it);
+    if (auto it = reals.find(key); it != reals.end()) reals.erase(it);
+    if (auto it = texts.find(key); it != texts.end()) texts.erase(it);
+    if (auto it = present.find(key); it != present.end()) present.erase(it);
+}
+
+void PreferenceStore::SavedAnswers::Clear() {
+    integers.clear();
+    reals.clear();
+    texts.clear();
+    present.clear();
+}
+
 void PreferenceStore::Close() {
     std::lock_guard lock(m_Mutex);
     CloseLocked();
@@ -65,6 +90,7 @@ void PreferenceStore::Close() {
 }
 
 void PreferenceStore::CloseLocked() {
+    m_Saved.Clear();
     if (!m_Db) {
         return;
     }
@@ -81,6 +107,7 @@ void PreferenceStore::CloseLocked() {
 
 void PreferenceStore::OpenInMemoryLocked() {
     m_Pending.Clear();
+    m_Saved.Clear();
     m_Db = detail::StoreDatabase::InMemory();
     m_File.clear();
 }
@@ -118,7 +145,7 @@ int PreferenceStore::GetInt(std::string_view key) const {
             value = pending->integer;
         }
     } else {
-        value = m_Db->ReadInteger(key);
+        value = Remember(m_Saved.integers, key, [&] { return m_Db->ReadInteger(key); });
     }
     // Only this store writes the file; a value out of range was put there by hand.
     if (!value || *value < std::numeric_limits<int>::min() ||
@@ -134,7 +161,7 @@ float PreferenceStore::GetFloat(std::string_view key) const {
         const bool real = !pending->deleted && pending->kind == detail::ValueKind::Float;
         return real ? static_cast<float>(pending->real) : 0.0f;
     }
-    return static_cast<float>(m_Db->ReadReal(key).value_or(0.0));
+    return static_cast<float>(Remember(m_Saved.reals, key, [&] { return m_Db->ReadReal(key); }).value_or(0.0));
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
@@ -143,7 +170,7 @@ std::string PreferenceStore::GetString(std::string_view key) const {
         const bool text = !pending->deleted && pending->kind == detail::ValueKind::String;
         return text ? pending->text : std::string();
     }
-    return m_Db->ReadText(key).value_or(std::string());
+    return Remember(m_Saved.texts, key, [&] { return m_Db->ReadText(key); }).value_or(std::string());
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -151,7 +178,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     if (const auto* pending = m_Pending.Find(key)) {
         return !pending->deleted;
     }
-    return m_Db->Has(key);
+    return Remember(m_Saved.present, key, [&] { return m_Db->Has(key); });
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
@@ -171,6 +198,11 @@ bool PreferenceStore::Save() {
     }
     if (!m_Db->CommitWrites(m_Pending)) {
         return false;
+    }
+    if (m_Pending.ClearsAll()) {
+        m_Saved.Clear();
+    } else {
+        for (const auto& [key, change] : m_Pending.Changes()) m_Saved.Forget(key);
     }
     m_Pending.Clear();
     if (m_Worker) {
