@@ -26,7 +26,7 @@ ElevatorCarController::ElevatorCarController(const ElevatorCarController& other)
       m_Electronic(other.m_Electronic) {}
 
 std::string ElevatorCarController::CoinText(double amount) {
-    return "coin " + CashUtil::CashToString(amount);
+    return CashUtil::CashToString(amount);
 }
 
 void ElevatorCarController::Awake() {

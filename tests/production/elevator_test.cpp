@@ -161,10 +161,10 @@ TEST_F(ElevatorTest, CargadoresTakeFromTheHouseAndTheHouseLabelCountsWhatIsStill
     EXPECT_DOUBLE_EQ(c.Model()->cashInHouse, 0.0);
     EXPECT_DOUBLE_EQ(c.LoadingCash(), 30.0);
     c.UpdateCash();
-    EXPECT_EQ(c.m_CashForHouseText->text, "coin 30");
+    EXPECT_EQ(c.m_CashForHouseText->text, "30");
     c.LoadFinish(10.0);
     EXPECT_DOUBLE_EQ(c.LoadingCash(), 20.0);
-    EXPECT_EQ(c.m_CashForHouseText->text, "coin 20");
+    EXPECT_EQ(c.m_CashForHouseText->text, "20");
     c.LoadFinish(50.0);
     EXPECT_DOUBLE_EQ(c.LoadingCash(), 0.0);
     EXPECT_EQ(c.m_CashForHouseText->text, "");

@@ -80,7 +80,7 @@ TEST_F(WareHouseTest, ACargadorTakesWhatTheHouseHoldsAndPaysItWithAFloatingLabel
         TapWareHouse();
         ASSERT_TRUE(RunUntil([&] { return cargador(0).CurState() == CState::LOADING; }, 10.0));
         EXPECT_DOUBLE_EQ(cargador(0).Current(), 10.0);
-        EXPECT_EQ(car().m_CashForHouseText->text, "coin 10") << "still loading";
+        EXPECT_EQ(car().m_CashForHouseText->text, "10") << "still loading";
         ASSERT_TRUE(RunUntil([&] { return cargador(0).CurState() == CState::WALKING_BACK; }, 10.0));
         EXPECT_EQ(car().m_CashForHouseText->text, "");
         EXPECT_TRUE(cargador(0).m_CashText->gameObject().activeSelf());

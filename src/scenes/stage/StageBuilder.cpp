@@ -131,7 +131,9 @@ ElevatorCarController& BuildElevator(GameObject& stageRoot, GameObject& extentPo
         fill.gameObject().SetActive(false);
         controller.m_Batteries.emplace_back(&fill.gameObject());
     }
+    // Left-aligned from the car's left edge, so the load never runs off the screen.
     controller.m_CashForCarText = &CreateWorldLabel(car, "CarCash", L::kCarLabelOffset, {300, 60}, 40);
+    controller.m_CashForCarText->alignment = TextAnchor::MiddleLeft;
     controller.m_CashForHouseText = &houseLabel;
     controller.m_MsgKey = "guide03";
 

@@ -78,7 +78,7 @@ struct StageLayout {
     static constexpr float kRopeRingY = -0.1f;
     static constexpr float kRopeSpread = 0.08f;
     /// The car's labels: its load above the cage, the house's pile beside the doorway.
-    static constexpr Vector2 kCarLabelOffset{0.0f, 0.35f};
+    static constexpr Vector2 kCarLabelOffset{0.5f, 0.35f};
     static constexpr Vector2 kHouseLabelPosition{1.7f, -0.35f};
     /// The car draws in front of the shafts' tap areas (nearer the camera) so a tap on
     /// it reaches the car.
@@ -104,7 +104,7 @@ struct StageLayout {
     static constexpr Vector2 kCargadorColliderOffset{0.0f, 0.6f};
     static constexpr Vector2 kCargadorColliderSize{1.2f, 1.2f};
     /// The load label floats over the cargador's head.
-    static constexpr Vector2 kCargadorLabelOffset{0.0f, 1.7f};
+    static constexpr Vector2 kCargadorLabelOffset{1.2f, 1.7f};
     /// Collision group of the cargadores: a shared negative group keeps them apart
     /// while they still meet trigger areas.
     static constexpr short kCargadorGroup = -1;
