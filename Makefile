@@ -2,6 +2,9 @@
 # Each installs missing Debian packages first (scripts/setup.sh).
 
 JOBS ?= $(shell nproc)
+# Let ccache reuse objects across clones of the repository in other folders.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 BUILD_RELEASE := build/release
 BUILD_TEST    := build/test
 BUILD_ASAN    := build/asan
