@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/window/ScreenQuad.h"
 #include "platform/window/SpriteTextures.h"
 #include "platform/window/TextRenderer.h"
 
@@ -88,6 +89,7 @@ void CanvasPainter::DrawCanvas(Canvas& canvas) {
     m_Scale = fit.scale;
     m_OffsetX = fit.offset.x;
     m_OffsetY = fit.offset.y;
+    m_Visible = SDL_Rect{0, 0, m_ScreenWidth, m_ScreenHeight};
     DrawObject(canvas.gameObject(), Affine2{}, Frame{});
 }
 
@@ -131,6 +133,7 @@ void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const F
         inner.clipped = true;
         inner.clip = clip;
         SDL_RenderSetClipRect(m_Renderer, &inner.clip);
+        m_Visible = inner.clip;
     }
     for (const auto& child : object.children()) {
         // A canvas inside this one is drawn in its own sortingOrder turn.
@@ -139,25 +142,25 @@ void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const F
     }
     if (inner.clipped != frame.clipped || (inner.clipped && !SDL_RectEquals(&inner.clip, &frame.clip))) {
         SDL_RenderSetClipRect(m_Renderer, frame.clipped ? &frame.clip : nullptr);
+        m_Visible = frame.clipped ? frame.clip : SDL_Rect{0, 0, m_ScreenWidth, m_ScreenHeight};
     }
 }
 
-void CanvasPainter::Quad(SDL_Texture* texture, Rect local, Rect uv, const Affine2& toCanvas, const Color& color) {
+void CanvasPainter::Quad(SDL_Texture* texture, int textureWidth, int textureHeight, Rect local, Rect uv,
+                         const Affine2& toCanvas, const Color& color, bool lone) {
     if (local.width <= 0.0f || local.height <= 0.0f || color.a <= 0.0f) return;
-    const SDL_Color tint = ToSdl(color);
     const Vector2 corners[4] = {local.min(), {local.xMax(), local.yMin()}, local.max(), {local.xMin(), local.yMax()}};
     const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
     const float vs[4] = {uv.yMin(), uv.yMin(), uv.yMax(), uv.yMax()};
-    SDL_Vertex v[4];
+    ScreenQuad quad;
+    quad.tint = ToSdl(color);
+    quad.snapToTexture = lone;
     for (int i = 0; i < 4; ++i) {
         const Vector2 c = toCanvas.Apply(corners[i]);
-        v[i].position = {ToScreenX(c.x), ToScreenY(c.y)};
-        v[i].color = tint;
-        v[i].tex_coord = {us[i], 1.0f - vs[i]};  // texture rows run downward
+        quad.corners[i] = {ToScreenX(c.x), ToScreenY(c.y)};
+        quad.uv[i] = {us[i], 1.0f - vs[i]};  // texture rows run downward
     }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_Renderer, texture, v, 4, kIndices, 6);
-    ++m_DrawCalls;
+    if (DrawScreenQuad(m_Renderer, texture, textureWidth, textureHeight, quad, m_Visible)) ++m_DrawCalls;
 }
 
 void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
@@ -176,11 +179,11 @@ void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
     switch (image.type) {
         case Image::Type::Simple:
         case Image::Type::Tiled:
-            Quad(sprite.texture, local, {0, 0, 1, 1}, toCanvas, image.color);
+            Quad(sprite.texture, sprite.pixelWidth, sprite.pixelHeight, local, {0, 0, 1, 1}, toCanvas, image.color, true);
             return;
         case Image::Type::Sliced: {
             if (!sprite.texture) {
-                Quad(nullptr, local, {0, 0, 1, 1}, toCanvas, image.color);
+                Quad(nullptr, 0, 0, local, {0, 0, 1, 1}, toCanvas, image.color, false);
                 return;
             }
             // The catalogue has no slice borders: the outer quarter of the shorter side is the frame.
@@ -194,8 +197,9 @@ void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
             const float vv[4] = {0.0f, vy, 1.0f - vy, 1.0f};
             for (int j = 0; j < 3; ++j) {
                 for (int i = 0; i < 3; ++i) {
-                    Quad(sprite.texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-                         {us[i], vv[j], us[i + 1] - us[i], vv[j + 1] - vv[j]}, toCanvas, image.color);
+                    Quad(sprite.texture, sprite.pixelWidth, sprite.pixelHeight,
+                         {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                         {us[i], vv[j], us[i + 1] - us[i], vv[j + 1] - vv[j]}, toCanvas, image.color, false);
                 }
             }
             return;
@@ -227,7 +231,7 @@ void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
                     uv.y = 1.0f - f;
                 }
             }
-            Quad(sprite.texture, part, uv, toCanvas, image.color);
+            Quad(sprite.texture, sprite.pixelWidth, sprite.pixelHeight, part, uv, toCanvas, image.color, false);
             return;
         }
     }
@@ -272,7 +276,9 @@ void CanvasPainter::DrawRawImage(const RawImage& image, const Affine2& toCanvas)
         if (it == m_RawTextures.end()) return;  // not made yet: nothing rather than a white box
         texture = it->second;
     }
-    Quad(texture, image.rectTransform().rect(), image.uvRect, toCanvas, image.color);
+    int width = 0, height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    Quad(texture, width, height, image.rectTransform().rect(), image.uvRect, toCanvas, image.color, true);
 }
 
 void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "platform/math/Color.h"
 #include "platform/ui/UiGeometry.h"
 
@@ -55,8 +57,10 @@ private:
     void DrawRawImage(const RawImage& image, const Affine2& toCanvas);
     void DrawText(const Text& text, const Affine2& toCanvas);
     /// Draws the local rectangle `local` of a widget with the texture part `uv`
-    /// (fractions), tinted by `color`.
-    void Quad(SDL_Texture* texture, Rect local, Rect uv, const Affine2& toCanvas, const Color& color);
+    /// (fractions) of a `textureWidth` x `textureHeight` texture, tinted by `color`;
+    /// `lone`: the whole picture alone, free to be drawn at its texture's own size.
+    void Quad(SDL_Texture* texture, int textureWidth, int textureHeight, Rect local, Rect uv, const Affine2& toCanvas,
+              const Color& color, bool lone);
     void RadialFill(SDL_Texture* texture, Rect local, const Image& image, const Affine2& toCanvas);
     [[nodiscard]] float ToScreenX(float canvasX) const;
     [[nodiscard]] float ToScreenY(float canvasY) const;
@@ -71,6 +75,7 @@ private:
     float m_OffsetX = 0.0f;
     float m_OffsetY = 0.0f;
     int m_DrawCalls = 0;
+    SDL_Rect m_Visible{0, 0, 0, 0};  ///< where drawing shows: the window or the innermost mask
 };
 
 }  // namespace vs

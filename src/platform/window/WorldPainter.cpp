@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/window/SpriteTextures.h"
+#include "platform/window/ScreenQuad.h"
 
 namespace vs {
 
@@ -22,6 +22,7 @@ void WorldPainter::Begin(const OrthoView& view, int x, int y, int width, int hei
     const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
     SDL_SetRenderDrawColor(m_Renderer, byte(view.background.r), byte(view.background.g), byte(view.background.b), 255);
     const SDL_Rect area{x, y, width, height};
+    m_Visible = area;
     SDL_RenderFillRect(m_Renderer, &area);
 }
 
@@ -33,7 +34,7 @@ Vector2 WorldPainter::WorldToScreen(Vector2 world) const {
 
 void WorldPainter::Add(SpriteDraw draw) { m_Draws.push_back(std::move(draw)); }
 
-void WorldPainter::Piece(SDL_Texture* texture, const SpriteDraw& d, Rect r, Rect uv) {
+void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone) {
     const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
     const Vector2 corners[4] = {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
     // uv is in picture fractions with v up; texture rows run down, and mirroring swaps the ends.
@@ -49,20 +50,33 @@ void WorldPainter::Piece(SDL_Texture* texture, const SpriteDraw& d, Rect r, Rect
     }
     const float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {vb, vb, vt, vt};
-    const SDL_Color tint{byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
-    SDL_Vertex v[4];
+    ScreenQuad quad;
+    quad.tint = SDL_Color{byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
+    quad.snapToTexture = lone;
     for (int i = 0; i < 4; ++i) {
         const Vector2 s = WorldToScreen(d.toWorld.Apply(corners[i]));
-        v[i].position = {s.x, s.y};
-        v[i].color = tint;
-        v[i].tex_coord = {us[i], vs[i]};
+        quad.corners[i] = {s.x, s.y};
+        quad.uv[i] = {us[i], vs[i]};
     }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_Renderer, texture, v, 4, kIndices, 6);
-    ++m_DrawCalls;
+    if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible)) {
+        ++m_DrawCalls;
+    }
 }
 
-void WorldPainter::Shine(SDL_Texture* texture, const SpriteDraw& d) {
+bool WorldPainter::InView(const SpriteDraw& d) const {
+    const Rect& r = d.local;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector2 p : {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+        const Vector2 s = WorldToScreen(d.toWorld.Apply(p));
+        x0 = std::min(x0, s.x);
+        x1 = std::max(x1, s.x);
+        y0 = std::min(y0, s.y);
+        y1 = std::max(y1, s.y);
+    }
+    return x1 > m_X && x0 < m_X + m_W && y1 > m_Y && y0 < m_Y + m_H;
+}
+
+void WorldPainter::Shine(const SpriteTextures::Entry& texture, const SpriteDraw& d) {
     // The sprite's own pixels added over themselves inside the band: light that
     // stays on the picture and never spills onto its transparent parts.
     const float from = std::clamp(d.shineLocation - d.shineWidth * 0.5f, 0.0f, 1.0f);
@@ -71,9 +85,9 @@ void WorldPainter::Shine(SDL_Texture* texture, const SpriteDraw& d) {
     const Rect band{d.local.x + d.local.width * from, d.local.y, d.local.width * (to - from), d.local.height};
     SpriteDraw light = d;
     light.color = Color{0.7f, 0.7f, 0.7f, d.color.a};
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-    Piece(texture, light, band, {from, 0, to - from, 1});  // Piece mirrors it with the sprite
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_ADD);
+    Piece(texture, light, band, {from, 0, to - from, 1}, false);  // Piece mirrors it with the sprite
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
 }
 
 void WorldPainter::Flush() {
@@ -84,12 +98,12 @@ void WorldPainter::Flush() {
     const SDL_Rect clip{static_cast<int>(m_X), static_cast<int>(m_Y), static_cast<int>(m_W), static_cast<int>(m_H)};
     SDL_RenderSetClipRect(m_Renderer, &clip);
     for (const SpriteDraw& d : m_Draws) {
-        if (d.color.a <= 0.0f || d.local.width == 0.0f || d.local.height == 0.0f) continue;
+        if (d.color.a <= 0.0f || d.local.width == 0.0f || d.local.height == 0.0f || !InView(d)) continue;
         const SpriteTextures::Entry& entry = m_Sprites.Get(d.sprite);
         if (!entry.texture) continue;
         if (d.tile.x <= 0.0f || d.tile.y <= 0.0f) {
-            Piece(entry.texture, d, d.local, {0, 0, 1, 1});
-            if (d.shineWidth > 0.0f) Shine(entry.texture, d);
+            Piece(entry, d, d.local, {0, 0, 1, 1}, true);
+            if (d.shineWidth > 0.0f) Shine(entry, d);
             continue;
         }
         // Whole tiles from the rectangle's bottom left; the last ones are cut, not squeezed.
@@ -98,7 +112,7 @@ void WorldPainter::Flush() {
             const float h = std::min(d.tile.y, d.local.yMax() - y);
             for (float x = d.local.xMin(); x < d.local.xMax() - 1e-5f && pieces < 4096; x += d.tile.x, ++pieces) {
                 const float w = std::min(d.tile.x, d.local.xMax() - x);
-                Piece(entry.texture, d, {x, y, w, h}, {0, 0, w / d.tile.x, h / d.tile.y});
+                Piece(entry, d, {x, y, w, h}, {0, 0, w / d.tile.x, h / d.tile.y}, false);
             }
         }
     }

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "platform/math/Color.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/window/SpriteTextures.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace vs {
-
-class SpriteTextures;
 
 /// What the camera shows: world units around `center`, `halfHeight` above and below.
 struct OrthoView {
@@ -58,13 +58,17 @@ public:
     [[nodiscard]] int drawCalls() const { return m_DrawCalls; }
 
 private:
-    void Piece(SDL_Texture* texture, const SpriteDraw& draw, Rect local, Rect uv);
-    void Shine(SDL_Texture* texture, const SpriteDraw& draw);
+    /// `lone`: the piece is the whole sprite, free to be drawn at its texture's own size.
+    void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv, bool lone);
+    void Shine(const SpriteTextures::Entry& texture, const SpriteDraw& draw);
+    /// Whether any of the sprite's rectangle falls inside the viewport.
+    [[nodiscard]] bool InView(const SpriteDraw& draw) const;
 
     SDL_Renderer* m_Renderer;
     SpriteTextures& m_Sprites;
     OrthoView m_View;
     float m_X = 0, m_Y = 0, m_W = 1, m_H = 1;
+    SDL_Rect m_Visible{0, 0, 1, 1};
     std::vector<SpriteDraw> m_Draws;
     int m_DrawCalls = 0;
 };

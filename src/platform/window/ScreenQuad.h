@@ -1,0 +1,30 @@
+#pragma once
+// Draws one textured (or flat) quadrilateral already placed in window pixels.
+// The common quad is an upright rectangle, perhaps mirrored: it goes through
+// SDL's texture copy, which the software renderer blits row by row; only a
+// turned or sheared quad pays for SDL's triangle filler. Quads wholly outside
+// the visible rectangle are dropped before they reach SDL.
+
+#include <SDL.h>
+
+namespace vs {
+
+/// A quad in window pixels with its texture coordinates (v runs down the texture).
+/// Corners go round the rectangle: its bottom-left, bottom-right, top-right and
+/// top-left in its own space, wherever they land on screen.
+struct ScreenQuad {
+    SDL_FPoint corners[4]{};
+    SDL_FPoint uv[4]{};
+    SDL_Color tint{255, 255, 255, 255};
+    /// A lone picture may be drawn up to a pixel smaller or larger so it is copied
+    /// unscaled; pieces that must meet their neighbours (slices, tiles, fills) may not.
+    bool snapToTexture = false;
+};
+
+/// Draws `quad` with `texture` of `textureWidth` x `textureHeight` pixels (nullptr
+/// paints the tint over the area) unless it lies wholly outside `visible`.
+/// Returns whether anything was handed to SDL.
+bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight,
+                    const ScreenQuad& quad, const SDL_Rect& visible);
+
+}  // namespace vs
