@@ -15,7 +15,10 @@ namespace vs {
 namespace fs = std::filesystem;
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, fs::path spritesRoot, fs::path cacheFolder)
-    : m_Renderer(renderer), m_Root(std::move(spritesRoot)), m_CacheFolder(cacheFolder), m_Cache(std::move(cacheFolder)) {}
+    : m_Renderer(renderer), m_Root(std::move(spritesRoot)), m_CacheFolder(cacheFolder), m_Cache(std::move(cacheFolder)) {
+    SDL_RendererInfo info;
+    m_Software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SpriteTextures::~SpriteTextures() { Clear(); }
 
@@ -62,7 +65,10 @@ SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // Linear filtering: sprites are drawn near their own scale but seldom exactly at it.
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    // The software renderer stretches a blended picture linearly through temporary
+    // copies on every draw; it samples the nearest texel instead, as its triangle
+    // filler always did.
+    SDL_SetTextureScaleMode(entry.texture, m_Software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entry.pixelWidth = surface.get()->w;
     entry.pixelHeight = surface.get()->h;
     entry.width = static_cast<float>(entry.pixelWidth / m_Scale);

@@ -66,6 +66,7 @@ private:
     std::filesystem::path m_CacheFolder;
     RasterCache m_Cache;
     double m_Scale = 0.5;
+    bool m_Software = false;  ///< drawing with SDL's software renderer
     std::unordered_map<std::string, Entry> m_Entries;
     mutable std::unordered_map<std::string, std::string> m_ByStem;  // "coin" -> "icons/coin"
     Stats m_Stats;

@@ -23,7 +23,12 @@ void WorldPainter::Begin(const OrthoView& view, int x, int y, int width, int hei
     SDL_SetRenderDrawColor(m_Renderer, byte(view.background.r), byte(view.background.g), byte(view.background.b), 255);
     const SDL_Rect area{x, y, width, height};
     m_Visible = area;
+    // The background is opaque: written straight, not blended pixel by pixel over what was there.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(m_Renderer, &blend);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(m_Renderer, &area);
+    SDL_SetRenderDrawBlendMode(m_Renderer, blend);
 }
 
 Vector2 WorldPainter::WorldToScreen(Vector2 world) const {
