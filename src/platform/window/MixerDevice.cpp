@@ -27,6 +27,10 @@ int MixVolume(float volume) {
 MixerDevice::MixerDevice() = default;
 
 MixerDevice::~MixerDevice() {
+    if (m_Opener.joinable()) {
+        m_Opener.join();
+        if (m_OpenerSucceeded) m_Open = true;  // opened but never taken: still closed below
+    }
     if (m_Worker.joinable()) m_Worker.join();
     if (m_Open) {
         Mix_HaltChannel(-1);
@@ -40,6 +44,31 @@ MixerDevice::~MixerDevice() {
 
 bool MixerDevice::Open() {
     if (m_Open) return true;
+    if (m_Opener.joinable()) return false;  // opening in the background: TakeOpened tells
+    m_Open = OpenDevice();
+    return m_Open;
+}
+
+void MixerDevice::OpenInBackground() {
+    if (m_Open || m_Opener.joinable()) return;
+    m_OpenerDone = false;
+    m_Opener = std::thread([this] {
+        m_OpenerSucceeded = OpenDevice();
+        m_OpenerDone = true;
+        SDL_TLSCleanup();
+    });
+}
+
+bool MixerDevice::TakeOpened() {
+    if (!m_Opener.joinable() || !m_OpenerDone) return false;
+    m_Opener.join();
+    if (!m_OpenerSucceeded) return false;
+    m_Open = true;
+    if (m_Paused) Mix_Pause(-1);
+    return true;
+}
+
+bool MixerDevice::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Warning("AUDIO", "No audio ({}); playing silent", SDL_GetError());
         return false;
@@ -52,7 +81,6 @@ bool MixerDevice::Open() {
     }
     Mix_AllocateChannels(kEffectChannels + 1);
     Mix_ReserveChannels(1);  // channel 0 is never picked for an effect
-    m_Open = true;
     log::Info("AUDIO", "Audio device open: {} Hz, {} channels", kSampleRate, kEffectChannels + 1);
     return true;
 }
@@ -208,6 +236,7 @@ void MixerDevice::StopAll() {
 }
 
 void MixerDevice::SetPaused(bool paused) {
+    m_Paused = paused;
     if (!m_Open) return;
     if (paused) Mix_Pause(-1);
     else Mix_Resume(-1);

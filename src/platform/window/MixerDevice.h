@@ -5,6 +5,7 @@
 // that comes late sounds wrong). Channel 0 is kept for the looping land tune.
 // Only the window front end makes one: headless runs never open audio.
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,6 +36,13 @@ public:
     /// game then runs silent.
     bool Open();
     [[nodiscard]] bool isOpen() const { return m_Open; }
+    /// Opens the audio device on a worker thread: finding out that there is none
+    /// can take SDL a tenth of a second, which the first frame must not wait for.
+    /// Until TakeOpened reports the device open, the device is closed (silent).
+    void OpenInBackground();
+    /// True once, on the call after the background opening succeeded; from then on
+    /// the device is open. Call once a frame on the thread that plays sounds.
+    [[nodiscard]] bool TakeOpened();
 
     /// Starts synthesising every definition in `folder` ("click.json" is "click")
     /// on a worker thread.
@@ -83,7 +91,14 @@ private:
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     void StartMusicNow();
 
+    /// SDL audio and the mixer up; false (logged) when there is no device.
+    static bool OpenDevice();
+
     bool m_Open = false;
+    bool m_Paused = false;             // asked for while the device was still opening
+    std::thread m_Opener;
+    std::atomic<bool> m_OpenerDone{false};
+    std::atomic<bool> m_OpenerSucceeded{false};
     std::mutex m_Mutex;  // guards m_Clips while the worker fills it
     std::map<std::string, std::unique_ptr<Clip>> m_Clips;
     std::thread m_Worker;

@@ -41,11 +41,8 @@ WindowFrontEnd::WindowFrontEnd(Window& window, Engine& engine, FrontEndSettings 
     m_Text = std::make_unique<TextRenderer>(window.renderer(), FontsOrNone(m_Language));
     m_Scene = std::make_unique<SceneRenderer>(window.renderer(), *m_Sprites, *m_Text);
     m_Audio = std::make_unique<MixerDevice>();
-    if (m_Settings.sound && m_Audio->Open()) {
-        m_Audio->LoadClips(m_Settings.assetsRoot / "sounds");
-        m_AudioBackend = std::make_unique<MixerAudioBackend>(*m_Audio);
-        AudioBackend::SetCurrent(m_AudioBackend.get());
-    }
+    // The first frames are silent: sounds start once the device is open (see Draw).
+    if (m_Settings.sound) m_Audio->OpenInBackground();
     m_PauseLink = window.onPause.Subscribe([this](bool paused) { m_Audio->SetPaused(paused); });
     m_Window.SetDrawer([this] { Draw(); });
 
@@ -123,6 +120,11 @@ void WindowFrontEnd::Draw() {
     if (m_Settings.preloadSprites && !m_Preloaded) {
         m_Preloaded = true;
         m_Sprites->Preload(m_Sprites->AllSprites());
+    }
+    if (m_Audio->TakeOpened()) {
+        m_Audio->LoadClips(m_Settings.assetsRoot / "sounds");
+        m_AudioBackend = std::make_unique<MixerAudioBackend>(*m_Audio);
+        AudioBackend::SetCurrent(m_AudioBackend.get());
     }
     m_Audio->Pump();
     if (m_LanguageSource) {
