@@ -2,6 +2,9 @@
 
 #include "core/game/GameManager.h"
 #include "core/income/CashBoard.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "production/ElevatorCarController.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -38,6 +41,13 @@ GameManager& BuildStageScroll(Scene& scene) {
     GameObject& hub = content.gameObject();
     auto& gm = hub.AddComponent<GameManager>();
     auto& skills = hub.AddComponent<SkillsManager>();
+    // The hub's own sounds: alerts, clicks, the graceful chime, upgrades and menus.
+    hub.AddComponent<AudioSource>();
+    gm.m_AudioAlert = AudioClipLibrary::Load("alert");
+    gm.m_AudioClicked = {AudioClipLibrary::Load("click2"), AudioClipLibrary::Load("click")};
+    gm.m_AudioClipGraceful = AudioClipLibrary::Load("graceful");
+    gm.m_AudioUpgradeSuccess = AudioClipLibrary::Load("upgrade");
+    gm.m_AudioShowMenu = AudioClipLibrary::Load("menu_show");
     gm.m_Rect = &content;
     gm.m_ScrollView = &scroll;
     gm.m_SkillsManager = UnitRef<ISkillsManagerHook>(&skills);
@@ -82,6 +92,11 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     gm.m_ShaftHeight = stage.shaftHeight;
     gm.m_Midground = stage.building;
     BuildStageView(scene, stageRoot, *stage.extentPoint, *gm.m_ScrollView);
+    if (stage.elevator) {
+        // The car dings at each stop and hums while it loads.
+        stage.elevator->m_AudioDing = AudioClipLibrary::Load("ding");
+        stage.elevator->m_Electronic = AudioClipLibrary::Load("loading");
+    }
 
     BuildHud(scene, gm);
 

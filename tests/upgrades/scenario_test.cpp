@@ -12,6 +12,7 @@
 #include "core/game/StageHooks.h"
 #include "core/worldmap/WorldMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/engine/Random.h"
 #include "platform/engine_fixture.h"
 #include "platform/input/InputSystem.h"
@@ -85,6 +86,17 @@ protected:
 };
 
 TEST_F(FreshGame, BuildsAShaftEarnsBoostsItAndBuysTheSecond) {
+    RecordingAudioBackend sounds;
+    AudioBackend::SetCurrent(&sounds);
+    struct Uninstall {
+        ~Uninstall() { AudioBackend::SetCurrent(nullptr); }
+    } uninstall;
+    const auto heard = [&sounds](const std::string& clip) {
+        for (const auto& record : sounds.AudibleRecords()) {
+            if (record.clip == clip) return true;
+        }
+        return false;
+    };
     engine.LoadScene(kMainSceneName);
     for (int i = 0; i < 4; ++i) Step();
     ASSERT_TRUE(GameManager::Instance);
@@ -103,6 +115,9 @@ TEST_F(FreshGame, BuildsAShaftEarnsBoostsItAndBuysTheSecond) {
     // The chain delivers; the first cash ends guided mode.
     ASSERT_TRUE(EarnUntil(20.0, 120.0)) << "cash " << game().TotalCash();
     EXPECT_FALSE(game().IsGuidingMode());
+    // Each step of the chain is heard: the car's stops and the coins of the payment.
+    EXPECT_TRUE(heard("ding"));
+    EXPECT_TRUE(heard("coin"));
 
     // Shaft 1's level button opens its boost menu; one level costs 20.
     auto* level = dynamic_cast<ButtonBoostLevel*>(shaft(1).m_ButtonBoostLevel.component());

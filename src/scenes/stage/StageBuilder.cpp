@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -168,7 +169,8 @@ WareHouseController& BuildWareHouse(GameObject& stageRoot) {
     CollisionFilter2D filter;
     filter.group = L::kCargadorGroup;
     box.SetFilter(filter);
-    cargadorObject.AddComponent<AudioSource>();
+    // Cash paid into the warehouse rings as coins.
+    cargadorObject.AddComponent<AudioSource>().clip = AudioClipLibrary::Load("coin");
     CreatePicture(cargadorObject, "Batteries", "characters/cargador_batteries", {}, kCargadorOrder - 1);
     Text& label = CreateWorldLabel(cargadorObject, "CashLabel", L::kCargadorLabelOffset, {300, 60}, 40);
     AddFloatingLabelAnimator(label.gameObject());
