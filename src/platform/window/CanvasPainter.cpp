@@ -146,8 +146,8 @@ void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const F
     }
 }
 
-void CanvasPainter::Quad(SDL_Texture* texture, int textureWidth, int textureHeight, Rect local, Rect uv,
-                         const Affine2& toCanvas, const Color& color, bool lone) {
+void CanvasPainter::Quad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas,
+                         const Color& color, bool lone) {
     if (local.width <= 0.0f || local.height <= 0.0f || color.a <= 0.0f) return;
     const Vector2 corners[4] = {local.min(), {local.xMax(), local.yMin()}, local.max(), {local.xMin(), local.yMax()}};
     const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
@@ -155,12 +155,15 @@ void CanvasPainter::Quad(SDL_Texture* texture, int textureWidth, int textureHeig
     ScreenQuad quad;
     quad.tint = ToSdl(color);
     quad.snapToTexture = lone;
+    quad.opaque = texture.opaque;
     for (int i = 0; i < 4; ++i) {
         const Vector2 c = toCanvas.Apply(corners[i]);
         quad.corners[i] = {ToScreenX(c.x), ToScreenY(c.y)};
         quad.uv[i] = {us[i], 1.0f - vs[i]};  // texture rows run downward
     }
-    if (DrawScreenQuad(m_Renderer, texture, textureWidth, textureHeight, quad, m_Visible)) ++m_DrawCalls;
+    if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible)) {
+        ++m_DrawCalls;
+    }
 }
 
 void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
@@ -179,11 +182,11 @@ void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
     switch (image.type) {
         case Image::Type::Simple:
         case Image::Type::Tiled:
-            Quad(sprite.texture, sprite.pixelWidth, sprite.pixelHeight, local, {0, 0, 1, 1}, toCanvas, image.color, true);
+            Quad(sprite, local, {0, 0, 1, 1}, toCanvas, image.color, true);
             return;
         case Image::Type::Sliced: {
             if (!sprite.texture) {
-                Quad(nullptr, 0, 0, local, {0, 0, 1, 1}, toCanvas, image.color, false);
+                Quad({}, local, {0, 0, 1, 1}, toCanvas, image.color, false);
                 return;
             }
             // The catalogue has no slice borders: the outer quarter of the shorter side is the frame.
@@ -197,7 +200,7 @@ void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
             const float vv[4] = {0.0f, vy, 1.0f - vy, 1.0f};
             for (int j = 0; j < 3; ++j) {
                 for (int i = 0; i < 3; ++i) {
-                    Quad(sprite.texture, sprite.pixelWidth, sprite.pixelHeight,
+                    Quad(sprite,
                          {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
                          {us[i], vv[j], us[i + 1] - us[i], vv[j + 1] - vv[j]}, toCanvas, image.color, false);
                 }
@@ -231,7 +234,7 @@ void CanvasPainter::DrawImage(const Image& image, const Affine2& toCanvas) {
                     uv.y = 1.0f - f;
                 }
             }
-            Quad(sprite.texture, sprite.pixelWidth, sprite.pixelHeight, part, uv, toCanvas, image.color, false);
+            Quad(sprite, part, uv, toCanvas, image.color, false);
             return;
         }
     }
@@ -276,9 +279,10 @@ void CanvasPainter::DrawRawImage(const RawImage& image, const Affine2& toCanvas)
         if (it == m_RawTextures.end()) return;  // not made yet: nothing rather than a white box
         texture = it->second;
     }
-    int width = 0, height = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    Quad(texture, width, height, image.rectTransform().rect(), image.uvRect, toCanvas, image.color, true);
+    SpriteTextures::Entry entry;
+    entry.texture = texture;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &entry.pixelWidth, &entry.pixelHeight);
+    Quad(entry, image.rectTransform().rect(), image.uvRect, toCanvas, image.color, true);
 }
 
 void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {

@@ -13,6 +13,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/window/SpriteTextures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,7 +26,6 @@ class Canvas;
 class Image;
 class RawImage;
 class Text;
-class SpriteTextures;
 class TextRenderer;
 struct Letterbox;
 
@@ -57,10 +57,10 @@ private:
     void DrawRawImage(const RawImage& image, const Affine2& toCanvas);
     void DrawText(const Text& text, const Affine2& toCanvas);
     /// Draws the local rectangle `local` of a widget with the texture part `uv`
-    /// (fractions) of a `textureWidth` x `textureHeight` texture, tinted by `color`;
+    /// (fractions) of `texture` (none: a flat rectangle), tinted by `color`;
     /// `lone`: the whole picture alone, free to be drawn at its texture's own size.
-    void Quad(SDL_Texture* texture, int textureWidth, int textureHeight, Rect local, Rect uv, const Affine2& toCanvas,
-              const Color& color, bool lone);
+    void Quad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas, const Color& color,
+              bool lone);
     void RadialFill(SDL_Texture* texture, Rect local, const Image& image, const Affine2& toCanvas);
     [[nodiscard]] float ToScreenX(float canvasX) const;
     [[nodiscard]] float ToScreenY(float canvasY) const;

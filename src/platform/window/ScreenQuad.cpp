@@ -52,6 +52,7 @@ bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWid
                     const ScreenQuad& q, const SDL_Rect& visible) {
     if (q.tint.a == 0) return false;
     if (!Upright(q) || (texture && (textureWidth <= 0 || textureHeight <= 0))) {
+        if (texture && q.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return DrawTriangles(renderer, texture, q, visible);
     }
     // Edges on whole pixels, rounded the way the triangle filler covers pixel
@@ -80,8 +81,13 @@ bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWid
     const auto texel = [](float f, int size) { return static_cast<int>(std::lround(f * static_cast<float>(size))); };
     const int sx0 = texel(std::min(uLeft, uRight), textureWidth), sx1 = texel(std::max(uLeft, uRight), textureWidth);
     const int sy0 = texel(std::min(vTop, vBottom), textureHeight), sy1 = texel(std::max(vTop, vBottom), textureHeight);
+    if (q.opaque) {
+        // Opaque pixels written straight give what blending them would: a plain copy, much cheaper.
+        SDL_SetTextureBlendMode(texture, q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (sx1 <= sx0 || sy1 <= sy0) {
         // Less than a texel across: the copy cannot name it, the triangles can.
+        if (q.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return DrawTriangles(renderer, texture, q, visible);
     }
     const SDL_Rect source{sx0, sy0, sx1 - sx0, sy1 - sy0};

@@ -19,6 +19,10 @@ struct ScreenQuad {
     /// A lone picture may be drawn up to a pixel smaller or larger so it is copied
     /// unscaled; pieces that must meet their neighbours (slices, tiles, fills) may not.
     bool snapToTexture = false;
+    /// The texture has no transparent pixel: an untinted upright copy may skip
+    /// blending. Its blend mode is then set on every draw (plain or blended);
+    /// otherwise the texture's own mode is used as it stands.
+    bool opaque = false;
 };
 
 /// Draws `quad` with `texture` of `textureWidth` x `textureHeight` pixels (nullptr

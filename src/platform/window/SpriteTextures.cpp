@@ -14,6 +14,22 @@ namespace vs {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Whether every pixel of an ARGB8888 surface has full alpha.
+bool FullyOpaque(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface)) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, fs::path spritesRoot, fs::path cacheFolder)
     : m_Renderer(renderer), m_Root(std::move(spritesRoot)), m_CacheFolder(cacheFolder), m_Cache(std::move(cacheFolder)) {
     SDL_RendererInfo info;
@@ -69,6 +85,7 @@ SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr
     // copies on every draw; it samples the nearest texel instead, as its triangle
     // filler always did.
     SDL_SetTextureScaleMode(entry.texture, m_Software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    entry.opaque = FullyOpaque(*surface.get());
     entry.pixelWidth = surface.get()->w;
     entry.pixelHeight = surface.get()->h;
     entry.width = static_cast<float>(entry.pixelWidth / m_Scale);

@@ -25,6 +25,7 @@ public:
         int pixelHeight = 0;
         float width = 0.0f;   ///< size in reference pixels
         float height = 0.0f;
+        bool opaque = false;  ///< every pixel fully opaque (drawn without blending when untinted)
     };
     struct Stats {
         int loaded = 0;

@@ -39,7 +39,8 @@ Vector2 WorldPainter::WorldToScreen(Vector2 world) const {
 
 void WorldPainter::Add(SpriteDraw draw) { m_Draws.push_back(std::move(draw)); }
 
-void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone) {
+void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone,
+                         bool light) {
     const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
     const Vector2 corners[4] = {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
     // uv is in picture fractions with v up; texture rows run down, and mirroring swaps the ends.
@@ -58,6 +59,7 @@ void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw&
     ScreenQuad quad;
     quad.tint = SDL_Color{byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
     quad.snapToTexture = lone;
+    quad.opaque = texture.opaque && !light;
     for (int i = 0; i < 4; ++i) {
         const Vector2 s = WorldToScreen(d.toWorld.Apply(corners[i]));
         quad.corners[i] = {s.x, s.y};
@@ -91,7 +93,7 @@ void WorldPainter::Shine(const SpriteTextures::Entry& texture, const SpriteDraw&
     SpriteDraw light = d;
     light.color = Color{0.7f, 0.7f, 0.7f, d.color.a};
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_ADD);
-    Piece(texture, light, band, {from, 0, to - from, 1}, false);  // Piece mirrors it with the sprite
+    Piece(texture, light, band, {from, 0, to - from, 1}, false, true);  // Piece mirrors it with the sprite
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
 }
 
@@ -107,7 +109,7 @@ void WorldPainter::Flush() {
         const SpriteTextures::Entry& entry = m_Sprites.Get(d.sprite);
         if (!entry.texture) continue;
         if (d.tile.x <= 0.0f || d.tile.y <= 0.0f) {
-            Piece(entry, d, d.local, {0, 0, 1, 1}, true);
+            Piece(entry, d, d.local, {0, 0, 1, 1}, true, false);
             if (d.shineWidth > 0.0f) Shine(entry, d);
             continue;
         }
@@ -117,7 +119,7 @@ void WorldPainter::Flush() {
             const float h = std::min(d.tile.y, d.local.yMax() - y);
             for (float x = d.local.xMin(); x < d.local.xMax() - 1e-5f && pieces < 4096; x += d.tile.x, ++pieces) {
                 const float w = std::min(d.tile.x, d.local.xMax() - x);
-                Piece(entry, d, {x, y, w, h}, {0, 0, w / d.tile.x, h / d.tile.y}, false);
+                Piece(entry, d, {x, y, w, h}, {0, 0, w / d.tile.x, h / d.tile.y}, false, false);
             }
         }
     }

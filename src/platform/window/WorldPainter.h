@@ -58,8 +58,10 @@ public:
     [[nodiscard]] int drawCalls() const { return m_DrawCalls; }
 
 private:
-    /// `lone`: the piece is the whole sprite, free to be drawn at its texture's own size.
-    void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv, bool lone);
+    /// `lone`: the piece is the whole sprite, free to be drawn at its texture's own size;
+    /// `light`: the shine band, added with the texture's blend mode as the caller set it.
+    void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv, bool lone,
+               bool light);
     void Shine(const SpriteTextures::Entry& texture, const SpriteDraw& draw);
     /// Whether any of the sprite's rectangle falls inside the viewport.
     [[nodiscard]] bool InView(const SpriteDraw& draw) const;
