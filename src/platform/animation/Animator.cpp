@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -16,29 +17,30 @@ const std::string kNoState;
 // A clip without length counts as this long, so its normalized time still moves.
 constexpr float kMinLength = 1e-4f;
 
-// Time within one pass of a clip.
-float PassTime(float time, float length, bool loop) {
-    if (length <= 0.0f) return 0.0f;
-    if (!loop) return std::clamp(time, 0.0f, length);
-    float t = std::fmod(time, length);
-    if (t < 0.0f) t += length;
-    return t;
-}
-
 template <typename T>
 T Lerp(const T& a, const T& b, float f) {
     return a + (b - a) * f;
 }
 
+// The value of a track at `t`, between the last key at or before `t` and the
+// first key after it. `hint` is the index of that earlier key last time: when
+// `t` still lies in its span the search is skipped (the span found is the same).
 template <typename T>
-T Sample(const std::vector<Keyframe<T>>& keys, float t) {
+T Sample(const std::vector<Keyframe<T>>& keys, float t, std::size_t& hint) {
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                 [](float time, const Keyframe<T>& k) { return time < k.time; });
-    auto prev = next - 1;
-    const float span = next->time - prev->time;
-    return span > 0.0f ? Lerp(prev->value, next->value, (t - prev->time) / span) : next->value;
+    std::size_t next = hint + 1;
+    if (next >= keys.size() || !(keys[hint].time <= t && t < keys[next].time)) {
+        next = static_cast<std::size_t>(
+            std::upper_bound(keys.begin(), keys.end(), t,
+                             [](float time, const Keyframe<T>& k) { return time < k.time; }) -
+            keys.begin());
+        hint = next - 1;
+    }
+    const Keyframe<T>& a = keys[next - 1];
+    const Keyframe<T>& b = keys[next];
+    const float span = b.time - a.time;
+    return span > 0.0f ? Lerp(a.value, b.value, (t - a.time) / span) : b.value;
 }
 
 }  // namespace
@@ -50,6 +52,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_Values.clear();
     m_State = -1;
     m_Frame = -1;
+    m_TransitionsSettled = false;
+    m_PoseHeld = false;
     if (!m_Controller) return;
     for (const auto& p : m_Controller->parameters()) m_Values.push_back(p.defaultValue);
     if (m_Controller->defaultState() >= 0) Enter(m_Controller->defaultState(), 0.0f);
@@ -96,7 +100,9 @@ void Animator::SetValue(int hash, float value, std::string_view name) {
         }
         return;
     }
-    m_Values[static_cast<std::size_t>(index)] = value;
+    float& slot = m_Values[static_cast<std::size_t>(index)];
+    if (slot != value) m_TransitionsSettled = false;
+    slot = value;
 }
 
 float Animator::Value(int hash) const {
@@ -120,37 +126,50 @@ bool Animator::IsInState(std::string_view name) const {
 }
 
 float Animator::normalizedTime() const {
-    const AnimatorState* s = State();
-    if (!s) return 0.0f;
-    return m_Time / std::max(s->clip.Length(), kMinLength);
+    if (!State()) return 0.0f;
+    return m_Time / std::max(m_Length, kMinLength);
 }
 
 void Animator::Enter(int state, float normalized) {
     m_State = state;
     const AnimatorState& s = *State();
-    m_Time = normalized * std::max(s.clip.Length(), kMinLength);
+    m_Length = s.clip.Length();
+    m_StateSpeed = s.speed;
+    m_FrameRate = s.clip.frameRate;
+    m_SpriteCount = static_cast<int>(s.sprites.size());
+    m_Loop = s.clip.loop;
+    m_HasKeys = !s.clip.position.empty() || !s.clip.rotation.empty() || !s.clip.scale.empty();
+    m_HasEvents = !s.clip.events.empty();
+    m_TransitionsSettled = false;
+    m_Time = normalized * std::max(m_Length, kMinLength);
+    m_Phase.Reset();
+    m_Hints = {};
+    m_PoseHeld = false;
     m_Frame = -1;  // shows its frame even if the index is the same as before
     ApplyPose();
 }
 
 void Animator::Advance(float seconds) {
-    const AnimatorState* s = State();
-    if (!s) return;
+    if (m_State < 0 || !m_Controller) return;
     const float before = m_Time;
-    const float previousNormalized = normalizedTime();
-    m_Time += seconds * speed * s->speed;
-    if (!s->clip.events.empty()) {
+    const float lengthBefore = m_Length;  // an event may enter another state
+    m_Time += seconds * speed * m_StateSpeed;
+    if (m_HasEvents) {
         FireEvents(before, m_Time);
         if (IsDestroying() || !State()) return;
     }
-    TryTransitions(previousNormalized);
+    const bool settled =
+        m_TransitionsSettled && m_SettledTransitionCount == m_Controller->transitions().size();
+    // A transition enters its state, which applies the pose already.
+    if (!settled && TryTransitions(before / std::max(lengthBefore, kMinLength))) return;
+    if (m_PoseHeld && m_Time >= m_HeldFrom && m_Time <= m_HeldUntil) return;  // it shows already
     ApplyPose();
 }
 
 void Animator::FireEvents(float from, float to) {
     if (to <= from) return;  // events fire playing forwards only
     const AnimatorState* s = State();
-    const float length = s->clip.Length();
+    const float length = m_Length;
     const int state = m_State;
     for (const auto& e : s->clip.events) {
         // Every pass's instance of the event between `from` and `to`.
@@ -194,11 +213,13 @@ bool Animator::Holds(const AnimatorTransition& t, float previousNormalized) cons
 
 bool Animator::TryTransitions(float previousNormalized) {
     const auto& transitions = m_Controller->transitions();
+    bool waitsForTime = false;
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& t : transitions) {
             const bool any = t.from < 0;
             if ((pass == 0) != any || (!any && t.from != m_State)) continue;
             if (any && t.to == m_State && t.conditions.empty()) continue;  // would restart every frame
+            waitsForTime = waitsForTime || t.hasExitTime;
             if (!Holds(t, previousNormalized)) continue;
             for (const auto& c : t.conditions) {
                 const auto& p = m_Controller->parameters()[static_cast<std::size_t>(c.parameter)];
@@ -208,29 +229,86 @@ bool Animator::TryTransitions(float previousNormalized) {
             return true;
         }
     }
+    // Without an exit time the outcome depends on the parameters and the state alone.
+    m_TransitionsSettled = !waitsForTime;
+    m_SettledTransitionCount = transitions.size();
     return false;
 }
 
+// Time within one pass of the current clip; `pass` is the pass it lies in
+// (always 0 for a clip that does not loop), or -1 where that is not counted.
+float Animator::PassTime(float time, std::int64_t& pass) {
+    pass = 0;
+    if (m_Length <= 0.0f) return 0.0f;
+    if (!m_Loop) return std::clamp(time, 0.0f, m_Length);
+    const float t = m_Phase.Wrap(time, m_Length);
+    pass = m_Phase.pass();
+    return t;
+}
+
+int Animator::FrameAt(float passTime) const {
+    return std::clamp(static_cast<int>(std::floor(passTime * m_FrameRate + 1e-4f)), 0, m_SpriteCount - 1);
+}
+
+// Finds how long `frame`, shown at `time`, stays. Within one pass the frame
+// never goes down as time goes up (every step from time to frame keeps order),
+// so when a later time of the same pass shows the same frame, so does every
+// time between. The estimate of where the next frame starts is only a guess;
+// what is held is what was checked.
+void Animator::HoldFrame(int frame, float time, std::int64_t pass) {
+    m_PoseHeld = false;
+    if (pass < 0) return;
+    const bool last = frame >= m_SpriteCount - 1;
+    float until = 0.0f;
+    if (!m_Loop) {
+        until = last ? std::numeric_limits<float>::infinity()
+                     : static_cast<float>((frame + 1 - 1e-4) / m_FrameRate * (1.0 - 1e-6));
+    } else {
+        const double passStart = static_cast<double>(pass) * m_Length;
+        const double next = last ? static_cast<double>(m_Length) : (frame + 1 - 1e-4) / m_FrameRate;
+        until = static_cast<float>(passStart + next * (1.0 - 1e-6));
+    }
+    for (int attempt = 0; attempt < 3 && until > time; ++attempt) {
+        std::int64_t untilPass = 0;
+        const float t = PassTime(until, untilPass);
+        if (untilPass == pass && FrameAt(t) == frame) {
+            m_PoseHeld = true;
+            m_HeldFrom = time;
+            m_HeldUntil = until;
+            return;
+        }
+        until = time + (until - time) * 0.5f;
+    }
+}
+
 void Animator::ApplyPose() {
-    const AnimatorState* s = State();
-    if (!s || !m_GameObject) return;
-    const AnimationClip& clip = s->clip;
-    const float t = PassTime(m_Time, clip.Length(), clip.loop);
-    if (!s->sprites.empty()) {
-        const int count = static_cast<int>(s->sprites.size());
-        const int frame = std::clamp(static_cast<int>(std::floor(t * clip.frameRate + 1e-4f)), 0, count - 1);
+    if (m_State < 0 || !m_Controller || !m_GameObject) return;
+    if (m_PoseHeld && m_Time >= m_HeldFrom && m_Time <= m_HeldUntil) return;  // it shows already
+    std::int64_t pass = 0;
+    const float time = m_Time;
+    const float t = PassTime(time, pass);
+    if (m_SpriteCount > 0) {
+        const int frame = FrameAt(t);
         if (frame != m_Frame) {
             m_Frame = frame;
             if (!m_Renderer) m_Renderer.Reset(gameObject().GetComponent<SpriteRenderer>());
-            if (SpriteRenderer* r = m_Renderer.Get()) r->sprite = s->sprites[static_cast<std::size_t>(frame)];
+            if (SpriteRenderer* r = m_Renderer.Get()) r->sprite = State()->sprites[static_cast<std::size_t>(frame)];
         }
+        if (!m_HasKeys) HoldFrame(frame, time, pass);
     } else {
         m_Frame = -1;
+        if (!m_HasKeys) {  // a clip without frames or keys: nothing ever changes
+            m_PoseHeld = true;
+            m_HeldFrom = -std::numeric_limits<float>::infinity();
+            m_HeldUntil = std::numeric_limits<float>::infinity();
+        }
     }
+    if (!m_HasKeys) return;
+    const AnimationClip& clip = State()->clip;
     Transform& tr = gameObject().transform;
-    if (!clip.position.empty()) tr.localPosition = Sample(clip.position, t);
-    if (!clip.rotation.empty()) tr.localRotation = Sample(clip.rotation, t);
-    if (!clip.scale.empty()) tr.localScale = Sample(clip.scale, t);
+    if (!clip.position.empty()) tr.localPosition = Sample(clip.position, t, m_Hints.position);
+    if (!clip.rotation.empty()) tr.localRotation = Sample(clip.rotation, t, m_Hints.rotation);
+    if (!clip.scale.empty()) tr.localScale = Sample(clip.scale, t, m_Hints.scale);
 }
 
 }  // namespace vs

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/ClipPhase.h"
 #include "platform/engine/Component.h"
 
 namespace vs {
@@ -88,12 +89,44 @@ private:
     void FireEvents(float from, float to);
     void ApplyPose();
     [[nodiscard]] const AnimatorState* State() const;
+    [[nodiscard]] float PassTime(float time, std::int64_t& pass);
+    [[nodiscard]] int FrameAt(float passTime) const;
+    void HoldFrame(int frame, float time, std::int64_t pass);
+
+    // Where each transform track of the current clip was last sampled (a key
+    // index), so that the next frame, usually in the same span, skips the search.
+    struct KeyHints {
+        std::size_t position = 0;
+        std::size_t rotation = 0;
+        std::size_t scale = 0;
+    };
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<float> m_Values;  // one per parameter
     int m_State = -1;
     float m_Time = 0.0f;  // seconds in the state
+    // What the current state's clip needs each frame, read once when the state
+    // is entered (a state's clip never changes once it is in a controller).
+    float m_Length = 0.0f;
+    float m_StateSpeed = 1.0f;
+    float m_FrameRate = 0.0f;
+    int m_SpriteCount = 0;
+    bool m_Loop = true;
+    bool m_HasKeys = false;
+    bool m_HasEvents = false;
+    // No transition can fire until a parameter or the state changes: the last
+    // try failed, and none of the transitions it tried waits for an exit time.
+    // Holds while the controller has the transitions it had then.
+    bool m_TransitionsSettled = false;
+    std::size_t m_SettledTransitionCount = 0;
+    ClipPhase m_Phase;
+    KeyHints m_Hints;
     int m_Frame = -1;
+    // The pose is the same for every time in [m_HeldFrom, m_HeldUntil] of the
+    // current state (a clip of sprite frames alone shows one frame for a while).
+    bool m_PoseHeld = false;
+    float m_HeldFrom = 0.0f;
+    float m_HeldUntil = 0.0f;
     Ref<SpriteRenderer> m_Renderer;
 };
 

@@ -325,7 +325,11 @@ bool Engine::IsInvoking(const Behaviour& owner, std::string_view name, bool any)
 
 void Engine::RunDueInvokes() {
     const double now = Time::time();
-    std::vector<QueueItem> again;  // a repeating call runs at most once per frame
+    if (m_InvokeQueue.empty() || m_InvokeQueue.top().due > now) return;
+    // A repeating call runs at most once per frame: it goes back in the queue
+    // afterwards. The buffer is kept from frame to frame.
+    std::vector<QueueItem> again = std::move(m_InvokeScratch);
+    again.clear();
     while (!m_InvokeQueue.empty() && m_InvokeQueue.top().due <= now) {
         const QueueItem item = m_InvokeQueue.top();
         m_InvokeQueue.pop();
@@ -353,6 +357,8 @@ void Engine::RunDueInvokes() {
     for (const QueueItem& item : again) {
         if (m_Invocations.contains(item.id)) m_InvokeQueue.push(item);
     }
+    again.clear();
+    m_InvokeScratch = std::move(again);
 }
 
 // ---- Routines ---------------------------------------------------------------------------
@@ -443,13 +449,19 @@ void Engine::AddSystem(EngineSystem* system) { m_Systems.push_back(system); }
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_Systems, system); }
 
 void Engine::RunStarts() {
-    auto pending = std::exchange(m_PendingStarts, {});
-    std::vector<Behaviour*> waiting;
+    if (m_PendingStarts.empty()) return;
+    // The list is worked through apart from m_PendingStarts, which collects the
+    // behaviours that wake during these Starts. Both buffers are kept from
+    // frame to frame, so behaviours that keep waiting cost no allocation.
+    std::vector<Behaviour*> pending = std::move(m_StartScratch);
+    pending.clear();
+    pending.swap(m_PendingStarts);
+    std::size_t waiting = 0;  // the ones still waiting, moved to the front in order
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Behaviour* b = pending[i];
         if (!b || b->IsDestroying() || b->m_Started) continue;
         if (!b->m_Enabled || !b->gameObject().activeInHierarchy()) {
-            waiting.push_back(b);
+            pending[waiting++] = b;
             continue;
         }
         b->m_Started = true;
@@ -457,14 +469,19 @@ void Engine::RunStarts() {
         // until the end of the frame, so the IsDestroying test above is safe.
         b->Start();
     }
-    m_PendingStarts.insert(m_PendingStarts.begin(), waiting.begin(), waiting.end());
+    m_PendingStarts.insert(m_PendingStarts.begin(), pending.begin(),
+                           pending.begin() + static_cast<std::ptrdiff_t>(waiting));
+    pending.clear();
+    m_StartScratch = std::move(pending);
 }
 
-void Engine::RunUpdateList(std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
+template <void (Behaviour::*Hook)()>
+void Engine::RunUpdateList(std::vector<Behaviour*>& list) {
+    // Behaviours added meanwhile wait for the next frame; removed ones leave a null.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy) (b->*hook)();
+        if (b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy) (b->*Hook)();
     }
 }
 
@@ -501,15 +518,15 @@ void Engine::Frame(double deltaSeconds) {
         m_FixedAccumulator -= fixed;
         Time::s_FixedTime += fixed;
         Time::s_InFixedStep = true;
-        RunUpdateList(m_FixedUpdates, &Behaviour::FixedUpdate);
+        RunUpdateList<&Behaviour::FixedUpdate>(m_FixedUpdates);
         for (EngineSystem* s : m_Systems) s->OnFixedStep(Time::s_FixedDeltaTime);
         Time::s_InFixedStep = false;
     }
 
-    RunUpdateList(m_Updates, &Behaviour::Update);
+    RunUpdateList<&Behaviour::Update>(m_Updates);
     RunDueInvokes();
     ResumeRoutines(false);
-    RunUpdateList(m_LateUpdates, &Behaviour::LateUpdate);
+    RunUpdateList<&Behaviour::LateUpdate>(m_LateUpdates);
     if (m_Draw) m_Draw();
     ResumeRoutines(true);
     ProcessDestroys();

@@ -141,7 +141,8 @@ private:
     };
 
     void RunStarts();
-    void RunUpdateList(std::vector<Behaviour*>& list, void (Behaviour::*hook)());
+    template <void (Behaviour::*Hook)()>
+    void RunUpdateList(std::vector<Behaviour*>& list);
     void RunDueInvokes();
     void ResumeRoutines(bool endOfFrame);
     void Resume(RoutineEntry& entry);
@@ -163,6 +164,7 @@ private:
     int m_AsyncFrames = 0;
 
     std::vector<Behaviour*> m_PendingStarts;
+    std::vector<Behaviour*> m_StartScratch;  // room RunStarts keeps between frames
     std::vector<Behaviour*> m_Updates;
     std::vector<Behaviour*> m_FixedUpdates;
     std::vector<Behaviour*> m_LateUpdates;
@@ -172,6 +174,7 @@ private:
     std::unordered_map<const Behaviour*, std::vector<std::uint64_t>> m_InvokesByOwner;
     std::priority_queue<QueueItem, std::vector<QueueItem>, std::greater<>> m_InvokeQueue;
     std::uint64_t m_NextInvokeId = 0;
+    std::vector<QueueItem> m_InvokeScratch;  // room RunDueInvokes keeps between frames
 
     std::vector<std::unique_ptr<RoutineEntry>> m_Routines;
     std::uint64_t m_NextRoutineId = 0;

@@ -10,10 +10,6 @@ namespace vs {
 
 // ---- Transform -------------------------------------------------------------
 
-Transform* Transform::parent() const {
-    return m_Owner->parent() ? &m_Owner->parent()->transform : nullptr;
-}
-
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const float radians = localRotation * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);

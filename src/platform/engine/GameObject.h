@@ -205,6 +205,10 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
 };
 
+inline Transform* Transform::parent() const {
+    return m_Owner->m_Parent ? &m_Owner->m_Parent->transform : nullptr;
+}
+
 /// A deep copy of `original` with its children and components, under `parent`
 /// (nullptr: a root of the active scene). References into the copied subtree
 /// point to the copies; others keep their targets. Subscriptions, scheduled

@@ -118,6 +118,7 @@ void Collider2D::CreateFixture() {
         m_SyncedPosition = position;
         m_SyncedRotation = angle;
         m_SyncedScale = t.lossyScale();
+        m_SyncedChain.Take(t);
         system.Register(*this);
     } else {
         m_Attached = rigidbody;
@@ -129,6 +130,7 @@ void Collider2D::DestroyFixture() {
     if (!m_Fixture) return;
     PhysicsSystem* system = PhysicsSystem::CurrentOrNull();
     b2Fixture* fixture = std::exchange(m_Fixture, nullptr);
+    m_SyncedChain.Clear();
     if (m_OwnBody) {
         if (system) {
             system->Unregister(*this);
@@ -147,10 +149,12 @@ void Collider2D::ForgetWorld() {
     m_OwnBody = nullptr;
     m_Attached = nullptr;
     m_Slot = -1;
+    m_SyncedChain.Clear();
 }
 
 void Collider2D::PreStep() {
     const Transform& t = gameObject().transform;
+    if (m_SyncedChain.Matches(t)) return;  // nothing from the object up to its root moved
     const Vector3 position = t.position();
     const float angle = t.rotation();
     const Vector2 scale = t.lossyScale();
@@ -161,6 +165,7 @@ void Collider2D::PreStep() {
         Rebuild();
         return;
     }
+    m_SyncedChain.Take(t);
     if (position == m_SyncedPosition && angle == m_SyncedRotation) return;
     m_SyncedPosition = position;
     m_SyncedRotation = angle;

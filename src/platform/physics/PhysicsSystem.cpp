@@ -150,7 +150,11 @@ void PhysicsSystem::Unregister(Collider2D& collider) {
 void PhysicsSystem::OnFixedStep(float dt) {
     // Indexed loops: a halted body stays in its slot, nothing is added or removed here.
     for (std::size_t i = 0; i < m_Bodies.size(); ++i) m_Bodies[i]->PreStep(dt);
-    for (std::size_t i = 0; i < m_OwnBodies.size(); ++i) m_OwnBodies[i]->PreStep();
+    for (std::size_t i = 0; i < m_OwnBodies.size(); ++i) {
+        Collider2D* collider = m_OwnBodies[i];
+        // Most static colliders never move: the quick test settles them here.
+        if (!collider->m_SyncedChain.Unchanged(collider->gameObject().transform)) collider->PreStep();
+    }
     m_World->Step(dt, kVelocityIterations, kPositionIterations);
     for (std::size_t i = 0; i < m_Bodies.size(); ++i) m_Bodies[i]->PostStep();
     Dispatch();

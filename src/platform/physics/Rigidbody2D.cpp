@@ -78,6 +78,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     m_Body = system.CreateBody(def);
     m_SyncedPosition = position;
     m_SyncedRotation = t.rotation();
+    m_SyncedChain.Take(t);
     m_Halted = false;
     system.Register(*this);
     return m_Body;
@@ -94,6 +95,7 @@ void Rigidbody2D::DestroyBody() {
         system->DestroyBody(m_Body);
     }
     m_Body = nullptr;
+    m_SyncedChain.Clear();
 }
 
 void Rigidbody2D::ForgetWorld() {
@@ -104,6 +106,7 @@ void Rigidbody2D::ForgetWorld() {
     m_Colliders.clear();
     m_Body = nullptr;
     m_Slot = -1;
+    m_SyncedChain.Clear();
 }
 
 void Rigidbody2D::Attach(Collider2D& collider) {
@@ -216,13 +219,16 @@ void Rigidbody2D::PreStep(float dt) {
         return;
     }
     const Transform& t = gameObject().transform;
-    const Vector3 position = t.position();
-    const float angle = t.rotation();
-    if (!(position == m_SyncedPosition) || angle != m_SyncedRotation) {
-        m_Body->SetTransform({position.x, position.y}, angle * kDegToRad);
-        m_Body->SetAwake(true);
-        m_SyncedPosition = position;
-        m_SyncedRotation = angle;
+    if (!m_SyncedChain.Matches(t)) {  // else nothing from the object up to its root moved
+        const Vector3 position = t.position();
+        const float angle = t.rotation();
+        if (!(position == m_SyncedPosition) || angle != m_SyncedRotation) {
+            m_Body->SetTransform({position.x, position.y}, angle * kDegToRad);
+            m_Body->SetAwake(true);
+            m_SyncedPosition = position;
+            m_SyncedRotation = angle;
+        }
+        m_SyncedChain.Take(t);
     }
     if (m_HasMoveTarget && dt > 0.0f) {
         m_HasMoveTarget = false;
@@ -246,6 +252,7 @@ void Rigidbody2D::PostStep() {
     // What the object reads back now: a later difference means code moved it.
     m_SyncedPosition = t.position();
     m_SyncedRotation = t.rotation();
+    m_SyncedChain.Take(t);
     if (m_RestoreVelocity) {
         // A MovePosition ends on its target, not beyond it.
         m_RestoreVelocity = false;
