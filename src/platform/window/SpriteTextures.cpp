@@ -39,6 +39,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, fs::path spritesRoot, fs:
 SpriteTextures::~SpriteTextures() { Clear(); }
 
 void SpriteTextures::Clear() {
+    StopBackground();
     for (auto& [name, entry] : m_Entries) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
@@ -97,6 +98,16 @@ SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr
 const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
     const std::string key(sprite);
     if (auto it = m_Entries.find(key); it != m_Entries.end()) return it->second;
+    if (auto it = m_PendingByName.find(key); it != m_PendingByName.end()) {
+        Pending& pending = *it->second;
+        int waiting = Pending::kWaiting;
+        if (!pending.state.compare_exchange_strong(waiting, Pending::kTakenByGet)) {
+            Collect(pending);
+            return m_Entries[key];
+        }
+        // No worker has started on it: read it here rather than wait for the queue.
+        m_PendingByName.erase(it);
+    }
     // Names come from data files: nothing may reach outside the sprites folder.
     const fs::path rel(key);
     if (rel.is_absolute() || std::find(rel.begin(), rel.end(), fs::path("..")) != rel.end()) {
@@ -137,6 +148,64 @@ void SpriteTextures::Preload(const std::vector<std::string>& sprites) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     m_Stats.loadMs += ms;
     log::Info("ART", "{} sprites ready at scale {:.4f} in {:.0f} ms", missing.size(), m_Scale, ms);
+}
+
+void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites) {
+    StopBackground();
+    for (const auto& name : sprites) {
+        if (m_Entries.contains(name) || m_PendingByName.contains(name)) continue;
+        auto pending = std::make_unique<Pending>();
+        pending->name = name;
+        pending->file = FileOf(name);  // resolved here: the name index is not shared with the workers
+        m_PendingByName[name] = pending.get();
+        m_Pending.push_back(std::move(pending));
+    }
+    if (m_Pending.empty()) return;
+    m_BackgroundStart = std::chrono::steady_clock::now();
+    const double scale = m_Scale;
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    // Leaves a core to the main thread, which goes on drawing meanwhile.
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
+    for (unsigned w = 0; w < workers; ++w) {
+        m_Workers.emplace_back([this, next, scale] {
+            RasterCache cache(m_CacheFolder);
+            for (std::size_t i = (*next)++; i < m_Pending.size(); i = (*next)++) {
+                Pending& pending = *m_Pending[i];
+                int waiting = Pending::kWaiting;
+                if (!pending.state.compare_exchange_strong(waiting, Pending::kLoading)) continue;  // Get took it
+                pending.surface = cache.Load(pending.file, scale);
+                pending.state = Pending::kDone;
+            }
+            SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
+        });
+    }
+}
+
+void SpriteTextures::Collect(Pending& pending) {
+    while (pending.state.load() == Pending::kLoading) std::this_thread::yield();
+    if (pending.state.load() != Pending::kDone) return;
+    m_Entries[pending.name] = Upload(pending.name, std::move(pending.surface));
+    pending.state = Pending::kTakenByGet;
+    m_PendingByName.erase(pending.name);
+}
+
+void SpriteTextures::TakeReady() {
+    if (m_Pending.empty()) return;
+    for (auto& pending : m_Pending) {
+        if (pending->state.load() == Pending::kDone) Collect(*pending);
+    }
+    if (!m_PendingByName.empty()) return;
+    StopBackground();  // every picture is in: the workers are done
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_BackgroundStart).count();
+    log::Info("ART", "Sprites ready at scale {:.4f} in {:.0f} ms (in the background)", m_Scale, ms);
+}
+
+void SpriteTextures::StopBackground() {
+    for (auto& worker : m_Workers) worker.join();
+    m_Workers.clear();
+    m_Pending.clear();
+    m_PendingByName.clear();
 }
 
 std::vector<std::string> SpriteTextures::AllSprites() const {

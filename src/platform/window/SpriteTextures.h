@@ -4,9 +4,13 @@
 // ("ui/button_blue"); its picture comes from the disk cache or librsvg.
 // Changing the scale drops the textures; they are made again when next drawn.
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -52,12 +56,32 @@ public:
     /// Makes the textures of `sprites` ahead of their first draw, rasterising the
     /// ones missing from the disk cache on several threads.
     void Preload(const std::vector<std::string>& sprites);
+    /// Starts making the textures of `sprites` without waiting: workers read or
+    /// rasterise the pictures, TakeReady uploads the finished ones, and Get of a
+    /// sprite still on its way takes it as soon as it is there (or reads it itself
+    /// when no worker has started on it yet).
+    void PreloadInBackground(const std::vector<std::string>& sprites);
+    /// Uploads the pictures the background workers have finished. Call once a frame.
+    void TakeReady();
     /// Every sprite name below the sprites folder.
     [[nodiscard]] std::vector<std::string> AllSprites() const;
 
     [[nodiscard]] const Stats& stats() const { return m_Stats; }
 
 private:
+    /// A picture on its way from a background worker.
+    struct Pending {
+        enum State : int { kWaiting, kLoading, kDone, kTakenByGet };
+        std::string name;
+        std::filesystem::path file;
+        std::atomic<int> state{kWaiting};
+        SurfacePtr surface;  // written by the worker before state becomes kDone
+    };
+    /// Uploads a pending picture the workers finished (waiting while one is at work on it).
+    void Collect(Pending& pending);
+    /// Waits for the background workers and forgets what they had not handed over.
+    void StopBackground();
+
     Entry Upload(std::string_view sprite, SurfacePtr surface);
     [[nodiscard]] std::filesystem::path FileOf(std::string_view sprite) const;
     void Clear();
@@ -71,6 +95,10 @@ private:
     std::unordered_map<std::string, Entry> m_Entries;
     mutable std::unordered_map<std::string, std::string> m_ByStem;  // "coin" -> "icons/coin"
     Stats m_Stats;
+    std::vector<std::unique_ptr<Pending>> m_Pending;
+    std::unordered_map<std::string, Pending*> m_PendingByName;
+    std::vector<std::thread> m_Workers;
+    std::chrono::steady_clock::time_point m_BackgroundStart;
 };
 
 }  // namespace vs

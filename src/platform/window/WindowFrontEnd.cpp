@@ -119,8 +119,9 @@ void WindowFrontEnd::Draw() {
     m_Sprites->SetScale(fit.scale);
     if (m_Settings.preloadSprites && !m_Preloaded) {
         m_Preloaded = true;
-        m_Sprites->Preload(m_Sprites->AllSprites());
+        m_Sprites->PreloadInBackground(m_Sprites->AllSprites());
     }
+    m_Sprites->TakeReady();
     if (m_Audio->TakeOpened()) {
         m_Audio->LoadClips(m_Settings.assetsRoot / "sounds");
         m_AudioBackend = std::make_unique<MixerAudioBackend>(*m_Audio);

@@ -29,7 +29,7 @@ struct FrontEndSettings {
     std::filesystem::path cacheFolder;  ///< where rasterised sprites are kept
     std::string language = "en";        ///< "en", "zh" or "ja"
     bool sound = true;                  ///< open the audio device
-    bool preloadSprites = true;         ///< make every sprite's texture before the first frame
+    bool preloadSprites = true;         ///< start making every sprite's texture at the first frame (in the background)
 };
 
 class WindowFrontEnd {
