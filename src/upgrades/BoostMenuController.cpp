@@ -155,7 +155,11 @@ void BoostMenuController::SetProgress() {
         span > 0 ? static_cast<float>(model->level - model->preLevelForRewards) / static_cast<float>(span) : 1.0f;
     if (m_ProgressBar) m_ProgressBar->SetValue(progress);
     if (m_ProgressBrief) m_ProgressBrief->text = menu::Fill(menu::Localize(REWARDS_KEY), "{}", std::to_string(next));
-    if (m_RewardDiamonds) m_RewardDiamonds->text = std::string(1, '+') += std::to_string(model->GetRewardsNumber(next));
+    if (m_RewardDiamonds) {
+        std::string reward = "+";  // appended: GCC 12 warns falsely on a literal plus a string
+        reward += std::to_string(model->GetRewardsNumber(next));
+        m_RewardDiamonds->text = reward;
+    }
 }
 
 void BoostMenuController::OnBoost() {

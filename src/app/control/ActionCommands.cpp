@@ -4,6 +4,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
+#include "app/control/GameState.h"
 #include "core/game/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -47,22 +48,9 @@ ButtonBoostLevel* LevelButton(const Args& args, std::string& error) {
     } else if (*unit == "shaft") {
         const auto index = args.Integer("index", error);
         if (!index) return nullptr;
-        GameManager* gm = GameManager::Instance.Get();
-        bool found = false;
-        if (gm) {
-            for (const auto& shaft : gm->m_Shafts) {
-                if (shaft && shaft->ShaftNumber() == *index) {
-                    if (auto* controller = dynamic_cast<ShaftController*>(shaft.component())) {
-                        button = controller->m_ButtonBoostLevel;
-                        found = true;
-                    }
-                }
-            }
-        }
-        if (!found) {
-            error = "there is no shaft " + std::to_string(*index);
-            return nullptr;
-        }
+        ShaftController* shaft = FindShaft(*index, error);
+        if (!shaft) return nullptr;
+        button = shaft->m_ButtonBoostLevel;
     } else {
         error = "\"unit\" must be \"shaft\", \"elevator\" or \"warehouse\"";
         return nullptr;

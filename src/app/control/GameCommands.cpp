@@ -41,16 +41,8 @@ GameObject* TapTarget(const Args& args, std::string& error) {
     if (*target == "shaft") {
         const auto index = args.Integer("index", error);
         if (!index) return nullptr;
-        GameManager* gm = GameManager::Instance.Get();
-        if (!gm) {
-            error = "the main scene is not running";
-            return nullptr;
-        }
-        for (const auto& unit : gm->m_Shafts) {
-            if (unit && unit->ShaftNumber() == *index) return &unit.component()->gameObject();
-        }
-        error = "there is no shaft " + std::to_string(*index);
-        return nullptr;
+        ShaftController* shaft = FindShaft(*index, error);
+        return shaft ? &shaft->gameObject() : nullptr;
     }
     error = "\"target\" must be \"shaft\", \"elevator\" or \"warehouse\"";
     return nullptr;
@@ -78,7 +70,7 @@ Json WidgetJson(const GameObject& object) {
 
 void RegisterGameCommands(CommandTable& table, HeadlessSession& session) {
     table.Register("state", "the stage, wallet, units, open menus, last alert, game time and trusted now",
-                   [&session](const Args&) { return Reply::Ok(ReadGameState(session)); });
+                   [](const Args&) { return Reply::Ok(ReadGameState()); });
 
     table.Register("tap", "a finger lifted over a unit: `target` shaft (with `index`), elevator or warehouse",
                    [&session](const Args& args) {

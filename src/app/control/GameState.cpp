@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/HeadlessSession.h"
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
 #include "platform/engine/Time.h"
@@ -43,6 +42,21 @@ AlertWatch& Alerts() {
 
 }  // namespace
 
+ShaftController* FindShaft(int number, std::string& error) {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) {
+        error = "the main scene is not running";
+        return nullptr;
+    }
+    for (const auto& unit : gm->m_Shafts) {
+        if (unit && unit->ShaftNumber() == number) {
+            if (auto* controller = dynamic_cast<ShaftController*>(unit.component())) return controller;
+        }
+    }
+    error = "there is no shaft " + std::to_string(number);
+    return nullptr;
+}
+
 void WatchAlerts() {
     AlertWatch& watch = Alerts();
     GameManager* gm = GameManager::Instance.Get();
@@ -54,8 +68,7 @@ void WatchAlerts() {
     });
 }
 
-Json ReadGameState(HeadlessSession& session) {
-    (void)session;
+Json ReadGameState() {
     WatchAlerts();
     Json state = Json::object();
     GameManager* gm = GameManager::Instance.Get();

@@ -1,16 +1,21 @@
 #pragma once
 // The `state` answer of the control interface.
 
+#include <string>
+
 #include "app/control/ControlProtocol.h"
 
 namespace vs {
-class HeadlessSession;
+class ShaftController;
 }
 
 namespace vs::control {
 
 /// Reads the game as a player would see it (see docs/control.md for the fields).
-[[nodiscard]] Json ReadGameState(HeadlessSession& session);
+[[nodiscard]] Json ReadGameState();
+
+/// The controller of shaft `number` (1 upward) of the running stage, or an error text.
+[[nodiscard]] ShaftController* FindShaft(int number, std::string& error);
 
 /// Follows the game manager's alerts so that `state` can name the last one.
 void WatchAlerts();

@@ -134,15 +134,15 @@ std::optional<Failure> ReadTransition(const json::Json& t, AnimatorController& c
         if (!it->is_string()) return Failure{"a transition's 'from' must be a state name"};
         from = it->get<std::string>();
     }
-    std::vector<AnimatorController::ConditionSpec> conditions;
+    std::vector<AnimatorController::NamedCondition> conditions;
     if (auto it = t.find("conditions"); it != t.end()) {
         if (!it->is_array()) return Failure{"conditions must be a list"};
         for (const auto& cond : *it) {
             if (!cond.is_object() || !cond.contains("parameter") || !cond["parameter"].is_string()) {
                 return Failure{"a condition needs a parameter"};
             }
-            AnimatorController::ConditionSpec spec;
-            spec.parameter = cond["parameter"].get<std::string>();
+            AnimatorController::NamedCondition named;
+            named.parameter = cond["parameter"].get<std::string>();
             std::string modeText = "if";
             if (auto m = cond.find("mode"); m != cond.end()) {
                 if (!m->is_string()) return Failure{"a condition's mode must be text"};
@@ -150,9 +150,9 @@ std::optional<Failure> ReadTransition(const json::Json& t, AnimatorController& c
             }
             const auto mode = ConditionMode(modeText);
             if (!mode) return Failure{"unknown condition mode '" + modeText + "'"};
-            spec.mode = *mode;
-            if (!ReadFloat(cond, "threshold", spec.threshold)) return Failure{"a threshold must be a number"};
-            conditions.push_back(std::move(spec));
+            named.mode = *mode;
+            if (!ReadFloat(cond, "threshold", named.threshold)) return Failure{"a threshold must be a number"};
+            conditions.push_back(std::move(named));
         }
     }
     bool hasExitTime = false;
@@ -265,7 +265,7 @@ bool AnimatorController::AddState(std::string name, AnimationClip clip, float sp
 }
 
 bool AnimatorController::AddTransition(std::string_view from, std::string_view to,
-                                       const std::vector<ConditionSpec>& conditions, bool hasExitTime,
+                                       const std::vector<NamedCondition>& conditions, bool hasExitTime,
                                        float exitTime) {
     AnimatorTransition t;
     t.from = IsAny(from) ? -1 : FindState(Hash(from));
@@ -274,13 +274,13 @@ bool AnimatorController::AddTransition(std::string_view from, std::string_view t
         log::Error(kTag, "controller '{}': transition '{}' -> '{}' names an unknown state", m_Name, from, to);
         return false;
     }
-    for (const auto& spec : conditions) {
-        const int p = FindParameter(Hash(spec.parameter));
-        if (p < 0 || !ModeFits(spec.mode, m_Parameters[static_cast<std::size_t>(p)].type)) {
-            log::Error(kTag, "controller '{}': condition on '{}' does not fit a parameter", m_Name, spec.parameter);
+    for (const auto& named : conditions) {
+        const int p = FindParameter(Hash(named.parameter));
+        if (p < 0 || !ModeFits(named.mode, m_Parameters[static_cast<std::size_t>(p)].type)) {
+            log::Error(kTag, "controller '{}': condition on '{}' does not fit a parameter", m_Name, named.parameter);
             return false;
         }
-        t.conditions.push_back({p, spec.mode, spec.threshold});
+        t.conditions.push_back({p, named.mode, named.threshold});
     }
     t.hasExitTime = hasExitTime;
     t.exitTime = exitTime;

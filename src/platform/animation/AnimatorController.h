@@ -90,7 +90,7 @@ struct AnimatorTransition {
 class AnimatorController {
 public:
     /// A condition named by its parameter, for building in code.
-    struct ConditionSpec {
+    struct NamedCondition {
         std::string parameter;
         AnimatorConditionMode mode = AnimatorConditionMode::If;
         float threshold = 0.0f;
@@ -106,7 +106,7 @@ public:
     bool AddState(std::string name, AnimationClip clip, float speed = 1.0f);
     /// Adds a transition ("" or "*" as `from`: any state). False (logged) when a
     /// state or parameter is unknown or a mode does not fit its parameter.
-    bool AddTransition(std::string_view from, std::string_view to, const std::vector<ConditionSpec>& conditions,
+    bool AddTransition(std::string_view from, std::string_view to, const std::vector<NamedCondition>& conditions,
                        bool hasExitTime = false, float exitTime = 1.0f);
     bool SetDefaultState(std::string_view name);
 

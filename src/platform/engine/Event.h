@@ -86,6 +86,12 @@ public:
 
     [[nodiscard]] std::size_t Count() const { return m_State->slots.size(); }
 
+    /// Removes every handler, whoever holds its token (the tokens read as disconnected).
+    void UnsubscribeAll() {
+        for (auto& slot : m_State->slots) slot->alive = false;
+        m_State->slots.clear();
+    }
+
 private:
     struct Slot {
         std::uint64_t id;

@@ -8,9 +8,7 @@
 // RemoveAllListeners() ends every kind. Firing works on a snapshot, as Event does.
 // Copying a widget (Instantiate) copies no listeners.
 
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,57 +22,29 @@ class UiEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
-    UiEvent() : m_State(std::make_shared<State>()) {}
+    UiEvent() = default;
+    /// A copied widget starts with no listeners.
     UiEvent(const UiEvent&) : UiEvent() {}
     UiEvent& operator=(const UiEvent&) = delete;
 
     /// The handler stays until RemoveAllListeners() (or the widget's end).
-    void AddListener(Handler handler) { Add(std::move(handler)); }
+    void AddListener(Handler handler) { m_Kept.push_back(m_Event.Subscribe(std::move(handler))); }
     /// The handler also ends when `owner` is destroyed.
-    void AddListener(Behaviour& owner, Handler handler) {
-        owner.Keep(Subscription(std::weak_ptr<detail::EventStateBase>(m_State), Add(std::move(handler))));
-    }
+    void AddListener(Behaviour& owner, Handler handler) { owner.Keep(m_Event.Subscribe(std::move(handler))); }
     /// The handler stays as long as the returned token.
-    Subscription Subscribe(Handler handler) {
-        return Subscription(std::weak_ptr<detail::EventStateBase>(m_State), Add(std::move(handler)));
-    }
+    Subscription Subscribe(Handler handler) { return m_Event.Subscribe(std::move(handler)); }
     /// Removes every handler, whoever holds its token.
     void RemoveAllListeners() {
-        for (auto& slot : m_State->slots) slot->alive = false;
-        m_State->slots.clear();
+        m_Event.UnsubscribeAll();
+        m_Kept.clear();
     }
 
-    void Invoke(Args... args) const {
-        const auto snapshot = m_State->slots;
-        for (const auto& slot : snapshot) {
-            if (slot->alive) slot->handler(args...);
-        }
-    }
-    [[nodiscard]] std::size_t Count() const { return m_State->slots.size(); }
+    void Invoke(Args... args) const { m_Event.Invoke(args...); }
+    [[nodiscard]] std::size_t Count() const { return m_Event.Count(); }
 
 private:
-    struct Slot {
-        std::uint64_t id;
-        Handler handler;
-        bool alive;
-    };
-    struct State : detail::EventStateBase {
-        std::vector<std::shared_ptr<Slot>> slots;
-        std::uint64_t nextId = 0;
-        void Remove(std::uint64_t id) override {
-            std::erase_if(slots, [id](const std::shared_ptr<Slot>& s) {
-                if (s->id != id) return false;
-                s->alive = false;
-                return true;
-            });
-        }
-    };
-    std::uint64_t Add(Handler handler) {
-        auto slot = std::make_shared<Slot>(Slot{++m_State->nextId, std::move(handler), true});
-        m_State->slots.push_back(slot);
-        return slot->id;
-    }
-    std::shared_ptr<State> m_State;
+    Event<Args...> m_Event;
+    std::vector<Subscription> m_Kept;  // tokens of AddListener(fn); destroyed before the event
 };
 
 }  // namespace vs

@@ -21,7 +21,7 @@ namespace vs {
 
 namespace {
 
-struct RowSpec {
+struct RowLook {
     const char* icon;
     const char* briefKey;
 };
@@ -33,16 +33,16 @@ constexpr float kRowsTop = 150.0f;  // below the header ribbon
 constexpr float kFooterHeight = 470.0f;
 
 /// One figure row: icon in the well, caption above the value, the gain at the right.
-BoostItemController& BuildRow(GameObject& body, int index, const RowSpec& spec) {
+BoostItemController& BuildRow(GameObject& body, int index, const RowLook& look) {
     const float y = -(kRowsTop + static_cast<float>(index) * (kRowHeight + kRowGap));
     Image& card = CreateImage(body, "Row" + std::to_string(index), "ui/panel_row",
                               Place::At({0.5f, 1.0f}, {0, y}, {780, kRowHeight}, {0.5f, 1.0f}));
     GameObject& row = card.gameObject();
     auto& item = row.AddComponent<BoostItemController>();
-    Image& icon = CreateImage(row, "Icon", spec.icon, Place::At({0, 0.5f}, {80, 0}, {96, 96}));
+    Image& icon = CreateImage(row, "Icon", look.icon, Place::At({0, 0.5f}, {80, 0}, {96, 96}));
     icon.preserveAspect = true;
     item.m_Icon = &icon;
-    item.m_Brief = &CreateLocalizedText(row, "Brief", spec.briefKey, {{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {160, -8}, {-160, 0}},
+    item.m_Brief = &CreateLocalizedText(row, "Brief", look.briefKey, {{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {160, -8}, {-160, 0}},
                                         36, menu_look::kInk, TextAnchor::MiddleLeft);
     item.m_Current = &CreateText(row, "Current", "", {{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {160, 10}, {-160, 0}}, 50,
                                  menu_look::kInk, TextAnchor::MiddleLeft, true);
@@ -114,7 +114,7 @@ void BuildPurchase(GameObject& body, float top, BoostMenuController& menu) {
 
 template <typename Menu>
 Menu& BuildBoostMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter, const char* name,
-                     const char* titleKey, const std::vector<RowSpec>& rows) {
+                     const char* titleKey, const std::vector<RowLook>& rows) {
     const float rowsHeight = static_cast<float>(rows.size()) * (kRowHeight + kRowGap);
     const float height = kRowsTop + rowsHeight + kFooterHeight;
     MenuPanel panel = CreateMenuPanel(canvas, name, {kPanelWidth, height});
