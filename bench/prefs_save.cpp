@@ -7,6 +7,8 @@
 // The store is measured in its steady state: the game saves seconds apart, so
 // the background checkpoint of one save has finished before the next one and
 // every save overwrites the already allocated write-ahead log from its start.
+// The contenders take turns save by save, so that a slow spell of the disk
+// weighs on all of them alike and the ratios compare like with like.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -23,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -44,6 +47,7 @@ struct Summary {
 };
 Summary g_Store;
 Summary g_WholeFile;
+Summary g_PlainText;
 
 fs::path MakeTempDir() {
     const char* base = getenv("TMPDIR");
@@ -69,15 +73,15 @@ std::string Document(int index, int generation) {
     return text;
 }
 
+std::string KeyName(int index) { return "Country" + std::to_string(index % 5 + 1) + ".key_" + std::to_string(index); }
+std::string DocumentKey(int index) { return "Country1_shaft_" + std::to_string(index + 1); }
+
 /// The values one save writes, made before the clock starts: producing the JSON
 /// text is the serializer's cost, not the store's.
 struct SaveBatch {
     std::vector<std::pair<std::string, std::string>> values;
     std::vector<std::pair<std::string, std::string>> documents;
 };
-
-std::string KeyName(int index);
-std::string DocumentKey(int index);
 
 SaveBatch MakeBatch(int generation) {
     SaveBatch batch;
@@ -91,9 +95,6 @@ SaveBatch MakeBatch(int generation) {
     return batch;
 }
 
-std::string KeyName(int index) { return "Country" + std::to_string(index % 5 + 1) + ".key_" + std::to_string(index); }
-std::string DocumentKey(int index) { return "Country1_shaft_" + std::to_string(index + 1); }
-
 Summary Summarize(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     Summary summary;
@@ -102,16 +103,9 @@ Summary Summarize(std::vector<double> ms) {
     return summary;
 }
 
-void Report(benchmark::State& state, const std::vector<double>& ms, Summary& out) {
-    out = Summarize(ms);
-    state.counters["median_ms"] = out.medianMs;
-    state.counters["p99_ms"] = out.p99Ms;
-}
-
-void BM_StoreSave(benchmark::State& state) {
-    const fs::path dir = MakeTempDir();
-    vs::PreferenceStore store;
-    store.Open(dir / "prefs.db");
+/// A mature store's keys: ints, floats and texts in turn, then the documents.
+template <typename Store>
+void FillMatureStore(Store& store) {
     for (int i = 0; i < kStoreKeys - kDocuments; ++i) {
         if (i % 3 == 0) {
             store.SetInt(KeyName(i), i);
@@ -124,53 +118,54 @@ void BM_StoreSave(benchmark::State& state) {
     for (int d = 0; d < kDocuments; ++d) {
         store.SetString(DocumentKey(d), Document(d, 0));
     }
-    store.Save();
-    store.Checkpoint();
-
-    const auto saveBatch = [&store](const SaveBatch& batch) {
-        for (const auto& [key, value] : batch.values) {
-            store.SetString(key, value);
-        }
-        for (const auto& [key, value] : batch.documents) {
-            store.SetString(key, value);
-        }
-        store.Save();
-    };
-    int generation = 0;
-    for (; generation < kWarmUpSaves; ++generation) {
-        saveBatch(MakeBatch(generation + 1));
-        store.WaitForBackgroundCheckpoints();
-    }
-    const std::uint64_t checkpointsBefore = store.BackgroundCheckpoints();
-
-    std::vector<double> ms;
-    std::uintmax_t largestWal = 0;
-    for (auto _ : state) {
-        ++generation;
-        const SaveBatch batch = MakeBatch(generation);
-        const auto start = Clock::now();
-        saveBatch(batch);
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(elapsed);
-        ms.push_back(elapsed * 1e3);
-        // The frames between two saves of the game, outside the measured time.
-        store.WaitForBackgroundCheckpoints();
-        largestWal = std::max(largestWal, store.WalSize());
-    }
-    Report(state, ms, g_Store);
-    state.counters["largest_wal_kb"] = static_cast<double>(largestWal) / 1024.0;
-    state.counters["checkpoints"] = static_cast<double>(store.BackgroundCheckpoints() - checkpointsBefore);
-    store.Close();
-    fs::remove_all(dir);
 }
 
-/// The alternative: the whole key space in memory, written out entirely on each save.
+/// Writes `text` as the whole file: a temporary beside it, fsync, rename, fsync
+/// of the folder, so that a crash leaves either the old file or the new one.
+void ReplaceFileDurably(const fs::path& file, const std::string& temp, const std::string& text) {
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        fsync(fd) != 0 || close(fd) != 0) {
+        std::perror("whole-file write");
+        std::exit(1);
+    }
+    if (rename(temp.c_str(), file.c_str()) != 0) {
+        std::perror("rename");
+        std::exit(1);
+    }
+    // The rename is durable only once the folder is synced.
+    const int dirFd = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fsync(dirFd);
+    close(dirFd);
+}
+
+/// The alternative: the whole key space in memory as one JSON object of typed
+/// values (what this game would write with its own JSON library), dumped and
+/// written out entirely on each save.
 class WholeFileStore {
 public:
     explicit WholeFileStore(fs::path file) : m_File(std::move(file)), m_Temp(m_File.string() + ".tmp") {}
 
-    void Set(const std::string& key, std::string value) { m_Values[key] = std::move(value); }
+    void SetInt(const std::string& key, int value) { m_Values[key] = value; }
+    void SetFloat(const std::string& key, float value) { m_Values[key] = value; }
+    void SetString(const std::string& key, const std::string& value) { m_Values[key] = value; }
+    void Save() { ReplaceFileDurably(m_File, m_Temp, m_Values.dump()); }
 
+private:
+    fs::path m_File;
+    std::string m_Temp;
+    vs::json::Json m_Values = vs::json::Json::object();
+};
+
+/// The floor under any whole-file format: plain "key<TAB>value" lines with no
+/// kinds and no escaping (it could not read back a text holding a line break).
+class PlainTextFileStore {
+public:
+    explicit PlainTextFileStore(fs::path file) : m_File(std::move(file)), m_Temp(m_File.string() + ".tmp") {}
+
+    void SetInt(const std::string& key, int value) { m_Values[key] = std::to_string(value); }
+    void SetFloat(const std::string& key, float value) { m_Values[key] = std::to_string(value); }
+    void SetString(const std::string& key, const std::string& value) { m_Values[key] = value; }
     void Save() {
         std::string text;
         text.reserve(64 * 1024);
@@ -180,20 +175,7 @@ public:
             text += value;
             text += '\n';
         }
-        const int fd = open(m_Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-            fsync(fd) != 0 || close(fd) != 0) {
-            std::perror("whole-file write");
-            std::exit(1);
-        }
-        if (rename(m_Temp.c_str(), m_File.c_str()) != 0) {
-            std::perror("rename");
-            std::exit(1);
-        }
-        // The rename is durable only once the folder is synced.
-        const int dirFd = open(m_File.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        fsync(dirFd);
-        close(dirFd);
+        ReplaceFileDurably(m_File, m_Temp, text);
     }
 
 private:
@@ -202,35 +184,79 @@ private:
     std::map<std::string, std::string> m_Values;
 };
 
-void BM_WholeFileRewrite(benchmark::State& state) {
-    const fs::path dir = MakeTempDir();
-    WholeFileStore store(dir / "prefs.txt");
-    for (int i = 0; i < kStoreKeys - kDocuments; ++i) {
-        store.Set(KeyName(i), std::to_string(1.0e6 * i));
+/// Applies one batch to a store and saves it; returns the milliseconds taken.
+template <typename Store>
+double TimedSave(Store& store, const SaveBatch& batch) {
+    const auto start = Clock::now();
+    for (const auto& [key, value] : batch.values) {
+        store.SetString(key, value);
     }
-    for (int d = 0; d < kDocuments; ++d) {
-        store.Set(DocumentKey(d), Document(d, 0));
+    for (const auto& [key, value] : batch.documents) {
+        store.SetString(key, value);
     }
     store.Save();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
-    std::vector<double> ms;
+void BM_SaveSideBySide(benchmark::State& state) {
+    const fs::path dir = MakeTempDir();
+    vs::PreferenceStore store;
+    store.Open(dir / "prefs.db");
+    FillMatureStore(store);
+    store.Save();
+    store.Checkpoint();
+    WholeFileStore wholeFile(dir / "prefs.json");
+    FillMatureStore(wholeFile);
+    wholeFile.Save();
+    PlainTextFileStore plainText(dir / "prefs.txt");
+    FillMatureStore(plainText);
+    plainText.Save();
+
     int generation = 0;
+    for (; generation < kWarmUpSaves; ++generation) {
+        const SaveBatch batch = MakeBatch(generation + 1);
+        TimedSave(store, batch);
+        store.WaitForBackgroundCheckpoints();
+    }
+    const std::uint64_t checkpointsBefore = store.BackgroundCheckpoints();
+
+    std::vector<double> storeMs, wholeFileMs, plainTextMs;
+    std::uintmax_t largestWal = 0;
     for (auto _ : state) {
         ++generation;
-        SaveBatch batch = MakeBatch(generation);
-        const auto start = Clock::now();
-        for (auto& [key, value] : batch.values) {
-            store.Set(key, std::move(value));
+        const SaveBatch batch = MakeBatch(generation);
+        // Each contender goes first in turn: whoever follows a save finds the disk
+        // still busy with it.
+        double storeTime = 0;
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((generation + turn) % 3) {
+                case 0:
+                    storeTime = TimedSave(store, batch);
+                    storeMs.push_back(storeTime);
+                    // The frames between two saves of the game, outside the measured time.
+                    store.WaitForBackgroundCheckpoints();
+                    break;
+                case 1:
+                    wholeFileMs.push_back(TimedSave(wholeFile, batch));
+                    break;
+                default:
+                    plainTextMs.push_back(TimedSave(plainText, batch));
+                    break;
+            }
         }
-        for (auto& [key, value] : batch.documents) {
-            store.Set(key, std::move(value));
-        }
-        store.Save();
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(elapsed);
-        ms.push_back(elapsed * 1e3);
+        state.SetIterationTime(storeTime / 1e3);
+        largestWal = std::max(largestWal, store.WalSize());
     }
-    Report(state, ms, g_WholeFile);
+    g_Store = Summarize(storeMs);
+    g_WholeFile = Summarize(wholeFileMs);
+    g_PlainText = Summarize(plainTextMs);
+    state.counters["store_median_ms"] = g_Store.medianMs;
+    state.counters["store_p99_ms"] = g_Store.p99Ms;
+    state.counters["json_file_median_ms"] = g_WholeFile.medianMs;
+    state.counters["text_file_median_ms"] = g_PlainText.medianMs;
+    state.counters["largest_wal_kb"] = static_cast<double>(largestWal) / 1024.0;
+    state.counters["checkpoints"] = static_cast<double>(store.BackgroundCheckpoints() - checkpointsBefore);
+    store.Close();
     fs::remove_all(dir);
 }
 
@@ -256,8 +282,7 @@ void BM_CheckpointAfterSaves(benchmark::State& state) {
     fs::remove_all(dir);
 }
 
-BENCHMARK(BM_StoreSave)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeFileRewrite)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSideBySide)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckpointAfterSaves)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -274,10 +299,16 @@ int main(int argc, char** argv) {
         std::printf("\nprefs save (%d keys, %d keys + %d documents per save):\n", kStoreKeys, kKeysPerSave,
                     kDocuments);
         std::printf("  store transaction   median %.3f ms   p99 %.3f ms\n", g_Store.medianMs, g_Store.p99Ms);
-        std::printf("  whole-file rewrite  median %.3f ms   p99 %.3f ms\n", g_WholeFile.medianMs,
-                    g_WholeFile.p99Ms);
+        std::printf("  whole-file rewrite  median %.3f ms   p99 %.3f ms   (one JSON object of typed values)\n",
+                    g_WholeFile.medianMs, g_WholeFile.p99Ms);
         std::printf("  ratio store / whole file: median %.2f   p99 %.2f   (goal: median < 1 ms, p99 < 2 ms, ratio <= 0.5)\n",
                     g_Store.medianMs / g_WholeFile.medianMs, g_Store.p99Ms / g_WholeFile.p99Ms);
+        if (g_PlainText.medianMs > 0) {
+            std::printf("  plain-text rewrite  median %.3f ms   p99 %.3f ms   (untyped, unescaped: the floor of any file format)\n",
+                        g_PlainText.medianMs, g_PlainText.p99Ms);
+            std::printf("  ratio store / plain text: median %.2f   p99 %.2f\n", g_Store.medianMs / g_PlainText.medianMs,
+                        g_Store.p99Ms / g_PlainText.p99Ms);
+        }
     }
     return 0;
 }

@@ -467,9 +467,11 @@ TEST_F(StoreFileTest, DamagedStoresAreMovedAside) {
         {"pages overwritten",
          [&](const fs::path& file) {
              makeStore(file);
+             // The middle half of the file: whole B-tree pages whatever the page size.
+             const auto size = static_cast<std::streamoff>(fs::file_size(file));
              std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-             io.seekp(4096 * 3);
-             io << std::string(4096 * 2, '\x5a');
+             io.seekp(size / 4);
+             io << std::string(static_cast<std::size_t>(size / 2), '\x5a');
          }},
         {"other table layout",
          [&](const fs::path& file) {

@@ -151,6 +151,10 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::pa
         const char* meaning;
     };
     static constexpr Step kSteps[] = {
+        // Only a new, empty file takes the page size. The whole store is a few
+        // dozen kilobytes: with 32 KB pages a save rewrites two or three pages
+        // instead of ten, which is fewer log frames, write calls and B-tree steps.
+        {"PRAGMA page_size=32768", nullptr, "cannot set the page size"},
         {"PRAGMA journal_mode=WAL", "wal", "cannot switch to write-ahead logging"},
         {"PRAGMA synchronous=FULL", nullptr, "cannot set synchronous=FULL"},
         {"PRAGMA wal_autocheckpoint=0", nullptr, "cannot turn automatic checkpoints off"},
