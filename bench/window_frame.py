@@ -4,11 +4,13 @@ country stage whose units are tapped to keep them working.
 
 Figures, each beside its goal:
   - process CPU time per frame, median and p99, with the software renderer
-    (SDL_RENDER_DRIVER=software, SDL_FRAMEBUFFER_ACCELERATION=0) and with the GL one
+    (the game's own choice under Xvfb, or SDL_RENDER_DRIVER=software) and with the GL
+    one (SDL_RENDER_DRIVER=opengl)
     (goal: median under 8 ms with the software renderer)
   - start to the first drawn frame of the main scene, warm rasterised-art cache
     (goal under 300 ms) and cold cache (goal under 1 s)
-  - peak memory, VmHWM (goal under 150 MB)
+  - peak memory, VmHWM, with the renderer the game chooses itself (goal under
+    150 MB), beside the software and the forced GL runs
   - CPU while minimised, over 10 s (goal under 1 % of a core)
 
 The full stage is played headless once (scripts/prepare_save.py, a few minutes of
@@ -141,7 +143,7 @@ def read_frames(path):
 class WindowRun:
     """One windowed game on a copy of a save, with its frame log."""
 
-    def __init__(self, binary, save, work, env_extra, quit_after, cache="copy"):
+    def __init__(self, binary, save, work, env_extra, quit_after, cache="copy", quiet=True):
         """`cache`: "copy" runs on a fresh copy of the save; "cold" and "warm" go on
         with the copy the previous run left, without or with its art cache."""
         self.data = os.path.join(work, "data")
@@ -152,7 +154,7 @@ class WindowRun:
             shutil.rmtree(os.path.join(self.data, "cache"), ignore_errors=True)
         self.log = os.path.join(work, "frames.log")
         env = dict(os.environ, VOLTSTACK_FRAME_LOG=self.log, **env_extra)
-        args = [binary, "--skip-title", "--quiet", "--data-dir", self.data]
+        args = [binary, "--skip-title", "--data-dir", self.data] + (["--quiet"] if quiet else [])
         if quit_after is not None:
             args += ["--screenshot", os.path.join(work, "last.png"), "--after", str(quit_after)]
         self.started = time.time()
@@ -161,6 +163,17 @@ class WindowRun:
 
     def frames(self):
         return read_frames(self.log)
+
+    def renderer(self):
+        """The renderer the game said it draws with (needs quiet=False)."""
+        try:
+            with open(os.path.join(self.data, "voltstack.log")) as log:
+                for line in log:
+                    if "Drawing with the " in line:
+                        return line.split("Drawing with the ", 1)[1].split()[0]
+        except OSError:
+            pass
+        return "unknown"
 
     def watch(self):
         self.peak = max(self.peak, peak_kb(self.process.pid))
@@ -179,8 +192,9 @@ class WindowRun:
 
 
 def frame_figures(binary, save, work, env_extra):
-    """Per-frame CPU ms of the main scene while the units are tapped, and the peak memory."""
-    run = WindowRun(binary, save, work, env_extra, quit_after=FRAME_RUN_SECONDS)
+    """Per-frame CPU ms of the main scene while the units are tapped, the peak memory
+    and the renderer the game chose."""
+    run = WindowRun(binary, save, work, env_extra, quit_after=FRAME_RUN_SECONDS, quiet=False)
     wid = find_window(run.process.pid)
     while run.process.poll() is None:
         run.watch()
@@ -190,11 +204,11 @@ def frame_figures(binary, save, work, env_extra):
     run.wait()
     main = [f for f in run.frames() if f[3] == "MainScene"]
     if not main:
-        return None, run.peak
+        return None, run.peak, run.renderer()
     first = main[0][0]
     cpu = [f[1] for f in main if f[0] - first >= WARM_UP_SECONDS]
     wall = [f[2] for f in main if f[0] - first >= WARM_UP_SECONDS]
-    return (cpu, wall), run.peak
+    return (cpu, wall), run.peak, run.renderer()
 
 
 def startup_ms(binary, save, work, warm):
@@ -261,9 +275,15 @@ def main():
         note(f"the stage did not reach {FULL_SHAFTS} shafts in the time allowed; measuring what it has")
 
     with tempfile.TemporaryDirectory(prefix="voltstack-wbench-") as work:
-        software = {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
-        soft, soft_peak = frame_figures(binary, save, work, software)
-        gl, gl_peak = frame_figures(binary, save, work, {})
+        # As a player starts it: the game picks its renderer (software where GL
+        # would run on the CPU, as under Xvfb); then GL forced, for comparison.
+        chosen, chosen_peak, chosen_name = frame_figures(binary, save, work, {})
+        gl, gl_peak, _ = frame_figures(binary, save, work, {"SDL_RENDER_DRIVER": "opengl"})
+        if chosen_name == "software":
+            soft, soft_peak = chosen, chosen_peak
+        else:
+            software = {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
+            soft, soft_peak, _ = frame_figures(binary, save, work, software)
         # The cold runs leave the art cache behind for the warm ones.
         cold = [startup_ms(binary, save, work, warm=False) for _ in range(STARTUP_RUNS)]
         warm = [startup_ms(binary, save, work, warm=True) for _ in range(STARTUP_RUNS)]
@@ -288,9 +308,9 @@ def main():
             continue
         best = statistics.median(values)
         figure(f"{name} (median of {len(values)})", best, "ms", f"< {goal:.0f} ms", best < goal)
-    peak_mb = max(soft_peak, gl_peak) / 1024.0
-    figure("peak memory VmHWM (GL / software runs)", peak_mb, "MB", "< 150 MB", peak_mb < 150.0)
-    print(f"    software run {soft_peak / 1024.0:.1f} MB, GL run {gl_peak / 1024.0:.1f} MB")
+    peak_mb = chosen_peak / 1024.0
+    figure(f"peak memory VmHWM (renderer chosen: {chosen_name})", peak_mb, "MB", "< 150 MB", peak_mb < 150.0)
+    print(f"    software run {soft_peak / 1024.0:.1f} MB, GL run (SDL_RENDER_DRIVER=opengl) {gl_peak / 1024.0:.1f} MB")
     if idle is None:
         note(f"minimised: could not measure ({how})")
     else:

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/window/FrameLog.h"
+#include "platform/window/RendererChoice.h"
 #include "platform/window/ScreenCapture.h"
 
 namespace vs {
@@ -18,6 +21,9 @@ namespace vs {
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::string title;
+    int width = 0;
+    int height = 0;
     bool software = false;
     bool paused = false;
     bool focused = true;
@@ -52,6 +58,40 @@ bool Window::DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, without pulling in the GL headers
+
+/// The GL_RENDERER text of the context the renderer just made current, or "".
+std::string CurrentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+bool Window::CreateSdlWindow() {
+    m_Impl->window = SDL_CreateWindow(m_Impl->title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      m_Impl->width, m_Impl->height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Impl->window) {
+        log::Error("WINDOW", "SDL could not open a window: {}", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_Impl->window, 270, 480);
+    return true;
+}
+
+bool Window::CreateSoftwareRenderer() {
+    // Present through shared memory: letting SDL upload the frame through GL
+    // again would cost more CPU than drawing it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_SOFTWARE);
+    m_Impl->software = m_Impl->renderer != nullptr;
+    return m_Impl->renderer != nullptr;
+}
+
 bool Window::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Error("WINDOW", "SDL could not start video: {}", SDL_GetError());
@@ -60,18 +100,45 @@ bool Window::Open(const std::string& title, int width, int height) {
     // A touch screen sends finger events; the mouse stays the mouse (no doubled taps).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    m_Impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!m_Impl->window) {
-        log::Error("WINDOW", "SDL could not open a window: {}", SDL_GetError());
-        return false;
+    m_Impl->title = title;
+    m_Impl->width = width;
+    m_Impl->height = height;
+    if (!CreateSdlWindow()) return false;
+
+    const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool driverRequested = requested != nullptr && *requested != '\0';
+    switch (ChooseRendererPlan(driverRequested, !driverRequested && RenderDeviceFound())) {
+        case RendererPlan::AsRequested:
+            m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+            break;
+        case RendererPlan::Software:
+            log::Info("WINDOW", "No graphics device under /dev/dri: drawing in software");
+            CreateSoftwareRenderer();
+            break;
+        case RendererPlan::Accelerated: {
+            m_Impl->renderer =
+                SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            SDL_RendererInfo info;
+            if (m_Impl->renderer && SDL_GetRendererInfo(m_Impl->renderer, &info) == 0 &&
+                std::string_view(info.name).rfind("opengl", 0) == 0) {
+                const std::string glRenderer = CurrentGlRenderer();
+                if (IsSoftwareRasterizer(glRenderer)) {
+                    // A fresh window without GL, so that the driver can be let go.
+                    log::Info("WINDOW", "GL runs on the CPU here ({}): drawing in software", glRenderer);
+                    SDL_DestroyRenderer(m_Impl->renderer);
+                    m_Impl->renderer = nullptr;
+                    SDL_DestroyWindow(m_Impl->window);
+                    m_Impl->window = nullptr;
+                    if (!CreateSdlWindow()) return false;
+                    CreateSoftwareRenderer();
+                }
+            }
+            break;
+        }
     }
-    SDL_SetWindowMinimumSize(m_Impl->window, 270, 480);
-    m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m_Impl->renderer) {
         log::Warning("WINDOW", "No accelerated renderer ({}), using the software one", SDL_GetError());
-        m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_SOFTWARE);
-        m_Impl->software = true;
+        CreateSoftwareRenderer();
     }
     if (!m_Impl->renderer) {
         log::Error("WINDOW", "SDL could not create a renderer: {}", SDL_GetError());

@@ -33,8 +33,10 @@ public:
     /// True when a display can be reached (DISPLAY or WAYLAND_DISPLAY is set).
     [[nodiscard]] static bool DisplayAvailable();
 
-    /// Opens the window; false (with a log line) when SDL cannot. Prefers the
-    /// accelerated renderer and falls back to the software one.
+    /// Opens the window; false (with a log line) when SDL cannot. Draws with the
+    /// renderer SDL_RENDER_DRIVER names; otherwise with the accelerated one where
+    /// a graphics device renders, and with the software one where there is none
+    /// or GL turns out to run on the CPU (or the accelerated one cannot start).
     bool Open(const std::string& title, int width, int height);
     /// Runs frames until the window is closed or the engine quits.
     void Run(Engine& engine);
@@ -73,6 +75,8 @@ public:
 private:
     struct Impl;
     void HandleEvent(const SDL_Event& event, Engine& engine, bool& running);
+    bool CreateSdlWindow();
+    bool CreateSoftwareRenderer();
     std::unique_ptr<Impl> m_Impl;
     std::function<void()> m_Drawer;
     std::function<void(const SDL_Event&)> m_EventHandler;
