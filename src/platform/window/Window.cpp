@@ -84,11 +84,21 @@ bool Window::CreateSdlWindow() {
 }
 
 bool Window::CreateSoftwareRenderer() {
-    // Present through shared memory: letting SDL upload the frame through GL
-    // again would cost more CPU than drawing it.
+    // Present through the video system's own framebuffer (shared memory on X11):
+    // letting SDL upload the frame through GL again would cost more CPU than
+    // drawing it. Where there is no such framebuffer (Wayland), SDL's own choice.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_Impl->renderer) {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
     m_Impl->software = m_Impl->renderer != nullptr;
+    return m_Impl->renderer != nullptr;
+}
+
+bool Window::CreateAcceleratedRenderer() {
+    m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     return m_Impl->renderer != nullptr;
 }
 
@@ -113,11 +123,13 @@ bool Window::Open(const std::string& title, int width, int height) {
             break;
         case RendererPlan::Software:
             log::Info("WINDOW", "No graphics device under /dev/dri: drawing in software");
-            CreateSoftwareRenderer();
+            if (!CreateSoftwareRenderer()) {
+                log::Warning("WINDOW", "The software renderer cannot start ({}); trying GL", SDL_GetError());
+                CreateAcceleratedRenderer();
+            }
             break;
         case RendererPlan::Accelerated: {
-            m_Impl->renderer =
-                SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            CreateAcceleratedRenderer();
             SDL_RendererInfo info;
             if (m_Impl->renderer && SDL_GetRendererInfo(m_Impl->renderer, &info) == 0 &&
                 std::string_view(info.name).rfind("opengl", 0) == 0) {
@@ -130,14 +142,18 @@ bool Window::Open(const std::string& title, int width, int height) {
                     SDL_DestroyWindow(m_Impl->window);
                     m_Impl->window = nullptr;
                     if (!CreateSdlWindow()) return false;
-                    CreateSoftwareRenderer();
+                    if (!CreateSoftwareRenderer()) {
+                        log::Warning("WINDOW", "The software renderer cannot start ({}); GL it is",
+                                     SDL_GetError());
+                        CreateAcceleratedRenderer();
+                    }
                 }
             }
             break;
         }
     }
     if (!m_Impl->renderer) {
-        log::Warning("WINDOW", "No accelerated renderer ({}), using the software one", SDL_GetError());
+        log::Warning("WINDOW", "No renderer has started yet ({}); trying the software one", SDL_GetError());
         CreateSoftwareRenderer();
     }
     if (!m_Impl->renderer) {

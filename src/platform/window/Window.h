@@ -77,6 +77,7 @@ private:
     void HandleEvent(const SDL_Event& event, Engine& engine, bool& running);
     bool CreateSdlWindow();
     bool CreateSoftwareRenderer();
+    bool CreateAcceleratedRenderer();
     std::unique_ptr<Impl> m_Impl;
     std::function<void()> m_Drawer;
     std::function<void(const SDL_Event&)> m_EventHandler;
