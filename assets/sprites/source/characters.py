@@ -198,29 +198,31 @@ def cargador_frame(i, kind, loaded):
     pile = batteries_pile(tx - 6, 108) if loaded else ""
     return body_ + cart + pile
 
+# (file stem, frames, canvas, pivot, catalogue text) for every animated character sprite.
+MINER = (W, H, "bottom centre (90, 160)")
+CARGADOR = (CW, CH, "bottom centre (90, 140)")
+ANIMATIONS = [
+    ("miner_run", lambda: run_frames(False), MINER,
+     "Miner walking right, carrying a battery; frames 0-3 loop."),
+    ("miner_fastrun", lambda: run_frames(True), MINER,
+     "Miner running fast (leaning, speed lines) with a battery; frames 0-3."),
+    ("miner_idle", lambda: idle_frames(), MINER,
+     "Miner standing, breathing; frame 1 blinks."),
+    ("miner_fastidle", lambda: idle_frames(True), MINER,
+     "Miner standing while the speed-up runs (crackling bolts); frames 0-1."),
+    ("miner_work", lambda: work_frames(), MINER,
+     "Miner swinging a pickaxe to the right: raise, overhead, strike (sparks), recoil."),
+    ("cargador_walk", lambda: [cargador_frame(i, "walk", False) for i in range(4)], CARGADOR,
+     "Cargador pushing an empty trolley to the right; frames 0-3."),
+    ("cargador_walkloaded", lambda: [cargador_frame(i, "walk", True) for i in range(4)], CARGADOR,
+     "Cargador pushing a trolley piled with batteries; frames 0-3."),
+    ("cargador_idle", lambda: [cargador_frame(i, "idle", False) for i in range(2)], CARGADOR,
+     "Cargador waiting behind the empty trolley; frame 1 blinks."),
+]
+
 def build():
-    for i, b in enumerate(run_frames(False)):
-        write(f"characters/miner_run_{i}.svg", W, H, b, "bottom centre (90, 160)",
-              "Miner walking right, carrying a battery; frames 0-3 loop.", blur=2.5)
-    for i, b in enumerate(run_frames(True)):
-        write(f"characters/miner_fastrun_{i}.svg", W, H, b, "bottom centre (90, 160)",
-              "Miner running fast (leaning, speed lines) with a battery; frames 0-3.", blur=2.5)
-    for i, b in enumerate(idle_frames()):
-        write(f"characters/miner_idle_{i}.svg", W, H, b, "bottom centre (90, 160)",
-              "Miner standing, breathing; frame 1 blinks.", blur=2.5)
-    for i, b in enumerate(idle_frames(True)):
-        write(f"characters/miner_fastidle_{i}.svg", W, H, b, "bottom centre (90, 160)",
-              "Miner standing while the speed-up runs (crackling bolts); frames 0-1.", blur=2.5)
-    for i, b in enumerate(work_frames()):
-        write(f"characters/miner_work_{i}.svg", W, H, b, "bottom centre (90, 160)",
-              "Miner swinging a pickaxe to the right: raise, overhead, strike (sparks), recoil.", blur=2.5)
-    for i in range(4):
-        write(f"characters/cargador_walk_{i}.svg", CW, CH, cargador_frame(i, "walk", False), "bottom centre (90, 140)",
-              "Cargador pushing an empty trolley to the right; frames 0-3.", blur=2.5)
-        write(f"characters/cargador_walkloaded_{i}.svg", CW, CH, cargador_frame(i, "walk", True), "bottom centre (90, 140)",
-              "Cargador pushing a trolley piled with batteries; frames 0-3.", blur=2.5)
-    for i in range(2):
-        write(f"characters/cargador_idle_{i}.svg", CW, CH, cargador_frame(i, "idle", False), "bottom centre (90, 140)",
-              "Cargador waiting behind the empty trolley; frame 1 blinks.", blur=2.5)
+    for stem, frames, (w, h, pivot), what in ANIMATIONS:
+        for i, b in enumerate(frames()):
+            write(f"characters/{stem}_{i}.svg", w, h, b, pivot, what, blur=2.5)
     write("characters/cargador_batteries.svg", CW, CH, batteries_pile(98, 108), "bottom centre (90, 140)",
           "The \"Batteries\" load alone, drawn at the trolley deck of the cargador frames (same canvas).")
