@@ -9,12 +9,13 @@ Goals: under 3 s of wall time and under 100 MB.
 Usage: bench/bot_play.py [BUILD_DIR] [GAME_SECONDS]
 """
 
-import json
 import os
-import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+from prepare_save import Game  # noqa: E402
 
 
 def main() -> int:
@@ -25,15 +26,8 @@ def main() -> int:
         print(f"bot_play: no game at {binary}; build it first (make bench)")
         return 0
     with tempfile.TemporaryDirectory(prefix="voltstack-bot-") as data:
-        game = subprocess.Popen(
-            [binary, "--headless", "--control", "--quiet", "--data-dir", data,
-             "--seed", "1", "--start-time", "12/22/2026 09:00:00"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-
-        def send(request):
-            game.stdin.write(json.dumps(request) + "\n")
-            game.stdin.flush()
-            return json.loads(game.stdout.readline())
+        game = Game(binary, data)
+        send = game.send
 
         started = time.perf_counter()
         built = 0
@@ -42,21 +36,17 @@ def main() -> int:
             while send({"cmd": "build_shaft", "pay": "cash"}).get("built"):
                 built += 1
             state = send({"cmd": "state"})
-            for shaft in state["shafts"]:
-                send({"cmd": "tap", "target": "shaft", "index": shaft["id"]})
-            send({"cmd": "tap", "target": "elevator"})
-            send({"cmd": "tap", "target": "warehouse"})
-            send({"cmd": "advance", "seconds": 5.0 - 0.05 * (len(state["shafts"]) + 2)})
+            spent = game.tap_all(state)
+            send({"cmd": "advance", "seconds": 5.0 - spent})
             t += 5.0
         state = send({"cmd": "state"})
         wall = time.perf_counter() - started
         peak_kb = 0
-        with open(f"/proc/{game.pid}/status") as status:
+        with open(f"/proc/{game.process.pid}/status") as status:
             for line in status:
                 if line.startswith("VmHWM:"):
                     peak_kb = int(line.split()[1])
-        send({"cmd": "quit"})
-        game.wait(timeout=30)
+        game.quit()
 
     print(f"bot_play: {game_seconds:.0f} game seconds in {wall:.2f} s of wall time (goal: under 3 s)")
     print(f"bot_play: cash reached {state['cash']:.6g}, shafts {len(state['shafts'])} "
