@@ -295,7 +295,8 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_Store.medianMs > 0 && g_WholeFile.medianMs > 0) {
+    // The three summaries are filled together, by the side-by-side benchmark.
+    if (g_Store.medianMs > 0) {
         std::printf("\nprefs save (%d keys, %d keys + %d documents per save):\n", kStoreKeys, kKeysPerSave,
                     kDocuments);
         std::printf("  store transaction   median %.3f ms   p99 %.3f ms\n", g_Store.medianMs, g_Store.p99Ms);
@@ -303,12 +304,10 @@ int main(int argc, char** argv) {
                     g_WholeFile.medianMs, g_WholeFile.p99Ms);
         std::printf("  ratio store / whole file: median %.2f   p99 %.2f   (goal: median < 1 ms, p99 < 2 ms, ratio <= 0.5)\n",
                     g_Store.medianMs / g_WholeFile.medianMs, g_Store.p99Ms / g_WholeFile.p99Ms);
-        if (g_PlainText.medianMs > 0) {
-            std::printf("  plain-text rewrite  median %.3f ms   p99 %.3f ms   (untyped, unescaped: the floor of any file format)\n",
-                        g_PlainText.medianMs, g_PlainText.p99Ms);
-            std::printf("  ratio store / plain text: median %.2f   p99 %.2f\n", g_Store.medianMs / g_PlainText.medianMs,
-                        g_Store.p99Ms / g_PlainText.p99Ms);
-        }
+        std::printf("  plain-text rewrite  median %.3f ms   p99 %.3f ms   (untyped, unescaped: the floor of any file format)\n",
+                    g_PlainText.medianMs, g_PlainText.p99Ms);
+        std::printf("  ratio store / plain text: median %.2f   p99 %.2f\n", g_Store.medianMs / g_PlainText.medianMs,
+                    g_Store.p99Ms / g_PlainText.p99Ms);
     }
     return 0;
 }
