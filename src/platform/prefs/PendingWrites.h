@@ -15,7 +15,8 @@ namespace vs::detail {
 /// The kind column: which of the three value kinds a row holds.
 enum class ValueKind : int { Int = 1, Float = 2, String = 3 };
 
-/// One pending change of a key: a new value of some kind, or its removal.
+/// A key's value of some kind, or its absence (`deleted`): a pending change, or a
+/// row as the file holds it.
 struct PendingValue {
     bool deleted = false;
     ValueKind kind = ValueKind::Int;

@@ -1,7 +1,6 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <limits>
-#include <optional>
 #include <system_error>
 
 #include "platform/log/Log.h"
@@ -58,31 +57,6 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     return true;
 }
 
-namespace {
-/// The remembered answer for `key`, asking the file once.
-template <typename Map, typename Ask>
-auto Remember(Map& answers, std::string_view key, Ask ask) -> typename Map::mapped_type {
-    if (auto it = answers.find(key); it != answers.end()) return it->second;
-    auto answer = ask();
-    answers.emplace(std::string(key), answer);
-    return answer;
-}
-}  // namespace
-
-void PreferenceStore::SavedAnswers::Forget(std::string_view key) {
-    if (auto it = integers.find(key); it != integers.end()) integers.erase(it);
-    if (auto it = reals.find(key); it != reals.end()) reals.erase(it);
-    if (auto it = texts.find(key); it != texts.end()) texts.erase(it);
-    if (auto it = present.find(key); it != present.end()) present.erase(it);
-}
-
-void PreferenceStore::SavedAnswers::Clear() {
-    integers.clear();
-    reals.clear();
-    texts.clear();
-    present.clear();
-}
-
 void PreferenceStore::Close() {
     std::lock_guard lock(m_Mutex);
     CloseLocked();
@@ -90,7 +64,7 @@ void PreferenceStore::Close() {
 }
 
 void PreferenceStore::CloseLocked() {
-    m_Saved.Clear();
+    m_Saved.clear();
     if (!m_Db) {
         return;
     }
@@ -98,16 +72,14 @@ void PreferenceStore::CloseLocked() {
     // The worker ends first, so the last checkpoint runs alone and the worker's
     // connection is not the one that closes the file.
     m_Worker.reset();
-    if (!m_Db->IsInMemory()) {
-        m_Db->Checkpoint();
-    }
+    m_Db->Checkpoint();  // nothing to do in memory
     m_Db.reset();
     m_File.clear();
 }
 
 void PreferenceStore::OpenInMemoryLocked() {
     m_Pending.Clear();
-    m_Saved.Clear();
+    m_Saved.clear();
     m_Db = detail::StoreDatabase::InMemory();
     m_File.clear();
 }
@@ -137,48 +109,46 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     m_Pending.SetText(key, value);
 }
 
+const detail::PendingValue& PreferenceStore::ValueLocked(std::string_view key) const {
+    if (const auto* pending = m_Pending.Find(key)) {
+        return *pending;
+    }
+    auto saved = m_Saved.find(key);
+    if (saved == m_Saved.end()) {
+        saved = m_Saved.emplace(std::string(key), m_Db->ReadValue(key)).first;
+    }
+    return saved->second;
+}
+
 int PreferenceStore::GetInt(std::string_view key) const {
     std::lock_guard lock(m_Mutex);
-    std::optional<std::int64_t> value;
-    if (const auto* pending = m_Pending.Find(key)) {
-        if (!pending->deleted && pending->kind == detail::ValueKind::Int) {
-            value = pending->integer;
-        }
-    } else {
-        value = Remember(m_Saved.integers, key, [&] { return m_Db->ReadInteger(key); });
-    }
+    const auto& value = ValueLocked(key);
     // Only this store writes the file; a value out of range was put there by hand.
-    if (!value || *value < std::numeric_limits<int>::min() ||
-        *value > std::numeric_limits<int>::max()) {
+    if (value.deleted || value.kind != detail::ValueKind::Int ||
+        value.integer < std::numeric_limits<int>::min() ||
+        value.integer > std::numeric_limits<int>::max()) {
         return 0;
     }
-    return static_cast<int>(*value);
+    return static_cast<int>(value.integer);
 }
 
 float PreferenceStore::GetFloat(std::string_view key) const {
     std::lock_guard lock(m_Mutex);
-    if (const auto* pending = m_Pending.Find(key)) {
-        const bool real = !pending->deleted && pending->kind == detail::ValueKind::Float;
-        return real ? static_cast<float>(pending->real) : 0.0f;
-    }
-    return static_cast<float>(Remember(m_Saved.reals, key, [&] { return m_Db->ReadReal(key); }).value_or(0.0));
+    const auto& value = ValueLocked(key);
+    const bool real = !value.deleted && value.kind == detail::ValueKind::Float;
+    return real ? static_cast<float>(value.real) : 0.0f;
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
     std::lock_guard lock(m_Mutex);
-    if (const auto* pending = m_Pending.Find(key)) {
-        const bool text = !pending->deleted && pending->kind == detail::ValueKind::String;
-        return text ? pending->text : std::string();
-    }
-    return Remember(m_Saved.texts, key, [&] { return m_Db->ReadText(key); }).value_or(std::string());
+    const auto& value = ValueLocked(key);
+    const bool text = !value.deleted && value.kind == detail::ValueKind::String;
+    return text ? value.text : std::string();
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
     std::lock_guard lock(m_Mutex);
-    if (const auto* pending = m_Pending.Find(key)) {
-        return !pending->deleted;
-    }
-    return Remember(m_Saved.present, key, [&] { return m_Db->Has(key); });
+    return !ValueLocked(key).deleted;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
@@ -200,9 +170,9 @@ bool PreferenceStore::Save() {
         return false;
     }
     if (m_Pending.ClearsAll()) {
-        m_Saved.Clear();
+        m_Saved.clear();
     } else {
-        for (const auto& [key, change] : m_Pending.Changes()) m_Saved.Forget(key);
+        for (const auto& [key, change] : m_Pending.Changes()) m_Saved.erase(key);
     }
     m_Pending.Clear();
     if (m_Worker) {
@@ -221,10 +191,10 @@ bool PreferenceStore::Checkpoint() {
     if (!m_Pending.Empty()) {
         return false;
     }
-    if (!m_Worker) {
-        return m_Db->Checkpoint();
+    std::unique_lock<std::mutex> hold;
+    if (m_Worker) {
+        hold = m_Worker->HoldOff();
     }
-    const auto hold = m_Worker->HoldOff();
     return m_Db->Checkpoint();
 }
 

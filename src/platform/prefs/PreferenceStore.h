@@ -12,7 +12,6 @@
 #include <memory>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,22 +89,16 @@ public:
 private:
     void OpenInMemoryLocked();
     void CloseLocked();
+    /// What the game sees under `key`: its pending change, else the saved row.
+    [[nodiscard]] const detail::PendingValue& ValueLocked(std::string_view key) const;
 
     const CheckpointPolicy m_Policy;
     mutable std::mutex m_Mutex;
     std::unique_ptr<detail::StoreDatabase> m_Db;
     detail::PendingWrites m_Pending;
-    /// What the file answered for keys read since their last save: the game reads
-    /// some flags every frame, and a query costs file locks each time.
-    struct SavedAnswers {
-        std::map<std::string, std::optional<std::int64_t>, std::less<>> integers;
-        std::map<std::string, std::optional<double>, std::less<>> reals;
-        std::map<std::string, std::optional<std::string>, std::less<>> texts;
-        std::map<std::string, bool, std::less<>> present;
-        void Forget(std::string_view key);
-        void Clear();
-    };
-    mutable SavedAnswers m_Saved;
+    /// The saved rows of keys read since their last save (absent ones as deleted):
+    /// the game reads some flags every frame, and a query costs file locks each time.
+    mutable std::map<std::string, detail::PendingValue, std::less<>> m_Saved;
     std::unique_ptr<detail::CheckpointWorker> m_Worker;  // null in memory or when it could not start
     std::filesystem::path m_File;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -85,7 +86,6 @@ std::optional<std::string> QueryFirstText(sqlite3* connection, const char* sql, 
 struct StoreDatabase::Statements {
     StatementPtr upsert;
     StatementPtr select;
-    StatementPtr exists;
     StatementPtr remove;
     StatementPtr removeAll;
     StatementPtr begin;
@@ -212,7 +212,6 @@ bool StoreDatabase::Prepare(std::string& reason) {
     Statements& s = *m_Statements;
     return prepare(s.upsert, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)") &&
            prepare(s.select, "SELECT kind, value FROM prefs WHERE key = ?1") &&
-           prepare(s.exists, "SELECT 1 FROM prefs WHERE key = ?1") &&
            prepare(s.remove, "DELETE FROM prefs WHERE key = ?1") &&
            prepare(s.removeAll, "DELETE FROM prefs") &&
            prepare(s.begin, "BEGIN IMMEDIATE") && prepare(s.commit, "COMMIT") &&
@@ -231,52 +230,36 @@ bool StoreDatabase::StepDone(sqlite3_stmt* statement, std::string_view what) {
 
 bool StoreDatabase::InTransaction() const { return sqlite3_get_autocommit(m_Connection) == 0; }
 
-bool StoreDatabase::SelectRow(std::string_view key, ValueKind kind) {
+PendingValue StoreDatabase::ReadValue(std::string_view key) {
     sqlite3_stmt* statement = m_Statements->select.get();
+    ResetOnExit reset(statement);
     BindKey(statement, key);
+    PendingValue row;
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW) {
         if (rc != SQLITE_DONE) {
             log::Error(kTag, "reading key {} failed: {}", key, sqlite3_errmsg(m_Connection));
         }
-        return false;
+        row.deleted = true;
+        return row;
     }
-    return sqlite3_column_int(statement, 0) == static_cast<int>(kind);
-}
-
-std::optional<std::int64_t> StoreDatabase::ReadInteger(std::string_view key) {
-    ResetOnExit reset(m_Statements->select.get());
-    if (!SelectRow(key, ValueKind::Int)) {
-        return std::nullopt;
+    // A kind number this store never writes reads as present with no value of any kind.
+    row.kind = static_cast<ValueKind>(sqlite3_column_int(statement, 0));
+    switch (row.kind) {
+        case ValueKind::Int:
+            row.integer = sqlite3_column_int64(statement, 1);
+            break;
+        case ValueKind::Float:
+            row.real = sqlite3_column_double(statement, 1);
+            break;
+        case ValueKind::String:
+            if (const auto* text = sqlite3_column_text(statement, 1)) {
+                row.text.assign(reinterpret_cast<const char*>(text),
+                                static_cast<std::size_t>(sqlite3_column_bytes(statement, 1)));
+            }
+            break;
     }
-    return sqlite3_column_int64(m_Statements->select.get(), 1);
-}
-
-std::optional<double> StoreDatabase::ReadReal(std::string_view key) {
-    ResetOnExit reset(m_Statements->select.get());
-    if (!SelectRow(key, ValueKind::Float)) {
-        return std::nullopt;
-    }
-    return sqlite3_column_double(m_Statements->select.get(), 1);
-}
-
-std::optional<std::string> StoreDatabase::ReadText(std::string_view key) {
-    ResetOnExit reset(m_Statements->select.get());
-    if (!SelectRow(key, ValueKind::String)) {
-        return std::nullopt;
-    }
-    sqlite3_stmt* statement = m_Statements->select.get();
-    const auto* text = sqlite3_column_text(statement, 1);
-    const int size = sqlite3_column_bytes(statement, 1);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
-                : std::string();
-}
-
-bool StoreDatabase::Has(std::string_view key) {
-    sqlite3_stmt* statement = m_Statements->exists.get();
-    ResetOnExit reset(statement);
-    BindKey(statement, key);
-    return sqlite3_step(statement) == SQLITE_ROW;
+    return row;
 }
 
 bool StoreDatabase::ApplyChange(const std::string& key, const PendingValue& change) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,11 +43,9 @@ public:
     StoreDatabase(const StoreDatabase&) = delete;
     StoreDatabase& operator=(const StoreDatabase&) = delete;
 
-    /// The value under `key` when it exists and holds that kind.
-    [[nodiscard]] std::optional<std::int64_t> ReadInteger(std::string_view key);
-    [[nodiscard]] std::optional<double> ReadReal(std::string_view key);
-    [[nodiscard]] std::optional<std::string> ReadText(std::string_view key);
-    [[nodiscard]] bool Has(std::string_view key);
+    /// The saved row under `key`: its kind and value, or `deleted` when there is none
+    /// (or it could not be read, which is logged).
+    [[nodiscard]] PendingValue ReadValue(std::string_view key);
 
     /// Applies `writes` (DeleteAll first, then each change) in one transaction and
     /// returns once it is durable. On failure nothing of it is kept in the file, the
@@ -71,8 +68,6 @@ private:
     void Rollback();
     bool ApplyChange(const std::string& key, const PendingValue& change);
     bool StepDone(sqlite3_stmt* statement, std::string_view what);
-    /// Positions the select statement on `key`'s row of `kind`; false when there is none.
-    bool SelectRow(std::string_view key, ValueKind kind);
 
     sqlite3* m_Connection = nullptr;
     bool m_InMemory = false;
