@@ -20,7 +20,7 @@ enum class Level { Info, Warning, Error };
 /// Safe to call again (for example once the data folder is known).
 void Init(const std::filesystem::path& file = {});
 
-/// Switches every line off (true) or on again (false).
+/// Switches every line on (true) or off (false); captures still collect them.
 void SetEnabled(bool enabled);
 [[nodiscard]] bool IsEnabled();
 
