@@ -9,6 +9,7 @@ namespace vs {
 
 namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float ExtentAlong(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 
 bool Takes(const Behaviour* b) { return b && b->enabled() && b->gameObject().activeInHierarchy(); }
 
@@ -32,7 +33,7 @@ void PlaceAlong(RectTransform& child, int axis, float pos, const float* size) {
         child.anchorMin.y = child.anchorMax.y = 1.0f;
     }
     if (size) At(child.sizeDelta, axis) = *size;
-    const float extent = axis == 0 ? child.rect().width : child.rect().height;
+    const float extent = ExtentAlong(child.rect(), axis);
     if (axis == 0) {
         child.anchoredPosition.x = pos + extent * child.pivot.x;
     } else {
@@ -79,20 +80,32 @@ LayoutSizes UsedSizes(const RectTransform& child, int axis, bool control, bool e
     if (control) {
         s = LayoutGroup::ChildSizes(child.gameObject(), axis);
     } else {
-        const float size = axis == 0 ? child.rect().width : child.rect().height;
-        s.min = s.preferred = size;
+        s.min = s.preferred = ExtentAlong(child.rect(), axis);
     }
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
 }
 }  // namespace
 
-LayoutSizes LayoutGroup::SizesAlong(int axis) const {
-    const auto children = LaidOutChildren();
-    LayoutSizes total;
-    const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+float LayoutGroup::PaddingStart(int axis) const { return axis == 0 ? padding.left : padding.top; }
+
+float LayoutGroup::PaddingAlong(int axis) const {
+    return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+}
+
+std::vector<LayoutSizes> LayoutGroup::UsedSizesAlong(const std::vector<RectTransform*>& children,
+                                                     int axis) const {
+    std::vector<LayoutSizes> sizes;
+    sizes.reserve(children.size());
     for (const RectTransform* child : children) {
-        const LayoutSizes s = UsedSizes(*child, axis, controls(axis), expands(axis));
+        sizes.push_back(UsedSizes(*child, axis, controls(axis), expands(axis)));
+    }
+    return sizes;
+}
+
+LayoutSizes LayoutGroup::Total(const std::vector<LayoutSizes>& sizes, int axis) const {
+    LayoutSizes total;
+    for (const LayoutSizes& s : sizes) {
         if (axis == m_Axis) {
             total.min += s.min;
             total.preferred += s.preferred;
@@ -103,15 +116,18 @@ LayoutSizes LayoutGroup::SizesAlong(int axis) const {
             total.flexible = std::max(total.flexible, s.flexible);
         }
     }
-    if (axis == m_Axis && children.size() > 1) {
-        const float gaps = spacing * static_cast<float>(children.size() - 1);
+    if (axis == m_Axis && sizes.size() > 1) {
+        const float gaps = spacing * static_cast<float>(sizes.size() - 1);
         total.min += gaps;
         total.preferred += gaps;
     }
+    const float pad = PaddingAlong(axis);
     total.min += pad;
     total.preferred += pad;
     return total;
 }
+
+LayoutSizes LayoutGroup::SizesAlong(int axis) const { return Total(UsedSizesAlong(LaidOutChildren(), axis), axis); }
 
 void LayoutGroup::SetLayout() {
     RectTransform* own = GetComponent<RectTransform>();
@@ -123,13 +139,14 @@ void LayoutGroup::SetLayout() {
     const auto children = LaidOutChildren();
     const Rect area = own->rect();
 
-    // Along the group's axis.
+    // Along the group's axis. Placing a child changes only that child, so the
+    // sizes asked once before placing hold for the whole pass.
     {
         const int axis = m_Axis;
-        const float padStart = axis == 0 ? padding.left : padding.top;
-        const float inner = (axis == 0 ? area.width : area.height) - (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
-        const LayoutSizes total = SizesAlong(axis);
-        const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+        const float pad = PaddingAlong(axis);
+        const float inner = ExtentAlong(area, axis) - pad;
+        const std::vector<LayoutSizes> sizes = UsedSizesAlong(children, axis);
+        const LayoutSizes total = Total(sizes, axis);
         const float totalMin = total.min - pad, totalPreferred = total.preferred - pad;
         float lerp = 1.0f, flexShare = 0.0f;
         if (inner < totalPreferred) {
@@ -137,29 +154,28 @@ void LayoutGroup::SetLayout() {
         } else if (total.flexible > 0.0f) {
             flexShare = (inner - totalPreferred) / total.flexible;
         }
-        float pos = padStart;
+        float pos = PaddingStart(axis);
         if (flexShare == 0.0f && inner > totalPreferred) pos += (inner - totalPreferred) * AlignFraction(childAlignment, axis);
-        for (RectTransform* child : children) {
-            const LayoutSizes s = UsedSizes(*child, axis, controls(axis), expands(axis));
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const LayoutSizes& s = sizes[i];
             const float room = s.min + (s.preferred - s.min) * lerp + s.flexible * flexShare;
             if (controls(axis)) {
-                PlaceAlong(*child, axis, pos, &room);
+                PlaceAlong(*children[i], axis, pos, &room);
             } else {
-                PlaceAlong(*child, axis, pos + (room - s.preferred) * AlignFraction(childAlignment, axis), nullptr);
+                PlaceAlong(*children[i], axis, pos + (room - s.preferred) * AlignFraction(childAlignment, axis), nullptr);
             }
             pos += room + spacing;
         }
     }
-    // Across it.
+    // Across it, once the children have their sizes along the axis.
     {
         const int axis = 1 - m_Axis;
-        const float padStart = axis == 0 ? padding.left : padding.top;
-        const float inner = (axis == 0 ? area.width : area.height) - (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+        const float inner = ExtentAlong(area, axis) - PaddingAlong(axis);
         for (RectTransform* child : children) {
             const LayoutSizes s = UsedSizes(*child, axis, controls(axis), expands(axis));
             float size = s.preferred;
             if (controls(axis)) size = s.flexible > 0.0f ? std::max(inner, s.min) : std::clamp(inner, s.min, s.preferred);
-            const float pos = padStart + (inner - size) * AlignFraction(childAlignment, axis);
+            const float pos = PaddingStart(axis) + (inner - size) * AlignFraction(childAlignment, axis);
             PlaceAlong(*child, axis, pos, controls(axis) ? &size : nullptr);
         }
     }

@@ -16,6 +16,8 @@
 // see their final size; Rebuild(root) runs every group under an object at once
 // (the front end before drawing, tests, code that reads sizes at once).
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -65,6 +67,13 @@ private:
     [[nodiscard]] bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     [[nodiscard]] bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
     [[nodiscard]] std::vector<RectTransform*> LaidOutChildren() const;
+    [[nodiscard]] float PaddingStart(int axis) const;
+    [[nodiscard]] float PaddingAlong(int axis) const;
+    /// Each child's sizes along `axis` as this group uses them (its own size when not controlled).
+    [[nodiscard]] std::vector<LayoutSizes> UsedSizesAlong(const std::vector<RectTransform*>& children,
+                                                          int axis) const;
+    /// Padding plus `sizes`: summed with spacing along the group's axis, the largest across it.
+    [[nodiscard]] LayoutSizes Total(const std::vector<LayoutSizes>& sizes, int axis) const;
     static void RebuildBelow(GameObject& object);
 
     int m_Axis;
