@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,12 +36,18 @@ void RequireObject(const Json& json, std::string_view where) {
     }
 }
 
+// The keys ReadSound reads; a layer and a track each add their own to them.
+constexpr std::string_view kSoundKeys[] = {"wave", "freq", "freqEnd", "volume", "duty", "seed",
+                                           "envelope", "vibrato", "tremolo", "filter", "arpeggio"};
+
 // A typo in a key ("freqEnd" spelled "freqend") would otherwise be ignored
 // silently and the sound would be subtly wrong; naming it saves a hunt.
 void RejectUnknownKeys(const Json& json, std::initializer_list<std::string_view> known,
-                       std::string_view where) {
+                       std::string_view where, std::span<const std::string_view> alsoKnown = {}) {
     for (const auto& item : json.items()) {
-        if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
+        const auto isKey = [&](std::string_view key) { return key == item.key(); };
+        if (std::none_of(known.begin(), known.end(), isKey) &&
+            std::none_of(alsoKnown.begin(), alsoKnown.end(), isKey)) {
             Fail(fmt::format("unknown key \"{}\" in {}", item.key(), where));
         }
     }
@@ -206,9 +213,7 @@ void AddLayer(SoundDefinition& definition, SoundLayer layer) {
 
 void ReadLayer(const Json& json, SoundDefinition& definition, std::string_view where) {
     RequireObject(json, where);
-    RejectUnknownKeys(json, {"wave", "freq", "freqEnd", "volume", "duty", "seed", "envelope",
-                             "vibrato", "tremolo", "filter", "arpeggio", "start", "duration"},
-                      where);
+    RejectUnknownKeys(json, {"start", "duration"}, where, kSoundKeys);
     SoundLayer layer;
     // Each layer gets its own noise unless it asks for a seed.
     layer.seed = static_cast<std::uint32_t>(definition.layers.size() + 1);
@@ -226,10 +231,7 @@ void ReadLayer(const Json& json, SoundDefinition& definition, std::string_view w
 void ReadTrack(const Json& json, float secondsPerBeat, SoundDefinition& definition,
                std::string_view where) {
     RequireObject(json, where);
-    RejectUnknownKeys(json, {"wave", "freq", "freqEnd", "volume", "duty", "seed", "envelope",
-                             "vibrato", "tremolo", "filter", "arpeggio", "notes", "repeat",
-                             "every"},
-                      where);
+    RejectUnknownKeys(json, {"notes", "repeat", "every"}, where, kSoundKeys);
     SoundLayer instrument;
     instrument.seed = static_cast<std::uint32_t>(definition.layers.size() + 1);
     ReadSound(json, instrument, where);
