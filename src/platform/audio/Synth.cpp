@@ -224,12 +224,15 @@ std::vector<float> Synthesize(const SoundDefinition& definition, int sampleRate)
     return samples;
 }
 
+std::int16_t ToPcm16(float sample) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
 std::vector<std::int16_t> InterleaveStereo16(std::span<const float> mono, float gain) {
     std::vector<std::int16_t> frames;
     frames.reserve(mono.size() * 2);
     for (const float sample : mono) {
-        const float scaled = std::clamp(sample * gain, -1.0f, 1.0f);
-        const auto value = static_cast<std::int16_t>(std::lround(scaled * 32767.0f));
+        const std::int16_t value = ToPcm16(sample * gain);
         frames.push_back(value);
         frames.push_back(value);
     }

@@ -16,6 +16,9 @@ namespace vs::synth {
 /// and last few milliseconds are faded so that it never starts or stops with a click.
 [[nodiscard]] std::vector<float> Synthesize(const SoundDefinition& definition, int sampleRate);
 
+/// One sample as a 16-bit value, clamped to [-1, 1] first.
+[[nodiscard]] std::int16_t ToPcm16(float sample);
+
 /// Mono samples as interleaved stereo 16-bit frames (left, right, left, ...),
 /// scaled by `gain` and clamped, ready for a mixer.
 [[nodiscard]] std::vector<std::int16_t> InterleaveStereo16(std::span<const float> mono,

@@ -1,11 +1,10 @@
 #include "platform/audio/WavWriter.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/Synth.h"
 #include "platform/log/Log.h"
 
 namespace vs::synth {
@@ -61,7 +60,7 @@ bool WriteWav(const std::filesystem::path& file, std::span<const float> mono, in
     std::vector<std::int16_t> samples;
     samples.reserve(mono.size());
     for (const float sample : mono) {
-        samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
+        samples.push_back(ToPcm16(sample));
     }
     return WriteWav(file, samples, 1, sampleRate);
 }

@@ -6,12 +6,13 @@
 namespace vs {
 namespace {
 
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
 // The value of attribute `name` in the tag text, or nothing.
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
     std::size_t from = 0;
     while ((from = tag.find(name, from)) != std::string_view::npos) {
-        const bool startsWord = from > 0 && (tag[from - 1] == ' ' || tag[from - 1] == '\n' ||
-                                             tag[from - 1] == '\t' || tag[from - 1] == '\r');
+        const bool startsWord = from > 0 && IsSpace(tag[from - 1]);
         std::size_t at = from + name.size();
         from = at;
         if (!startsWord) continue;
@@ -61,10 +62,7 @@ std::optional<Vector2> ParseSvgSize(std::string_view svgText) {
     std::size_t start = svgText.find("<svg");
     while (start != std::string_view::npos) {
         const std::size_t after = start + 4;
-        if (after < svgText.size() && (svgText[after] == ' ' || svgText[after] == '\n' ||
-                                       svgText[after] == '\t' || svgText[after] == '\r')) {
-            break;
-        }
+        if (after < svgText.size() && IsSpace(svgText[after])) break;
         start = svgText.find("<svg", after);
     }
     if (start == std::string_view::npos) return std::nullopt;
