@@ -13,17 +13,13 @@ std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
     return cache;
 }
 
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/';
-}
-
 }  // namespace
 
 AudioClipPtr AudioClipLibrary::Load(std::string_view name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     AudioClipPtr clip;
-    if (!IsPlainName(name)) {
+    if (!Resources::IsContained(name)) {
         log::Error("AUDIO", "clip name '{}' is not a plain name below assets/sounds", name);
     } else {
         const auto file = Resources::Root() / "sounds" / (std::string(name) + ".json");

@@ -95,10 +95,6 @@ Vector2 PivotLocked(State& state, std::string_view path) {
     return c.fallback;
 }
 
-bool IsContained(std::string_view path) {
-    return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos;
-}
-
 std::optional<std::string> FindByStem(State& state, std::string_view stem) {
     if (!state.byStem) {
         state.byStem.emplace();
@@ -154,7 +150,7 @@ SpritePtr SpriteLibrary::Load(std::string_view path) {
     std::lock_guard lock(state.mutex);
     if (auto it = state.sprites.find(path); it != state.sprites.end()) return it->second;
     SpritePtr sprite;
-    if (IsContained(path)) {
+    if (Resources::IsContained(path)) {
         sprite = Read(state, path);
     } else {
         log::Error(kTag, "sprite path '{}' leaves the sprites folder", path);

@@ -35,19 +35,6 @@ bool IsFolder(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-/// A relative path that stays inside the folder it is applied to.
-bool IsContained(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) {
-        return false;
-    }
-    for (const auto& part : relative) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
@@ -121,6 +108,18 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     }
     log::Warning(kTag, "text asset {} not found (looked for {})", path, candidates.front().string());
     return std::nullopt;
+}
+
+bool Resources::IsContained(const std::filesystem::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) {
+        return false;
+    }
+    for (const auto& part : relative) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::filesystem::path Resources::RawDataPath() { return Root() / "raw"; }

@@ -33,6 +33,10 @@ public:
     /// The text of the file `fileName` in the raw data folder, taken exactly as named.
     /// Empty, with a warning, when it is missing or cannot be read.
     [[nodiscard]] static std::optional<std::string> ReadRawText(std::string_view fileName);
+
+    /// Whether `relative` stays inside the folder it is applied to: not empty, not
+    /// absolute and without ".." steps. Every name read from below the root passes it.
+    [[nodiscard]] static bool IsContained(const std::filesystem::path& relative);
 };
 
 }  // namespace vs
