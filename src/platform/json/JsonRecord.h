@@ -68,15 +68,15 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <typename Integer>
 bool ReadInteger(const Json& in, Integer& value) {
-    if (in.is_number_integer() || in.is_number_unsigned()) {
-        if (in.is_number_unsigned()) {
-            const auto raw = in.get<std::uint64_t>();
-            if (raw > static_cast<std::uint64_t>(std::numeric_limits<Integer>::max())) {
-                return false;
-            }
-            value = static_cast<Integer>(raw);
-            return true;
+    if (in.is_number_unsigned()) {
+        const auto raw = in.get<std::uint64_t>();
+        if (raw > static_cast<std::uint64_t>(std::numeric_limits<Integer>::max())) {
+            return false;
         }
+        value = static_cast<Integer>(raw);
+        return true;
+    }
+    if (in.is_number_integer()) {  // signed from here on
         const auto raw = in.get<std::int64_t>();
         if constexpr (std::is_unsigned_v<Integer>) {
             if (raw < 0 || static_cast<std::uint64_t>(raw) > std::numeric_limits<Integer>::max()) {
