@@ -1,8 +1,8 @@
 #pragma once
 // The outside services the game talks to, installed by the front end. Until
 // one is installed (and in tests that install none) a quiet stand-in answers:
-// notifications and events are dropped with a log line, the social SDK stays
-// uninitialised.
+// notifications are dropped with a log line, events silently, and the social
+// SDK stays uninitialised.
 
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/NotificationService.h"
