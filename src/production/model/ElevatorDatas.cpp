@@ -1,9 +1,8 @@
 #include "production/model/ElevatorDatas.h"
 
 #include <algorithm>
-#include <string>
 
-#include "platform/log/Log.h"
+#include "production/model/PackagedTable.h"
 #include "production/model/ProductionContext.h"
 
 namespace vs {
@@ -25,9 +24,8 @@ int ElevatorDatas::Count() const {
 }
 
 ElevatorData ElevatorDatas::Item(int level) const {
-    if (!datas.empty()) {
-        const int last = static_cast<int>(datas.size()) - 1;
-        return datas[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
+    if (const ElevatorData* packaged = PackagedRecord(datas, level)) {
+        return *packaged;
     }
     const double growth = m_Curve.Factor(level, maxShaftNum, gid);
     // The car speeds up from just over 3 at level 1 to 3 x limit / 5 at level 501.
@@ -37,16 +35,7 @@ ElevatorData ElevatorDatas::Item(int level) const {
 }
 
 ElevatorDatas ElevatorDatas::Load(std::string_view conf) {
-    if (!conf.empty()) {
-        if (auto text = CurrentProductionContext().LoadPackagedText(conf)) {
-            ElevatorDatas table;
-            if (auto document = json::Parse(*text, conf); document && json::ReadInto(*document, table, conf)) {
-                return table;
-            }
-            log::Warning("PRODUCTION", "packaged elevator table {} is unreadable; using the computed table", conf);
-        }
-    }
-    return ElevatorDatas();
+    return LoadPackagedTable<ElevatorDatas>(conf, "elevator");
 }
 
 }  // namespace vs

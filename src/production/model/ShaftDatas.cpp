@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "platform/log/Log.h"
-#include "production/model/ProductionContext.h"
+#include "production/model/PackagedTable.h"
 
 namespace vs {
 
@@ -14,12 +12,10 @@ int ShaftDatas::Count() const {
 }
 
 ShaftData ShaftDatas::Item(int level) const {
-    int a = level - 1;
-    const int length = Count();
-    if (!datas.empty()) {
-        return datas[static_cast<std::size_t>(std::clamp(a, 0, length - 1))];
+    if (const ShaftData* packaged = PackagedRecord(datas, level)) {
+        return *packaged;
     }
-    a = std::min(a, kComputedCount - 1);
+    const int a = std::min(level - 1, kComputedCount - 1);
 
     // One miner at levels 1-10, two at 11-50, three from 51; cycles of 3 s at
     // levels 1-30, 2.5 s at 31-80, 2 s from 81; each level adds a tenth of the
@@ -34,16 +30,7 @@ ShaftData ShaftDatas::Item(int level) const {
 }
 
 ShaftDatas ShaftDatas::Load(std::string_view conf) {
-    if (!conf.empty()) {
-        if (auto text = CurrentProductionContext().LoadPackagedText(conf)) {
-            ShaftDatas table;
-            if (auto document = json::Parse(*text, conf); document && json::ReadInto(*document, table, conf)) {
-                return table;
-            }
-            log::Warning("PRODUCTION", "packaged shaft table {} is unreadable; using the computed table", conf);
-        }
-    }
-    return ShaftDatas();
+    return LoadPackagedTable<ShaftDatas>(conf, "shaft");
 }
 
 }  // namespace vs

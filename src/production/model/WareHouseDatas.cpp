@@ -1,9 +1,6 @@
 #include "production/model/WareHouseDatas.h"
 
-#include <algorithm>
-#include <string>
-
-#include "platform/log/Log.h"
+#include "production/model/PackagedTable.h"
 #include "production/model/ProductionContext.h"
 
 namespace vs {
@@ -17,9 +14,8 @@ int WareHouseDatas::Count() const {
 }
 
 WareHouseData WareHouseDatas::Item(int level) const {
-    if (!datas.empty()) {
-        const int last = static_cast<int>(datas.size()) - 1;
-        return datas[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
+    if (const WareHouseData* packaged = PackagedRecord(datas, level)) {
+        return *packaged;
     }
     const double capacity = m_Curve.Factor(level, maxShaftNum, gid) * 0.25;
     // One cargador below level 50, two below 100, three below 200, four from 200.
@@ -28,16 +24,7 @@ WareHouseData WareHouseDatas::Item(int level) const {
 }
 
 WareHouseDatas WareHouseDatas::Load(std::string_view conf) {
-    if (!conf.empty()) {
-        if (auto text = CurrentProductionContext().LoadPackagedText(conf)) {
-            WareHouseDatas table;
-            if (auto document = json::Parse(*text, conf); document && json::ReadInto(*document, table, conf)) {
-                return table;
-            }
-            log::Warning("PRODUCTION", "packaged warehouse table {} is unreadable; using the computed table", conf);
-        }
-    }
-    return WareHouseDatas();
+    return LoadPackagedTable<WareHouseDatas>(conf, "warehouse");
 }
 
 }  // namespace vs
