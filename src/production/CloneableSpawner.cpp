@@ -1,5 +1,7 @@
 #include "production/CloneableSpawner.h"
 
+#include <cassert>
+
 namespace vs {
 
 void CloneableSpawner::Awake() {

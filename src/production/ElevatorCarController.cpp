@@ -25,10 +25,6 @@ ElevatorCarController::ElevatorCarController(const ElevatorCarController& other)
       m_AudioDing(other.m_AudioDing),
       m_Electronic(other.m_Electronic) {}
 
-std::string ElevatorCarController::CoinText(double amount) {
-    return CashUtil::CashToString(amount);
-}
-
 void ElevatorCarController::Awake() {
     if (Instance && Instance.Get() != this) {
         m_Duplicate = true;
@@ -197,16 +193,10 @@ void ElevatorCarController::ShowBatteryForLoad() {
     HideAllBatteries();
     const double current = m_Model->current;
     const double capacity = m_Model->capacity;
+    // Only a car with a load shows a picture (an empty car of capacity 0 is still empty).
     int index = -1;
-    if (current >= capacity * 0.9f) {
-        index = 2;
-    } else if (current >= capacity * 0.1f) {
-        index = 1;
-    } else if (current > 0) {
-        index = 0;
-    }
-    if (current <= 0) {
-        index = -1;  // an empty car of capacity 0 is still empty
+    if (current > 0) {
+        index = current >= capacity * 0.9f ? 2 : (current >= capacity * 0.1f ? 1 : 0);
     }
     if (index >= 0 && index < static_cast<int>(m_Batteries.size()) && m_Batteries[index]) {
         m_Batteries[index]->SetActive(true);
@@ -217,8 +207,8 @@ void ElevatorCarController::UpdateCash() {
     if (!m_Model) {
         return;
     }
-    if (m_CashForCarText) m_CashForCarText->text = CoinText(m_Model->current);
-    if (m_CashForHouseText) m_CashForHouseText->text = CoinText(m_Model->cashInHouse + m_LoadingCash);
+    if (m_CashForCarText) m_CashForCarText->text = CashUtil::CashToString(m_Model->current);
+    if (m_CashForHouseText) m_CashForHouseText->text = CashUtil::CashToString(m_Model->cashInHouse + m_LoadingCash);
     HideCashForCar();
     if (m_Model->cashInHouse > 0 && WareHouseController::Instance) {
         WareHouseController::Instance->SetEnabled(true);

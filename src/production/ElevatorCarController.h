@@ -87,7 +87,6 @@ private:
     void ShowBatteryForLoad();
     void ArriveAtBottom();
     void ArriveAtShaft(ShaftController& shaft);
-    static std::string CoinText(double amount);
 
     std::shared_ptr<Elevator> m_Model;
     State m_State = State::IDLE;

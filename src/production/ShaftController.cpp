@@ -75,7 +75,8 @@ void ShaftController::Start() {
 }
 
 void ShaftController::AddMinersForLevel() {
-    while (WorkersCount() < m_Model->number && WorkersCount() < MAX_WORKER_COUNT) {
+    // Without a template no miner can be added; the loop would never end.
+    while (m_DefaultWorker && WorkersCount() < m_Model->number && WorkersCount() < MAX_WORKER_COUNT) {
         AddMiner();
     }
 }

@@ -60,10 +60,9 @@ void WareHouseController::LateUpdate() {
 }
 
 void WareHouseController::AddCargadoresForLevel() {
-    while (WorkersCount() < m_Model->number) {
-        const int before = WorkersCount();
+    // Without a template no cargador can be added.
+    while (m_DefaultWorker && WorkersCount() < m_Model->number) {
         AddCargador();
-        if (WorkersCount() == before) break;  // no template to clone
     }
 }
 

@@ -56,9 +56,8 @@ int Base::MaxBoostLevel() const {
 
 double Base::CashForBoost(int n) const {
     const int total = TotalLevels();
-    const int count = level + n > total ? total - level : n;
     double sum = 0.0;
-    for (int step = 1; step <= count && level + step <= total; ++step) {
+    for (int step = 1; step <= n && level + step <= total; ++step) {
         sum += LevelCash(level + step);
     }
     return sum * CurrentProductionContext().CostDownRate();
