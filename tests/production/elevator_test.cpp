@@ -14,11 +14,6 @@ using State = ElevatorCarController::State;
 
 class ElevatorTest : public ProductionWorld {
 protected:
-    /// Taps the car where it stands.
-    void TapCar() {
-        const Vector3 at = car().transform().position();
-        Tap({at.x, at.y + StageLayout::kCarColliderOffset.y});
-    }
     bool RunUntilState(State state, double seconds = 30.0) {
         return RunUntil([&] { return car().CurState() == state; }, seconds);
     }
@@ -90,9 +85,7 @@ TEST_F(ElevatorTest, TheCarStandsAmountOverLoadingSpeedSecondsWhateverTheSpeedUp
         EXPECT_DOUBLE_EQ(car().Model()->current, 50.0);
         ASSERT_TRUE(RunUntil([&] { return car().CurState() != State::LOADING; }, 5.0));
         EXPECT_NEAR(Time::time() - began, 2.5, 1.5 / 60.0);
-        engine.LoadScene("Loading");
-        Step();
-        Step();
+        LeaveStage();
     }
 }
 
@@ -117,9 +110,7 @@ TEST_F(ElevatorTest, TheCarJumpsToTheShaftsAnchorOnlyAtASpeedUpOfTwoOrMore) {
             EXPECT_GT(std::abs(carY - anchorY), 1e-4f);
             EXPECT_NEAR(carY, anchorY, 0.2f) << "it stopped where it met the area";
         }
-        engine.LoadScene("Loading");
-        Step();
-        Step();
+        LeaveStage();
     }
 }
 
@@ -137,9 +128,7 @@ TEST_F(ElevatorTest, TheFillPictureFollowsTheLoadRatio) {
         TapCar();
         ASSERT_TRUE(RunUntilState(State::MOVING_DOWN));
         EXPECT_EQ(ShownFill(), c.picture);
-        engine.LoadScene("Loading");
-        Step();
-        Step();
+        LeaveStage();
     }
 }
 

@@ -157,6 +157,14 @@ class TapTest : public FrameworkTest {
 protected:
     TapTest() : physics(engine, {0.0f, 0.0f}), input(engine) {}
 
+    /// A main camera at the origin and the tap detector.
+    void BuildCameraAndDetector() {
+        GameObject& cameraObject = scene().CreateGameObject("Camera");
+        cameraObject.tag = Camera::kMainTag;
+        cameraObject.AddComponent<Camera>().orthographicSize = 5.0f;
+        cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
+        scene().CreateGameObject("Detector").AddComponent<TouchEventMonitor>();
+    }
     GuidedProxy& BuildTarget(const char* name, Vector2 at, float z, int* touches) {
         GameObject& object = scene().CreateGameObject(name);
         object.transform.localPosition = {at.x, at.y, z};
@@ -179,11 +187,7 @@ protected:
 };
 
 TEST_F(TapTest, AFingerLiftedOverTwoTouchablesTouchesOnlyTheFirstHit) {
-    GameObject& cameraObject = scene().CreateGameObject("Camera");
-    cameraObject.tag = Camera::kMainTag;
-    cameraObject.AddComponent<Camera>().orthographicSize = 5.0f;
-    cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
-    scene().CreateGameObject("Detector").AddComponent<TouchEventMonitor>();
+    BuildCameraAndDetector();
     int near = 0;
     int far = 0;
     BuildTarget("Near", {0.0f, 0.0f}, -1.0f, &near);
@@ -201,11 +205,7 @@ TEST_F(TapTest, AFingerLiftedOverTwoTouchablesTouchesOnlyTheFirstHit) {
 }
 
 TEST_F(TapTest, AFingerPutDownOnAUnitButLiftedElsewhereTouchesNothingThere) {
-    GameObject& cameraObject = scene().CreateGameObject("Camera");
-    cameraObject.tag = Camera::kMainTag;
-    cameraObject.AddComponent<Camera>().orthographicSize = 5.0f;
-    cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
-    scene().CreateGameObject("Detector").AddComponent<TouchEventMonitor>();
+    BuildCameraAndDetector();
     int touches = 0;
     BuildTarget("Unit", {0.0f, 0.0f}, 0.0f, &touches);
     Step();

@@ -160,9 +160,20 @@ public:
         // The lifted finger is looked up on one of the next physics steps.
         for (int i = 0; i < 3; ++i) Step();
     }
+    /// Taps the elevator car where it stands.
+    void TapCar() {
+        const Vector3 at = car().transform().position();
+        Tap({at.x, at.y + StageLayout::kCarColliderOffset.y});
+    }
     void TapShaft(int number) {
         const Vector3 origin = shaft(number).transform().position();
         Tap({origin.x + StageLayout::kShaftTapCentre.x, origin.y + StageLayout::kShaftTapCentre.y});
+    }
+    /// Leaves the stage for the loading scene, so that a loop of cases can Start() again.
+    void LeaveStage() {
+        engine.LoadScene("Loading");
+        Step();
+        Step();
     }
     /// Runs until `done` holds or `seconds` have passed; whether it held.
     template <typename Predicate>

@@ -16,10 +16,6 @@ using CState = CargadorController::State;
 class WareHouseTest : public ProductionWorld {
 protected:
     void TapWareHouse() { Tap(StageLayout::kWareHouseTapCentre); }
-    void TapCar() {
-        const Vector3 at = car().transform().position();
-        Tap({at.x, at.y + StageLayout::kCarColliderOffset.y});
-    }
     /// The floating copies of cargador 0's label.
     std::vector<Text*> FloatingLabels() {
         std::vector<Text*> copies;
@@ -28,11 +24,10 @@ protected:
         }
         return copies;
     }
-    int CountBackups() {
+    /// Counts the game's backups from now on in `backups`.
+    void CountBackups() {
         backups = 0;
-        int* count = &backups;
-        m_BackupWatch = game().OnBackup.Subscribe([count] { ++*count; });
-        return backups;
+        m_BackupWatch = game().OnBackup.Subscribe([this] { ++backups; });
     }
     int backups = 0;
     Subscription m_BackupWatch;
@@ -101,9 +96,7 @@ TEST_F(WareHouseTest, ACargadorTakesWhatTheHouseHoldsAndPaysItWithAFloatingLabel
         EXPECT_FLOAT_EQ(labels[0]->transform().position().x, pinnedX);
         Play(1.5);
         EXPECT_TRUE(FloatingLabels().empty()) << "a label removes itself when its rise ends";
-        engine.LoadScene("Loading");
-        Step();
-        Step();
+        LeaveStage();
     }
 }
 
@@ -145,9 +138,7 @@ TEST_F(WareHouseTest, TheSpeedUpMakesTheTripFaster) {
         TapWareHouse();
         ASSERT_TRUE(RunUntil([&] { return cargador(0).CurState() == CState::UNLOADING; }, 20.0));
         tripTime[i] = Time::time() - began;
-        engine.LoadScene("Loading");
-        Step();
-        Step();
+        LeaveStage();
     }
     EXPECT_NEAR(tripTime[1], tripTime[0] / 2.0, 0.15);
 }
