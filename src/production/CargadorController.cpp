@@ -157,8 +157,7 @@ void CargadorController::Update() {
     } else if (x <= m_EndX && m_State == State::WALKING_FORWARD && model) {
         const double taken =
             ElevatorCarController::Instance ? ElevatorCarController::Instance->LoadCash(model->capacity) : 0.0;
-        m_Current = taken;
-        SetCash(taken);
+        SetCurrent(taken);
         const double rate = model->loadingSpeed * static_cast<double>(Speedup());
         const float seconds = rate > 0.0 ? static_cast<float>(m_Current / rate) : 0.0f;
         if (seconds > 0.0f) {
@@ -207,14 +206,14 @@ void CargadorController::AddCashToBank() {
     if (game) {
         game->AddCash(paid);
     }
-    ShowFloatingLabel(paid);
+    ShowFloatingLabel();
     SetCurrent(0.0);
     if (game) {
         game->Backup(false, false);
     }
 }
 
-void CargadorController::ShowFloatingLabel(double) {
+void CargadorController::ShowFloatingLabel() {
     if (!m_CashText) {
         return;
     }

@@ -67,7 +67,7 @@ public:
     void RemapReferences(Remapper& remap) override;
 
 private:
-    void ShowFloatingLabel(double paid);
+    void ShowFloatingLabel();
 
     std::shared_ptr<WareHouse> m_Model;
     double m_Current = 0.0;

@@ -70,10 +70,10 @@ void WareHouseController::AddCargador() {
     if (!m_DefaultWorker) {
         return;
     }
-    CloneableWorker& clone = m_DefaultWorker->Clone();
-    AddWorker(clone);
-    if (auto* cargador = dynamic_cast<CargadorController*>(m_DefaultWorker.Get())) {
-        cargador->FixSortingLayer();
+    AddWorker(m_DefaultWorker->Clone());
+    // The template is the scene's cargador.
+    if (m_Cargador) {
+        m_Cargador->FixSortingLayer();
     }
 }
 
