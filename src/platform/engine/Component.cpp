@@ -5,12 +5,7 @@
 
 namespace vs {
 
-Behaviour::~Behaviour() {
-    if (Engine* engine = Engine::CurrentOrNull()) {
-        engine->CancelInvokes(*this, {}, true);
-        engine->StopRoutines(*this);
-    }
-}
+Behaviour::~Behaviour() { EndEverythingScheduled(); }
 
 void Behaviour::EndEverythingScheduled() {
     m_Subscriptions.clear();
@@ -28,12 +23,10 @@ void Behaviour::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
     if (!m_Awoken || IsDestroying() || !m_GameObject->activeInHierarchy()) return;
-    if (enabled && !m_EnabledCalled) {
-        m_EnabledCalled = true;
-        OnEnable();
-    } else if (!enabled && m_EnabledCalled) {
-        m_EnabledCalled = false;
-        OnDisable();
+    if (enabled) {
+        CallOnEnable();
+    } else {
+        CallOnDisable();
     }
 }
 

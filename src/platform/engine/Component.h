@@ -21,7 +21,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -138,6 +137,17 @@ private:
     friend class Engine;
     friend class Scene;
     void EndEverythingScheduled();
+    // OnEnable and OnDisable strictly in turn, whoever asks for them.
+    void CallOnEnable() {
+        if (m_EnabledCalled) return;
+        m_EnabledCalled = true;
+        OnEnable();
+    }
+    void CallOnDisable() {
+        if (!m_EnabledCalled) return;
+        m_EnabledCalled = false;
+        OnDisable();
+    }
 
     bool m_Enabled = true;
     bool m_Awoken = false;

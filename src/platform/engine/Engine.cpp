@@ -18,6 +18,14 @@ void CollectBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& ou
     }
     for (const auto& child : object.children()) CollectBehaviours(*child, out, activeOnly);
 }
+
+// Handles to the scene's roots: waking or destroying one may add or remove others.
+std::vector<Ref<GameObject>> RootHandles(const Scene& scene) {
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(scene.roots().size());
+    for (const auto& root : scene.roots()) roots.emplace_back(root.get());
+    return roots;
+}
 }  // namespace
 
 Engine::Engine() {
@@ -34,11 +42,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    if (!m_HasQuit) {
-        TeardownScene(*m_Active);
-        TeardownScene(*m_Persistent);
-        ProcessDestroys();
-    }
+    if (!m_HasQuit) TeardownAll();
     m_Active.reset();
     m_Persistent.reset();
     for (auto& entry : m_Routines) {
@@ -122,9 +126,7 @@ void Engine::SwitchTo(const std::string& name) {
     m_Active->m_Loaded = true;
     // The new scene wakes before the old one goes, so a controller of the new
     // scene can still reach (and save) its predecessor.
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& root : m_Active->roots()) roots.emplace_back(root.get());
-    for (auto& root : roots) {
+    for (auto& root : RootHandles(*m_Active)) {
         if (GameObject* r = root.Get()) Wake(*r);
     }
     TeardownScene(*old);
@@ -133,11 +135,15 @@ void Engine::SwitchTo(const std::string& name) {
 }
 
 void Engine::TeardownScene(Scene& scene) {
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& root : scene.roots()) roots.emplace_back(root.get());
-    for (auto& root : roots) {
+    for (auto& root : RootHandles(scene)) {
         if (GameObject* r = root.Get()) MarkDestroyed(*r);
     }
+}
+
+void Engine::TeardownAll() {
+    TeardownScene(*m_Active);
+    TeardownScene(*m_Persistent);
+    ProcessDestroys();
 }
 
 // ---- Waking and activation ------------------------------------------------------
@@ -162,11 +168,7 @@ void Engine::AwakeComponent(Component& component) {
     m_PendingStarts.push_back(&b);
     Ref<Behaviour> alive(&b);
     b.Awake();
-    if (alive && !b.IsDestroying() && b.m_Enabled && !b.m_EnabledCalled &&
-        b.gameObject().activeInHierarchy()) {
-        b.m_EnabledCalled = true;
-        b.OnEnable();
-    }
+    if (alive && !b.IsDestroying() && b.m_Enabled && b.gameObject().activeInHierarchy()) b.CallOnEnable();
 }
 
 void Engine::Wake(GameObject& object) {
@@ -181,9 +183,8 @@ void Engine::OnBecameActive(GameObject& object) {
         if (!b || b->IsDestroying() || !b->gameObject().activeInHierarchy()) continue;
         if (!b->m_Awoken) {
             AwakeComponent(*b);  // Awake, then OnEnable
-        } else if (b->m_Enabled && !b->m_EnabledCalled) {
-            b->m_EnabledCalled = true;
-            b->OnEnable();
+        } else if (b->m_Enabled) {
+            b->CallOnEnable();
         }
     }
 }
@@ -195,10 +196,7 @@ void Engine::OnBecameInactive(GameObject& object) {
         Behaviour* b = ref.Get();
         if (!b || b->IsDestroying()) continue;
         StopRoutines(*b);  // routines end when their object becomes inactive
-        if (b->m_EnabledCalled) {
-            b->m_EnabledCalled = false;
-            b->OnDisable();
-        }
+        b->CallOnDisable();
     }
 }
 
@@ -235,19 +233,18 @@ void Engine::Unregister(Behaviour& b) {
     m_ListsDirty = true;
 }
 
+void Engine::EndLife(Behaviour& b) {
+    b.CallOnDisable();
+    if (b.m_Awoken) b.OnDestroy();
+}
+
 void Engine::Teardown(GameObject& object) {
     // Disable and destroy callbacks, parents before children.
     std::vector<Behaviour*> behaviours;
     for (const auto& c : object.components()) {
         if (c->IsBehaviour()) behaviours.push_back(static_cast<Behaviour*>(c.get()));
     }
-    for (Behaviour* b : behaviours) {
-        if (b->m_EnabledCalled) {
-            b->m_EnabledCalled = false;
-            b->OnDisable();
-        }
-        if (b->m_Awoken) b->OnDestroy();
-    }
+    for (Behaviour* b : behaviours) EndLife(*b);
     for (const auto& child : object.children()) Teardown(*child);
 }
 
@@ -258,14 +255,7 @@ void Engine::ProcessDestroys() {
         for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c) continue;
-            if (c->IsBehaviour()) {
-                auto* b = static_cast<Behaviour*>(c);
-                if (b->m_EnabledCalled) {
-                    b->m_EnabledCalled = false;
-                    b->OnDisable();
-                }
-                if (b->m_Awoken) b->OnDestroy();
-            }
+            if (c->IsBehaviour()) EndLife(static_cast<Behaviour&>(*c));
             GameObject::HierarchyChanged();
             auto& list = c->gameObject().m_Components;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -381,38 +371,33 @@ void Engine::Resume(RoutineEntry& entry) {
     entry.running = true;
     entry.handle.resume();
     entry.running = false;
-    if (entry.handle.done() || entry.stopped) {
-        entry.handle.destroy();
-        entry.handle = {};
-        m_ListsDirty = true;
+    if (entry.handle.done() || entry.stopped) FreeRoutine(entry);
+}
+
+void Engine::FreeRoutine(RoutineEntry& entry) {
+    entry.handle.destroy();
+    entry.handle = {};
+    m_ListsDirty = true;  // the entry leaves the list at the end of the frame
+}
+
+void Engine::EndRoutine(RoutineEntry& entry) {
+    // A running routine cannot free its own frame: Resume does it when it suspends.
+    if (entry.running) {
+        entry.stopped = true;
+    } else {
+        FreeRoutine(entry);
     }
 }
 
 void Engine::StopRoutine(const Behaviour& owner, RoutineId id) {
     for (auto& entry : m_Routines) {
-        if (entry->id == id.value && entry->owner == &owner && entry->handle) {
-            if (entry->running) {
-                entry->stopped = true;
-            } else {
-                entry->handle.destroy();
-                entry->handle = {};
-                m_ListsDirty = true;
-            }
-        }
+        if (entry->id == id.value && entry->owner == &owner && entry->handle) EndRoutine(*entry);
     }
 }
 
 void Engine::StopRoutines(const Behaviour& owner) {
     for (auto& entry : m_Routines) {
-        if (entry->owner == &owner && entry->handle) {
-            if (entry->running) {
-                entry->stopped = true;
-            } else {
-                entry->handle.destroy();
-                entry->handle = {};
-                m_ListsDirty = true;
-            }
-        }
+        if (entry->owner == &owner && entry->handle) EndRoutine(*entry);
     }
 }
 
@@ -566,9 +551,7 @@ void Engine::SetApplicationFocus(bool focused) {
 void Engine::Quit() {
     if (m_HasQuit) return;
     ForEachAwakeBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
-    TeardownScene(*m_Active);
-    TeardownScene(*m_Persistent);
-    ProcessDestroys();
+    TeardownAll();
     m_HasQuit = true;
 }
 

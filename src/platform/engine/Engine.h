@@ -24,8 +24,6 @@
 
 namespace vs {
 
-class ClockSource;
-
 using SceneBuilder = std::function<void(Scene&)>;
 
 /// Progress of a scene loaded in the background.
@@ -146,11 +144,18 @@ private:
     void RunDueInvokes();
     void ResumeRoutines(bool endOfFrame);
     void Resume(RoutineEntry& entry);
+    void FreeRoutine(RoutineEntry& entry);
+    /// Ends a routine now, or when it next waits if it is the one running.
+    void EndRoutine(RoutineEntry& entry);
     void ProcessDestroys();
     void ProcessSceneLoads();
     void SwitchTo(const std::string& name);
+    /// OnDisable if it was enabled, then OnDestroy if it woke.
+    static void EndLife(Behaviour& behaviour);
     void Teardown(GameObject& object);
     void TeardownScene(Scene& scene);
+    /// Both scenes destroyed, their callbacks run.
+    void TeardownAll();
     void Unregister(Behaviour& behaviour);
     void CompactLists();
     template <typename F>

@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -89,25 +90,32 @@ void GameObject::SetActive(bool active) {
     const bool was = m_ActiveInHierarchy;
     m_ActiveSelf = active;
     RefreshActive();
-    if (!m_Scene->isLoaded() || IsDestroying()) return;
-    if (!was && m_ActiveInHierarchy) {
+    NotifyActiveChange(was);
+}
+
+void GameObject::NotifyActiveChange(bool wasActive) {
+    if (!m_Scene->isLoaded() || IsDestroying() || wasActive == m_ActiveInHierarchy) return;
+    if (m_ActiveInHierarchy) {
         m_Scene->engine().OnBecameActive(*this);
-    } else if (was && !m_ActiveInHierarchy) {
+    } else {
         m_Scene->engine().OnBecameInactive(*this);
     }
 }
 
-std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+std::unique_ptr<GameObject> GameObject::TakeFrom(std::vector<std::unique_ptr<GameObject>>& list,
+                                              const GameObject* object) {
     HierarchyChanged();
-    for (auto it = m_Children.begin(); it != m_Children.end(); ++it) {
-        if (it->get() == child) {
-            auto owned = std::move(*it);
-            m_Children.erase(it);
-            owned->m_Parent = nullptr;
-            return owned;
-        }
-    }
-    return nullptr;
+    const auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
+    if (it == list.end()) return nullptr;
+    auto owned = std::move(*it);
+    list.erase(it);
+    return owned;
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    auto owned = TakeFrom(m_Children, child);
+    if (owned) owned->m_Parent = nullptr;
+    return owned;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -135,13 +143,15 @@ void GameObject::SetParent(GameObject* newParent) {
         target->AdoptRoot(std::move(self));
     }
     RefreshActive();
-    if (!m_Scene->isLoaded() || IsDestroying()) return;
-    if (!was && m_ActiveInHierarchy) m_Scene->engine().OnBecameActive(*this);
-    if (was && !m_ActiveInHierarchy) m_Scene->engine().OnBecameInactive(*this);
+    NotifyActiveChange(was);
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+    return m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
 }
 
 int GameObject::GetSiblingIndex() const {
-    const auto& list = m_Parent ? m_Parent->m_Children : m_Scene->roots();
+    const auto& list = Siblings();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == this) return static_cast<int>(i);
     }
@@ -150,7 +160,7 @@ int GameObject::GetSiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     HierarchyChanged();
-    auto& list = m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
+    auto& list = Siblings();
     const int from = GetSiblingIndex();
     if (from < 0) return;
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
@@ -160,7 +170,7 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 void GameObject::SetAsLastSibling() {
-    SetSiblingIndex(static_cast<int>((m_Parent ? m_Parent->m_Children : m_Scene->roots()).size()));
+    SetSiblingIndex(static_cast<int>(Siblings().size()));
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -181,6 +181,9 @@ private:
     friend GameObject& Instantiate(const GameObject& original, GameObject* parent);
 
     void Attach(std::unique_ptr<Component> component);
+    /// Takes `object` out of `list`, which owns it (nullptr when it is not there).
+    static std::unique_ptr<GameObject> TakeFrom(std::vector<std::unique_ptr<GameObject>>& list,
+                                                const GameObject* object);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void SetSceneRecursive(Scene* scene);
     template <typename T>
@@ -195,6 +198,10 @@ private:
                                                  Remapper& remap);
 
     void RefreshActive();
+    /// Tells the engine when the object became active or inactive in the hierarchy.
+    void NotifyActiveChange(bool wasActive);
+    /// The list this object sits in: its parent's children or its scene's roots.
+    [[nodiscard]] std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
     static inline std::uint64_t s_HierarchyVersion = 0;
     Scene* m_Scene;

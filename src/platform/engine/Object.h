@@ -3,8 +3,9 @@
 // handle through which other code refers to them.
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
-#include <string>
+#include <type_traits>
 
 namespace vs {
 

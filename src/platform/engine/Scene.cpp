@@ -27,17 +27,7 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root) {
-    GameObject::HierarchyChanged();
-    for (auto it = m_Roots.begin(); it != m_Roots.end(); ++it) {
-        if (it->get() == root) {
-            auto owned = std::move(*it);
-            m_Roots.erase(it);
-            return owned;
-        }
-    }
-    return nullptr;
-}
+std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* root) { return GameObject::TakeFrom(m_Roots, root); }
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
     GameObject::HierarchyChanged();
