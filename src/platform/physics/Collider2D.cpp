@@ -13,7 +13,19 @@
 namespace vs {
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+b2Filter ToBox2D(const CollisionFilter2D& filter) {
+    b2Filter f;
+    f.categoryBits = filter.category;
+    f.maskBits = filter.mask;
+    f.groupIndex = filter.group;
+    return f;
+}
 }  // namespace
+
+Collider2D* Collider2D::OfFixture(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
 
 Collider2D::Collider2D(const Collider2D& other)
     : Behaviour(other),
@@ -48,13 +60,7 @@ void Collider2D::SetOffset(Vector2 offset) {
 
 void Collider2D::SetFilter(const CollisionFilter2D& filter) {
     m_Filter = filter;
-    if (m_Fixture) {
-        b2Filter f;
-        f.categoryBits = filter.category;
-        f.maskBits = filter.mask;
-        f.groupIndex = filter.group;
-        m_Fixture->SetFilterData(f);
-    }
+    if (m_Fixture) m_Fixture->SetFilterData(ToBox2D(filter));
 }
 
 void Collider2D::SetFriction(float friction) {
@@ -93,7 +99,8 @@ void Collider2D::CreateFixture() {
         const b2Vec2 local = body->GetLocalPoint({position.x, position.y});
         place.Set(local, angle * kDegToRad - body->GetAngle());
     }
-    const b2Shape* shape = BuildShape(place, t.lossyScale());
+    const Vector2 scale = t.lossyScale();
+    const b2Shape* shape = BuildShape(place, scale);
     if (!shape) {
         if (m_OwnBody) {
             system.DestroyBody(m_OwnBody);
@@ -108,16 +115,14 @@ void Collider2D::CreateFixture() {
     def.friction = m_Friction;
     def.restitution = m_Bounciness;
     def.density = 1.0f;
-    def.filter.categoryBits = m_Filter.category;
-    def.filter.maskBits = m_Filter.mask;
-    def.filter.groupIndex = m_Filter.group;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    def.filter = ToBox2D(m_Filter);
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);  // read back by OfFixture
     m_Fixture = body->CreateFixture(&def);
     m_Serial = system.NextSerial();
     if (m_OwnBody) {
         m_SyncedPosition = position;
         m_SyncedRotation = angle;
-        m_SyncedScale = t.lossyScale();
+        m_SyncedScale = scale;
         m_SyncedChain.Take(t);
         system.Register(*this);
     } else {

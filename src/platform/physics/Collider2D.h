@@ -55,6 +55,8 @@ public:
     [[nodiscard]] bool OverlapPoint(Vector2 point) const;
     /// Order in which colliders entered the world (a tie-breaker for queries).
     [[nodiscard]] std::uint64_t serial() const { return m_Serial; }
+    /// The collider that made `fixture` (nullptr for a fixture of no collider).
+    [[nodiscard]] static Collider2D* OfFixture(b2Fixture* fixture);
 
     void OnEnable() override;
     void OnDisable() override;

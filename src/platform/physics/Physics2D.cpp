@@ -12,10 +12,6 @@
 namespace vs {
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
 bool Queryable(const Collider2D* c, std::uint16_t mask) {
     return c && !c->IsDestroying() && !c->gameObject().IsDestroying() && c->isActiveAndEnabled() &&
            (c->filter().category & mask) != 0;
@@ -35,7 +31,7 @@ public:
         : m_Point(point.x, point.y), m_Mask(mask), m_Hits(hits) {}
 
     bool ReportFixture(b2Fixture* fixture) override {
-        Collider2D* c = ColliderOf(fixture);
+        Collider2D* c = Collider2D::OfFixture(fixture);
         if (Queryable(c, m_Mask) && fixture->TestPoint(m_Point)) m_Hits.push_back(c);
         return true;
     }
@@ -51,7 +47,7 @@ public:
     explicit NearestRay(std::uint16_t mask) : m_Mask(mask) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = ColliderOf(fixture);
+        Collider2D* c = Collider2D::OfFixture(fixture);
         if (!Queryable(c, m_Mask)) return -1.0f;  // ignore and go on
         m_Hit.collider = c;
         m_Hit.point = {point.x, point.y};

@@ -19,10 +19,6 @@ constexpr int kPositionIterations = 3;
 // Room for the contacts that begin or end in one step before the list grows.
 constexpr std::size_t kReservedEvents = 256;
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
 // Gone for callbacks: destroyed, or on an object being destroyed.
 bool IsGone(const Collider2D* c) { return !c || c->IsDestroying() || c->gameObject().IsDestroying(); }
 
@@ -41,8 +37,8 @@ private:
     void Record(b2Contact* contact, bool begin) {
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
-        Collider2D* a = ColliderOf(fa);
-        Collider2D* b = ColliderOf(fb);
+        Collider2D* a = Collider2D::OfFixture(fa);
+        Collider2D* b = Collider2D::OfFixture(fb);
         if (!a || !b) return;
         ContactEvent event;
         event.a.Reset(a);
@@ -83,8 +79,8 @@ PhysicsSystem::~PhysicsSystem() {
     m_Engine.RemoveSystem(this);
     // Components that outlive the world forget their bodies; the world frees them.
     m_World->SetContactListener(nullptr);
-    for (Rigidbody2D* body : std::vector<Rigidbody2D*>(m_Bodies)) body->ForgetWorld();
-    for (Collider2D* collider : std::vector<Collider2D*>(m_OwnBodies)) collider->ForgetWorld();
+    for (Rigidbody2D* body : m_Bodies) body->ForgetWorld();
+    for (Collider2D* collider : m_OwnBodies) collider->ForgetWorld();
     m_Bodies.clear();
     m_OwnBodies.clear();
     m_World.reset();
@@ -117,35 +113,28 @@ void PhysicsSystem::DestroyBody(b2Body* body) {
     m_World->DestroyBody(body);
 }
 
-void PhysicsSystem::Register(Rigidbody2D& body) {
-    assert(body.m_Slot < 0 && "PhysicsSystem: body registered twice");
-    body.m_Slot = static_cast<int>(m_Bodies.size());
-    m_Bodies.push_back(&body);
+template <typename T>
+void PhysicsSystem::Enlist(std::vector<T*>& list, T& item) {
+    assert(item.m_Slot < 0 && "PhysicsSystem: registered twice");
+    item.m_Slot = static_cast<int>(list.size());
+    list.push_back(&item);
 }
 
-void PhysicsSystem::Unregister(Rigidbody2D& body) {
-    if (body.m_Slot < 0) return;
-    const auto slot = static_cast<std::size_t>(body.m_Slot);
-    m_Bodies[slot] = m_Bodies.back();
-    m_Bodies[slot]->m_Slot = static_cast<int>(slot);
-    m_Bodies.pop_back();
-    body.m_Slot = -1;
+template <typename T>
+void PhysicsSystem::Delist(std::vector<T*>& list, T& item) {
+    if (item.m_Slot < 0) return;
+    // The last entry fills the gap: no search, and the order does not matter.
+    const auto slot = static_cast<std::size_t>(item.m_Slot);
+    list[slot] = list.back();
+    list[slot]->m_Slot = static_cast<int>(slot);
+    list.pop_back();
+    item.m_Slot = -1;
 }
 
-void PhysicsSystem::Register(Collider2D& collider) {
-    assert(collider.m_Slot < 0 && "PhysicsSystem: collider registered twice");
-    collider.m_Slot = static_cast<int>(m_OwnBodies.size());
-    m_OwnBodies.push_back(&collider);
-}
-
-void PhysicsSystem::Unregister(Collider2D& collider) {
-    if (collider.m_Slot < 0) return;
-    const auto slot = static_cast<std::size_t>(collider.m_Slot);
-    m_OwnBodies[slot] = m_OwnBodies.back();
-    m_OwnBodies[slot]->m_Slot = static_cast<int>(slot);
-    m_OwnBodies.pop_back();
-    collider.m_Slot = -1;
-}
+void PhysicsSystem::Register(Rigidbody2D& body) { Enlist(m_Bodies, body); }
+void PhysicsSystem::Unregister(Rigidbody2D& body) { Delist(m_Bodies, body); }
+void PhysicsSystem::Register(Collider2D& collider) { Enlist(m_OwnBodies, collider); }
+void PhysicsSystem::Unregister(Collider2D& collider) { Delist(m_OwnBodies, collider); }
 
 void PhysicsSystem::OnFixedStep(float dt) {
     // Indexed loops: a halted body stays in its slot, nothing is added or removed here.

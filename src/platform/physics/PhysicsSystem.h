@@ -73,6 +73,11 @@ private:
         Vector2 velocityB{};
     };
 
+    // The body lists keep each member's index in its m_Slot.
+    template <typename T>
+    static void Enlist(std::vector<T*>& list, T& item);
+    template <typename T>
+    static void Delist(std::vector<T*>& list, T& item);
     void Dispatch();
     void Deliver(const ContactEvent& event, bool fromA);
 

@@ -74,7 +74,6 @@ b2Body* Rigidbody2D::EnsureBody() {
     def.angularVelocity = m_AngularVelocity * kDegToRad;
     def.gravityScale = m_GravityScale;
     def.fixedRotation = m_FreezeRotation;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     m_Body = system.CreateBody(def);
     m_SyncedPosition = position;
     m_SyncedRotation = t.rotation();
