@@ -45,7 +45,7 @@ T Sample(const std::vector<Keyframe<T>>& keys, float t, std::size_t& hint) {
 
 }  // namespace
 
-float Animator::Time_DeltaTime() { return Time::deltaTime(); }
+void Animator::Update() { Advance(Time::deltaTime()); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_Controller = std::move(controller);
@@ -162,7 +162,6 @@ void Animator::Advance(float seconds) {
         m_TransitionsSettled && m_SettledTransitionCount == m_Controller->transitions().size();
     // A transition enters its state, which applies the pose already.
     if (!settled && TryTransitions(before / std::max(lengthBefore, kMinLength))) return;
-    if (m_PoseHeld && m_Time >= m_HeldFrom && m_Time <= m_HeldUntil) return;  // it shows already
     ApplyPose();
 }
 

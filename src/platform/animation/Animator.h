@@ -77,10 +77,9 @@ public:
 
     void Awake() override;
     void RemapReferences(Remapper& remap) override;
-    void Update() override { Advance(Time_DeltaTime()); }
+    void Update() override;
 
 private:
-    static float Time_DeltaTime();
     void SetValue(int hash, float value, std::string_view name);
     [[nodiscard]] float Value(int hash) const;
     void Enter(int state, float normalizedTime);

@@ -209,6 +209,13 @@ std::optional<Failure> ReadController(const json::Json& doc, AnimatorController&
     return std::nullopt;
 }
 
+// What a broken or missing controller plays: nothing.
+std::shared_ptr<const AnimatorController> EmptyController(std::string_view name) {
+    auto empty = std::make_shared<AnimatorController>();
+    empty->SetName(std::string(name));
+    return empty;
+}
+
 std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
     return cache;
@@ -325,9 +332,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(std::stri
     }
     if (failure) {
         log::Error(kTag, "controller '{}' is broken ({}); it plays nothing", name, failure->what);
-        auto empty = std::make_shared<AnimatorController>();
-        empty->SetName(std::string(name));
-        return empty;
+        return EmptyController(name);
     }
     return controller;
 }
@@ -341,9 +346,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
         controller = FromJson(*text, name);
     } else {
         log::Error(kTag, "controller '{}' not found; it plays nothing", name);
-        auto empty = std::make_shared<AnimatorController>();
-        empty->SetName(std::string(name));
-        controller = empty;
+        controller = EmptyController(name);
     }
     cache.emplace(std::string(name), controller);
     return controller;
