@@ -19,18 +19,18 @@ const Touch* Input::Find(int fingerId) {
 Vector2 Input::mousePosition() { return s_Mouse; }
 
 bool Input::GetMouseButton(int button) {
-    const Touch* t = button == 0 ? Find(0) : nullptr;
-    return t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+    const Touch* t = MouseTouch(button);
+    return t && !IsFinal(t->phase);
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    const Touch* t = button == 0 ? Find(0) : nullptr;
+    const Touch* t = MouseTouch(button);
     return t && t->phase == TouchPhase::Began;
 }
 
 bool Input::GetMouseButtonUp(int button) {
-    const Touch* t = button == 0 ? Find(0) : nullptr;
-    return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+    const Touch* t = MouseTouch(button);
+    return t && IsFinal(t->phase);
 }
 
 Vector2 Input::mouseScrollDelta() { return s_Scroll; }

@@ -19,6 +19,11 @@ namespace vs {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+/// Whether a touch in `phase` is being lifted (seen this frame, gone the next).
+[[nodiscard]] constexpr bool IsFinal(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -44,6 +49,8 @@ public:
 private:
     friend class InputSystem;
     [[nodiscard]] static const Touch* Find(int fingerId);
+    /// The touch that stands for mouse `button` (only button 0 has one), or nullptr.
+    [[nodiscard]] static const Touch* MouseTouch(int button) { return button == 0 ? Find(0) : nullptr; }
     static inline std::vector<Touch> s_Touches;
     static inline Vector2 s_Mouse{};
     static inline Vector2 s_Scroll{};

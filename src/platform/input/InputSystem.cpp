@@ -6,8 +6,6 @@
 namespace vs {
 namespace {
 InputSystem* g_Current = nullptr;
-
-bool IsFinal(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 }  // namespace
 
 InputSystem::InputSystem(Engine& engine) : m_Engine(engine) {

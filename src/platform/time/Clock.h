@@ -4,8 +4,6 @@
 // play it is the system's; in tests and headless runs it is fully virtual, so
 // an hour passes in no wall time and the device clock can be turned.
 
-#include <memory>
-
 #include "platform/time/DateTime.h"
 
 namespace vs {
