@@ -114,6 +114,19 @@ struct GameHooks {
     [[nodiscard]] static GameHooks& Get();
     /// Empties every slot (tests).
     static void Reset();
+
+    /// Calls the slot `slot` with `args` when it is filled. An empty slot answers
+    /// as a game without that subsystem would: a value-initialised result (false,
+    /// no keys, nothing done).
+    template <typename Signature, typename... Args>
+    static auto Call(std::function<Signature> GameHooks::*slot, Args&&... args) {
+        const std::function<Signature>& filled = Get().*slot;
+        using Result = typename std::function<Signature>::result_type;
+        if (!filled) {
+            return Result();
+        }
+        return filled(std::forward<Args>(args)...);
+    }
 };
 
 }  // namespace vs

@@ -28,11 +28,6 @@ namespace {
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kSecondsFromYearOneTo1970 = 62'135'596'800;
 
-bool RewardedVideoOnScreen() {
-    const auto& hook = GameHooks::Get().isRewardedVideoShowing;
-    return hook && hook();
-}
-
 }  // namespace
 
 void GameManager::Awake() {
@@ -45,16 +40,9 @@ void GameManager::Awake() {
     InitializeFreshInstall();
     LoadStage();
 
-    if (const auto& resetTheme = GameHooks::Get().resetTheme) {
-        resetTheme();
-    }
+    GameHooks::Call(&GameHooks::resetTheme);
     if (!m_SkillsManager) {
-        for (const auto& component : gameObject().components()) {
-            if (UnitRef<ISkillsManagerHook> skills(component.get()); skills) {
-                m_SkillsManager = skills;
-                break;
-            }
-        }
+        m_SkillsManager = FindOwnUnit<ISkillsManagerHook>(gameObject());
     }
     if (m_SkillsManager) {
         m_SkillsManager->InitSkills();
@@ -163,9 +151,7 @@ void GameManager::Start() {
     InvokeRepeating("FreshCountingDownTimer", 0.0f, 1.0f, [this] { FreshCountingDownTimer(); });
     ResetBottomButtons();
     if (shafts == 0) {
-        if (const auto& showGuide = GameHooks::Get().showGuide) {
-            showGuide("guide01", m_NewShaftButton.Get());
-        }
+        GameHooks::Call(&GameHooks::showGuide, "guide01", m_NewShaftButton.Get());
     }
     if (IsGuidingMode() && m_ScrollView) {
         m_ScrollView->SetEnabled(false);
@@ -173,24 +159,24 @@ void GameManager::Start() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    GameHooks& hooks = GameHooks::Get();
+    const bool videoOnScreen = GameHooks::Call(&GameHooks::isRewardedVideoShowing);
     if (paused) {
-        if (RewardedVideoOnScreen()) {
+        if (videoOnScreen) {
             return;
         }
         Backup(true, false);
-        if (hooks.onVideoAdPause) hooks.onVideoAdPause(true);
+        GameHooks::Call(&GameHooks::onVideoAdPause, true);
         return;
     }
-    if (RewardedVideoOnScreen()) {
+    if (videoOnScreen) {
         // The pause was the video itself taking the screen: nothing was written, and
         // the return from it is not a return from the background.
-        if (hooks.clearRewardedVideoShowing) hooks.clearRewardedVideoShowing();
+        GameHooks::Call(&GameHooks::clearRewardedVideoShowing);
         return;
     }
     OnResume();
     FacebookResume();
-    if (hooks.onVideoAdPause) hooks.onVideoAdPause(false);
+    GameHooks::Call(&GameHooks::onVideoAdPause, false);
 }
 
 void GameManager::OnResume() {

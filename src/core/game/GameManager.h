@@ -25,9 +25,6 @@
 // Process-wide services (text table, trusted clock, theme, menus, videos...) are
 // reached through GameHooks; outside services through platform/services.
 
-#include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,8 +54,6 @@ struct Increasement;
 
 class GameManager : public Behaviour {
 public:
-    using EventParams = vs::EventParams;
-
     /// The save-format version this build writes.
     static constexpr int VERSION = 7;
     /// The live instance; empty between scenes.
@@ -285,8 +280,9 @@ private:
     void InitializeFreshInstall();
     void LoadStage();
     void ResizeScrollContent();
-    void OfferRatingAfterPurchase();
-    [[nodiscard]] bool ShouldKeepPopups() const;
+    /// True while a tutorial step, a rewarded video or a purchase holds the screen:
+    /// pop-ups stay open and no idle cash is offered.
+    [[nodiscard]] bool IsScreenHeld() const;
     void ShowBottomButton(int index);
     void TakeOwnAudioSource();
     [[nodiscard]] bool MayPlay(const AudioSource& source) const;

@@ -11,12 +11,6 @@
 namespace vs {
 namespace {
 
-void ShowStep(std::string_view msgKey, Button* target) {
-    if (const auto& showGuide = GameHooks::Get().showGuide) {
-        showGuide(msgKey, target);
-    }
-}
-
 /// True when the flag was already set; sets it otherwise.
 bool TakeOnce(std::string_view flag) {
     if (PrefsExt::GetBool(flag)) {
@@ -71,7 +65,7 @@ void GameManager::ShowGuideForDailyRewards() {
     }
     if (m_DailyRewardsButton) m_DailyRewardsButton->gameObject().SetActive(true);
     if (m_DailyRewardsPage) m_DailyRewardsPage->SetTutorialMode(true);
-    ShowStep("guide07", m_DailyRewardsButton.Get());
+    GameHooks::Call(&GameHooks::showGuide, "guide07", m_DailyRewardsButton.Get());
 }
 
 void GameManager::ShowGuideForWatchAds() {
@@ -79,7 +73,7 @@ void GameManager::ShowGuideForWatchAds() {
         return;
     }
     ShowBottomButton(IBottomBarHook::BTN_ADS);
-    ShowStep("guide09", m_WatchAdsButton.Get());
+    GameHooks::Call(&GameHooks::showGuide, "guide09", m_WatchAdsButton.Get());
 }
 
 void GameManager::ShowGuideForLuckyWheel() {
@@ -89,7 +83,7 @@ void GameManager::ShowGuideForLuckyWheel() {
         }
         ShowBottomButton(IBottomBarHook::BTN_MAP);
         if (m_LuckyWheel) m_LuckyWheel->SetTutorialMode(true);
-        ShowStep("guide08", m_WorldMapButton.Get());
+        GameHooks::Call(&GameHooks::showGuide, "guide08", m_WorldMapButton.Get());
     });
 }
 
@@ -98,7 +92,7 @@ void GameManager::ShowGuideForNewMap() {
         return;
     }
     ShowBottomButton(IBottomBarHook::BTN_MAP);
-    ShowStep("guide10", m_WorldMapButton.Get());
+    GameHooks::Call(&GameHooks::showGuide, "guide10", m_WorldMapButton.Get());
     PrefsExt::Save();
 }
 

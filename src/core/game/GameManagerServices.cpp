@@ -88,10 +88,7 @@ void GameManager::LogPurchase(float priceAmount, std::string_view priceCurrency,
 void GameManager::InitFlurry() {
     IAnalyticsService& analytics = Services::Analytics();
     analytics.SetLogEnabled(true);
-    std::pair<std::string, std::string> keys;
-    if (const auto& analyticsKeys = GameHooks::Get().analyticsKeys) {
-        keys = analyticsKeys();
-    }
+    const std::pair<std::string, std::string> keys = GameHooks::Call(&GameHooks::analyticsKeys);
     analytics.Start(keys.first, keys.second);
     analytics.SetVersionName(std::to_string(VERSION));
     analytics.LogEvent(AnalyticsEvents::SCENE_START, {});
@@ -125,7 +122,7 @@ void GameManager::ShowRateMenu(float probablity) {
     }
     PrefsExt::SetBool(Key::DID_SIGNIFICANT_EVENT, true);
     if (Random::value() <= probablity) {
-        if (const auto& showStars = GameHooks::Get().showStarsMenu) showStars();
+        GameHooks::Call(&GameHooks::showStarsMenu);
     }
 }
 

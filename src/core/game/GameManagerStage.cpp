@@ -248,11 +248,9 @@ void GameManager::UpdateMaxShaftID(int shaftId) {
     PrefsExt::SetDouble(Key::CONVERT_RATE, cash / superCash);
 }
 
-bool GameManager::ShouldKeepPopups() const {
-    const GameHooks& hooks = GameHooks::Get();
-    return (hooks.isGuideShowing && hooks.isGuideShowing()) ||
-           (hooks.isRewardedVideoPlaying && hooks.isRewardedVideoPlaying()) ||
-           (hooks.isPurchaseInProgress && hooks.isPurchaseInProgress());
+bool GameManager::IsScreenHeld() const {
+    return GameHooks::Call(&GameHooks::isGuideShowing) || GameHooks::Call(&GameHooks::isRewardedVideoPlaying) ||
+           GameHooks::Call(&GameHooks::isPurchaseInProgress);
 }
 
 void GameManager::Backup(bool quit, bool destroy) {
@@ -261,13 +259,14 @@ void GameManager::Backup(bool quit, bool destroy) {
     }
     const PrefsWrapper stage = PrefsExt::For(Stage());
     if (quit) {
-        PrefsExt::SetDate(Key::QUITTIME, Now());
-        PrefsExt::SetDate(stage.KeyFor(Key::QUITTIME), Now());
+        const DateTime now = Now();
+        PrefsExt::SetDate(Key::QUITTIME, now);
+        PrefsExt::SetDate(stage.KeyFor(Key::QUITTIME), now);
         stage.SetInt(Key::TOTALLEVEL, CalcTotalLevels());
         stage.SetInt(Key::MICENUM, CalcTotalMiceNumber());
         UpdateIdleCashRate();
         ScheduleLocalNotification();
-        if (!destroy && !ShouldKeepPopups()) {
+        if (!destroy && !IsScreenHeld()) {
             ClosePopup();
         }
     }
@@ -295,11 +294,11 @@ void GameManager::ClosePopup() {
 }
 
 void GameManager::DissmissAll() {
-    if (const auto& dismiss = GameHooks::Get().dismissAllMenus) dismiss();
+    GameHooks::Call(&GameHooks::dismissAllMenus);
 }
 
 void GameManager::DismissTopMenu() {
-    if (const auto& dismiss = GameHooks::Get().dismissTopMenu) dismiss();
+    GameHooks::Call(&GameHooks::dismissTopMenu);
 }
 
 void GameManager::OpenWorldMap() {
@@ -318,7 +317,7 @@ void GameManager::Reload() {
     CancelAllLocalNotifications();
     DissmissAll();
     StageUnits::Forget();
-    if (const auto& forget = GameHooks::Get().forgetStageControllers) forget();
+    GameHooks::Call(&GameHooks::forgetStageControllers);
     Engine::Current().LoadScene("Loading");
 }
 

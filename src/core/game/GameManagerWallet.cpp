@@ -158,15 +158,11 @@ void GameManager::UpdateIdleCashRate() {
 
 void GameManager::ShowCollectMenu() {
     CancelAllLocalNotifications();
-    const GameHooks& hooks = GameHooks::Get();
-    if ((hooks.isGuideShowing && hooks.isGuideShowing()) ||
-        (hooks.isLuckyWheelOfferOnTop && hooks.isLuckyWheelOfferOnTop()) || !m_SkillsManager ||
-        (hooks.isRewardedVideoPlaying && hooks.isRewardedVideoPlaying()) ||
-        (hooks.isPurchaseInProgress && hooks.isPurchaseInProgress()) || !m_SkillsManager->AutoworkMode() ||
-        m_IdleCashRate == 0.0) {
+    if (IsScreenHeld() || GameHooks::Call(&GameHooks::isLuckyWheelOfferOnTop) || !m_SkillsManager ||
+        !m_SkillsManager->AutoworkMode() || m_IdleCashRate == 0.0) {
         return;
     }
-    if (hooks.offerIdleCash) hooks.offerIdleCash();
+    GameHooks::Call(&GameHooks::offerIdleCash);
 }
 
 }  // namespace vs
