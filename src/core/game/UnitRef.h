@@ -41,21 +41,17 @@ private:
     Interface* m_Interface = nullptr;
 };
 
+/// The first component on `object` itself that implements Interface.
+template <typename Interface>
+[[nodiscard]] UnitRef<Interface> FindOwnUnit(const GameObject& object) {
+    return UnitRef<Interface>(dynamic_cast<Component*>(object.GetComponent<Interface>()));
+}
+
 /// The first component on `object` or below it (inactive ones included) that
 /// implements Interface.
 template <typename Interface>
 [[nodiscard]] UnitRef<Interface> FindUnit(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (!component->IsDestroying() && dynamic_cast<Interface*>(component.get())) {
-            return UnitRef<Interface>(component.get());
-        }
-    }
-    for (const auto& child : object.children()) {
-        if (UnitRef<Interface> found = FindUnit<Interface>(*child)) {
-            return found;
-        }
-    }
-    return {};
+    return UnitRef<Interface>(dynamic_cast<Component*>(object.GetComponentInChildren<Interface>(true)));
 }
 
 }  // namespace vs
