@@ -1,7 +1,5 @@
 #include "core/income/CashBoard.h"
 
-#include <cmath>
-
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
@@ -87,9 +85,8 @@ void AbstractCashBoard::Reset() {
         return;
     }
     if (const std::optional<DateTime> quit = PrefsExt::GetDate(Key::QUITTIME)) {
-        const auto elapsed = static_cast<double>((GameManager::Now().seconds - quit->seconds));
         m_Increasements->Sort();
-        UpdateForSeconds(static_cast<std::int64_t>(std::nearbyint(elapsed)));
+        UpdateForSeconds(GameManager::Now().seconds - quit->seconds);
     }
     SetIncreaseFactor(m_Increasements->Factor());
 }

@@ -44,7 +44,7 @@ bool MapSlice::isLandLocked() const {
     if (!map) {
         return true;
     }
-    const MapSlice* first = (*map)[(id / 5) * 5];
+    const MapSlice* first = (*map)[locationId() * 5];
     return !first || first->isHidden();
 }
 
