@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, VersionRule,
 class GameStart : public GameFixture {};
 
 TEST_F(GameStart, FreshInstallBuildsNoShaftAndLocksScrolling) {
-    std::vector<std::pair<std::string, std::string>> guides;
+    std::vector<std::string> guides;
     GameHooks::Get().showGuide = [&](std::string_view key, Button*) {
-        guides.emplace_back(std::string(key), "");
+        guides.emplace_back(key);
         return true;
     };
     GameManager& gm = StartMainScene();
@@ -62,7 +62,7 @@ TEST_F(GameStart, FreshInstallBuildsNoShaftAndLocksScrolling) {
     EXPECT_TRUE(gm.IsGuidingMode());
     EXPECT_FALSE(gm.m_ScrollView->enabled());
     ASSERT_EQ(guides.size(), 1u);
-    EXPECT_EQ(guides[0].first, "guide01");
+    EXPECT_EQ(guides[0], "guide01");
     EXPECT_FALSE(gm.m_WorldMap->activeSelf());
     EXPECT_EQ(analytics.Count("scene_start"), 1);
     EXPECT_EQ(skills->inits, 1);

@@ -132,12 +132,6 @@ TEST_F(Wallet, NotEnoughCashRaisesTheAlert) {
     EXPECT_EQ(alerts, std::vector<std::string>{"[no_enough_cash]"});
 }
 
-}  // namespace
-}  // namespace vs::test
-
-namespace vs::test {
-namespace {
-
 TEST_F(Wallet, TestPlusButtonHidesInAReleaseRunAndMultipliesInADevelopmentRun) {
     if (BuildFlags::IsDevelopmentBuildOption()) GTEST_SKIP() << "this build is a development build";
     GameManager& gm = StartWithBalance(3);
