@@ -1,14 +1,19 @@
 #include "upgrades/UnitBoostMenus.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/util/CashUtil.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
+#include "production/model/Elevator.h"
 #include "production/model/ElevatorData.h"
 #include "production/model/Shaft.h"
 #include "production/model/ShaftData.h"
+#include "production/model/WareHouse.h"
 #include "production/model/WareHouseData.h"
 #include "ui/menu/MenuText.h"
 #include "upgrades/BoostItemController.h"
@@ -51,6 +56,34 @@ double ShaftAmounts(const ShaftData& d) {
     return d.capability * (d.number * 0.67) / static_cast<double>(d.time);
 }
 
+/// A unit's table records at its level and after the purchase.
+template <typename Data>
+struct Records {
+    std::unique_ptr<Data> now;
+    std::unique_ptr<Data> next;
+};
+
+/// The part every boost menu shares: nothing unless the menu shows a `Unit`; then the
+/// title, price and progress, and the records the rows are filled from. None, with
+/// the error line for `unitName`, when the table lacks either record.
+template <typename Unit, typename Data>
+std::optional<Records<Data>> RefreshAndReadRecords(BoostMenuController& menu, std::string_view unitName) {
+    const Base* model = menu.Model();
+    if (!dynamic_cast<const Unit*>(model)) {
+        return std::nullopt;
+    }
+    menu.SetTitle();
+    menu.SetBoostLevel(menu.m_LevelsToBoost);
+    menu.SetProgress();
+    Records<Data> records{model->GetDataAs<Data>(model->level),
+                          model->GetDataAs<Data>(model->level + menu.m_LevelsToBoost)};
+    if (!records.now || !records.next) {
+        log::Error("BOOST", "unknown status for getting {} data!!", unitName);
+        return std::nullopt;
+    }
+    return records;
+}
+
 }  // namespace
 
 // ---- shaft -------------------------------------------------------------------------
@@ -75,71 +108,48 @@ void ShaftBoostMenu::SetTitle() {
 }
 
 void ShaftBoostMenu::UpdateUI() {
-    Base* model = m_Model.Get();
-    if (!dynamic_cast<Shaft*>(model)) {
+    const auto records = RefreshAndReadRecords<Shaft, ShaftData>(*this, "shaft");
+    if (!records) {
         return;
     }
-    SetTitle();
-    SetBoostLevel(m_LevelsToBoost);
-    SetProgress();
-    const auto now = model->GetDataAs<ShaftData>(model->level);
-    const auto next = model->GetDataAs<ShaftData>(model->level + m_LevelsToBoost);
-    if (!now || !next) {
-        log::Error("BOOST", "unknown status for getting shaft data!!");
-        return;
-    }
-    CashRow(m_Items, 0, ShaftAmounts(*now), ShaftAmounts(*next), true);
-    CountRow(m_Items, 1, now->number, next->number);
-    CashRow(m_Items, 2, now->capability, next->capability, false);
-    CashRow(m_Items, 3, now->capability / now->time, next->capability / next->time, true);
+    const ShaftData& now = *records->now;
+    const ShaftData& next = *records->next;
+    CashRow(m_Items, 0, ShaftAmounts(now), ShaftAmounts(next), true);
+    CountRow(m_Items, 1, now.number, next.number);
+    CashRow(m_Items, 2, now.capability, next.capability, false);
+    CashRow(m_Items, 3, now.capability / now.time, next.capability / next.time, true);
 }
 
 // ---- elevator ----------------------------------------------------------------------
 
 void ElevatorBoostMenu::UpdateUI() {
-    Base* model = m_Model.Get();
-    if (!model || !model->GetDataAs<ElevatorData>(model->level)) {
-        if (model) log::Error("BOOST", "unknown status for getting elevator data!!");
+    const auto records = RefreshAndReadRecords<Elevator, ElevatorData>(*this, "elevator");
+    if (!records) {
         return;
     }
-    SetTitle();
-    SetBoostLevel(m_LevelsToBoost);
-    SetProgress();
-    const auto now = model->GetDataAs<ElevatorData>(model->level);
-    const auto next = model->GetDataAs<ElevatorData>(model->level + m_LevelsToBoost);
-    if (!now || !next) {
-        log::Error("BOOST", "unknown status for getting elevator data!!");
-        return;
-    }
-    CashRow(m_Items, 0, now->capability(), next->capability(), true);
-    CashRow(m_Items, 1, now->capacity, next->capacity, false);
-    CashRow(m_Items, 2, now->loadingSpeed, next->loadingSpeed, true);
-    SpeedRow(m_Items, 3, now->movingSpeed, next->movingSpeed);
+    const ElevatorData& now = *records->now;
+    const ElevatorData& next = *records->next;
+    CashRow(m_Items, 0, now.capability(), next.capability(), true);
+    CashRow(m_Items, 1, now.capacity, next.capacity, false);
+    CashRow(m_Items, 2, now.loadingSpeed, next.loadingSpeed, true);
+    SpeedRow(m_Items, 3, now.movingSpeed, next.movingSpeed);
 }
 
 // ---- warehouse ---------------------------------------------------------------------
 
 void WareHouseBoostMenu::UpdateUI() {
-    Base* model = m_Model.Get();
-    if (!model || !model->GetDataAs<WareHouseData>(model->level)) {
-        if (model) log::Error("BOOST", "unknown status for getting WareHouse data!!");
+    const auto records = RefreshAndReadRecords<WareHouse, WareHouseData>(*this, "WareHouse");
+    if (!records) {
         return;
     }
-    SetTitle();
-    SetBoostLevel(m_LevelsToBoost);
-    SetProgress();
-    const auto now = model->GetDataAs<WareHouseData>(model->level);
-    const auto next = model->GetDataAs<WareHouseData>(model->level + m_LevelsToBoost);
-    if (!now || !next) {
-        log::Error("BOOST", "unknown status for getting WareHouse data!!");
-        return;
-    }
+    const WareHouseData& now = *records->now;
+    const WareHouseData& next = *records->next;
     auto transport = [](const WareHouseData& d) { return d.capacity * d.number * 0.125; };
-    CashRow(m_Items, 0, transport(*now), transport(*next), true);
-    CountRow(m_Items, 1, now->number, next->number);
-    CashRow(m_Items, 2, now->capacity, next->capacity, false);
-    CashRow(m_Items, 3, now->loadingSpeed, next->loadingSpeed, true);
-    SpeedRow(m_Items, 4, now->movingSpeed, next->movingSpeed);
+    CashRow(m_Items, 0, transport(now), transport(next), true);
+    CountRow(m_Items, 1, now.number, next.number);
+    CashRow(m_Items, 2, now.capacity, next.capacity, false);
+    CashRow(m_Items, 3, now.loadingSpeed, next.loadingSpeed, true);
+    SpeedRow(m_Items, 4, now.movingSpeed, next.movingSpeed);
 }
 
 }  // namespace vs
