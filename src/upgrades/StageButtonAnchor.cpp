@@ -11,7 +11,10 @@ namespace vs {
 void StageButtonAnchor::Follow() {
     RectTransform* widget = m_Widget.Get();
     Camera* camera = Camera::main();
-    Canvas* canvas = GetComponent<Canvas>();
+    if (!m_Canvas) {
+        m_Canvas = GetComponent<Canvas>();
+    }
+    Canvas* canvas = m_Canvas.Get();
     if (!widget || !camera || !canvas) {
         return;
     }
@@ -24,6 +27,7 @@ void StageButtonAnchor::Follow() {
 
 void StageButtonAnchor::RemapReferences(Remapper& remap) {
     remap(m_Widget);
+    remap(m_Canvas);
 }
 
 }  // namespace vs

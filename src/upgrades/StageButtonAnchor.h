@@ -10,6 +10,7 @@
 
 namespace vs {
 
+class Canvas;
 class RectTransform;
 
 class StageButtonAnchor : public Behaviour {
@@ -22,6 +23,10 @@ public:
 
     void LateUpdate() override { Follow(); }
     void RemapReferences(Remapper& remap) override;
+
+private:
+    /// The canvas on this object, found on first use: the widget follows every frame.
+    Ref<Canvas> m_Canvas;
 };
 
 }  // namespace vs
