@@ -74,9 +74,6 @@ void LocalizationManager::Awake() {
         log::Warning(kTag, "Stored language '{}' has no texts; using the device language", stored);
         stored.clear();
     }
-    if (!stored.empty()) {
-        m_Locale = stored;
-    }
     SetLocale(stored.empty() ? DeviceGameLanguage() : stored);
 }
 
@@ -142,11 +139,8 @@ void LocalizationManager::LoadTablesForLocale() {
 LocalizationManager::TextTable LocalizationManager::ReadTable(std::string_view fileName) {
     TextTable table;
     const std::optional<std::string> text = Resources::ReadRawText(fileName);
-    if (!text || IsBlank(*text)) {
-        log::Warning(kTag, "Localized data not found!");
-        return table;
-    }
-    const std::optional<LocalizationData> data = json::ReadRecord<LocalizationData>(*text, fileName);
+    const std::optional<LocalizationData> data =
+        text && !IsBlank(*text) ? json::ReadRecord<LocalizationData>(*text, fileName) : std::nullopt;
     if (!data) {
         log::Warning(kTag, "Localized data not found!");
         return table;

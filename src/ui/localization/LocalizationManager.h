@@ -76,8 +76,6 @@ public:
     Event<> OnLanguageChanged;
 
 private:
-    /// The locale this run starts in: override, else stored, else the device's.
-    [[nodiscard]] static std::string StartLocale();
     /// The items of a language file; empty (with "Localized data not found!") when
     /// the file is missing or holds no text.
     [[nodiscard]] static TextTable ReadTable(std::string_view fileName);

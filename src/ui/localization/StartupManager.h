@@ -2,8 +2,6 @@
 // The start-up scene's one job: wait until the text table is loaded, then open
 // the menu screen.
 
-#include <string>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
