@@ -22,11 +22,7 @@ bool InterstitialAd::Show() {
         return false;
     }
     m_Loaded = false;  // an interstitial is shown once
-    overlay->Open([closed = OnAdClosed] {
-        if (closed) {
-            closed();
-        }
-    });
+    overlay->Open(OnAdClosed);
     return true;
 }
 

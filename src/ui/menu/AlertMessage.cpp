@@ -53,7 +53,6 @@ void AlertMessage::Hide() {
 
 void AlertMessage::OnDisable() {
     CancelInvoke();
-    StopAllRoutines();
     Hide();  // no stale message stays up when the banner comes back
 }
 
