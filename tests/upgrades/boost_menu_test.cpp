@@ -182,11 +182,6 @@ TEST_F(BoostMenu, EveryFourthClosingShowsTheInterstitialButNotWhileGuided) {
     }
 }
 
-}  // namespace
-}  // namespace vs::test
-
-namespace vs::test {
-namespace {
 
 TEST_F(BoostMenu, ASecondRewardStartedInFlightDoesNotReplaceTheFirst) {
     GameManager& gm = StartGame();

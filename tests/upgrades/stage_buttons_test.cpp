@@ -167,11 +167,6 @@ TEST_F(StageButtons, TheScrollContentGrowsByOneShaftHeightPerShaft) {
     EXPECT_FLOAT_EQ(scenery->transform.localPosition.y, -4.0f * h);
 }
 
-}  // namespace
-}  // namespace vs::test
-
-namespace vs::test {
-namespace {
 
 TEST_F(StageButtons, AutomationWaitsHiddenUntilTheFirstCashEndsGuidedMode) {
     GameManager& gm = StartGame(1, true);
@@ -181,11 +176,6 @@ TEST_F(StageButtons, AutomationWaitsHiddenUntilTheFirstCashEndsGuidedMode) {
     EXPECT_TRUE(automation->gameObject().activeSelf());
 }
 
-}  // namespace
-}  // namespace vs::test
-
-namespace vs::test {
-namespace {
 
 TEST_F(StageButtons, AnAutomationButtonHiddenMidCountdownLeavesTheUnitManual) {
     StartGame(1);
