@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "localization_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,15 +28,10 @@ const std::vector<std::string> kTranslations = {"zh", "ja"};
 
 /// The assets folder: $VOLTSTACK_ASSETS (set by CTest), else the source tree's
 /// own assets folder, so that running the test program by hand works too.
-fs::path AssetsDir() {
-    if (const char* env = std::getenv("VOLTSTACK_ASSETS"); env != nullptr && *env != '\0') {
-        return fs::path(env);
-    }
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
+using vs::test::PackagedAssets;
 
 fs::path LanguageFile(const std::string& language) {
-    return AssetsDir() / "raw" / ("localizedText_" + language + ".json");
+    return PackagedAssets() / "raw" / ("localizedText_" + language + ".json");
 }
 
 std::string ReadText(const fs::path& path) {
@@ -249,7 +245,7 @@ TEST(LocalizationKeyScanner, FindsKeysInCallsAssignmentsAndKeyLists) {
 TEST_F(LocalizationFiles, EveryKeySpelledOutInTheSourcesHasAnEnglishText) {
     const LanguageTable& english = Table("en");
     ASSERT_FALSE(english.byKey.empty()) << "the English file is missing or empty";
-    const fs::path sources = AssetsDir() / ".." / "src";
+    const fs::path sources = PackagedAssets() / ".." / "src";
     ASSERT_TRUE(fs::is_directory(sources)) << sources;
 
     std::vector<std::string> unknown;
