@@ -14,18 +14,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/window/PaintGeometry.h"
 #include "platform/window/ScreenQuad.h"
+#include "platform/window/SdlColor.h"
 #include "platform/window/SpriteTextures.h"
 #include "platform/window/TextRenderer.h"
 
 namespace vs {
 
 namespace {
-
-SDL_Color ToSdl(const Color& c) {
-    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
 
 Affine2 ScaleAbout(Vector2 centre, float s) {
     return Affine2::Translation(centre) * Affine2{s, 0, 0, s, 0, 0} * Affine2::Translation({-centre.x, -centre.y});
@@ -45,6 +42,13 @@ float CanvasPainter::ToScreenX(float canvasX) const { return canvasX * m_Scale +
 // Canvas y grows upward; SDL's grows downward from the top of the window.
 float CanvasPainter::ToScreenY(float canvasY) const {
     return static_cast<float>(m_ScreenHeight) - (canvasY * m_Scale + m_OffsetY);
+}
+
+ScreenBox CanvasPainter::ScreenBounds(const Rect& local, const Affine2& toCanvas) const {
+    return BoundsOf(local, [&](Vector2 p) {
+        const Vector2 c = toCanvas.Apply(p);
+        return Vector2{ToScreenX(c.x), ToScreenY(c.y)};
+    });
 }
 
 void CanvasPainter::Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight) {
@@ -74,12 +78,7 @@ void CanvasPainter::DrawWorldTexts(const std::vector<const Scene*>& scenes, cons
     for (const Scene* scene : scenes) {
         for (const Text* text : scene->FindObjectsOfType<Text>()) {
             if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
-            const Transform& t = text->transform();
-            const Vector3 o = t.TransformPoint({0, 0, 0});
-            const Vector3 x = t.TransformPoint({1, 0, 0});
-            const Vector3 y = t.TransformPoint({0, 1, 0});
-            const Affine2 toWorld{x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
-            DrawText(*text, worldToScreen * toWorld);
+            DrawText(*text, worldToScreen * ObjectToWorld(text->transform()));
         }
     }
 }
@@ -96,12 +95,13 @@ void CanvasPainter::DrawCanvas(Canvas& canvas) {
 void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const Frame& frame) {
     if (!object.activeInHierarchy()) return;
     Affine2 swell = press;
+    Affine2 toCanvas;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt) {
         if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->isPressed()) {
             swell = press * ScaleAbout(rt->CanvasRect().center(), kPressedScale);
         }
-        const Affine2 toCanvas = swell * rt->LocalToCanvas();
+        toCanvas = swell * rt->LocalToCanvas();
         for (const auto& component : object.components()) {
             auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
@@ -113,18 +113,10 @@ void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const F
 
     Frame inner = frame;
     if (auto* mask = object.GetComponent<RectMask>(); rt && mask && mask->isActiveAndEnabled()) {
-        const Rect r = rt->rect();
-        const Affine2 toCanvas = swell * rt->LocalToCanvas();
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (Vector2 p : {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
-            const Vector2 c = toCanvas.Apply(p);
-            x0 = std::min(x0, ToScreenX(c.x));
-            x1 = std::max(x1, ToScreenX(c.x));
-            y0 = std::min(y0, ToScreenY(c.y));
-            y1 = std::max(y1, ToScreenY(c.y));
-        }
-        SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                      static_cast<int>(std::ceil(x1 - std::floor(x0))), static_cast<int>(std::ceil(y1 - std::floor(y0)))};
+        const ScreenBox box = ScreenBounds(rt->rect(), toCanvas);
+        SDL_Rect clip{static_cast<int>(std::floor(box.x0)), static_cast<int>(std::floor(box.y0)),
+                      static_cast<int>(std::ceil(box.x1 - std::floor(box.x0))),
+                      static_cast<int>(std::ceil(box.y1 - std::floor(box.y0)))};
         if (frame.clipped) {
             SDL_Rect both{};
             if (!SDL_IntersectRect(&clip, &frame.clip, &both)) both = SDL_Rect{0, 0, 0, 0};
@@ -153,7 +145,7 @@ void CanvasPainter::Quad(const SpriteTextures::Entry& texture, Rect local, Rect 
     const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
     const float vs[4] = {uv.yMin(), uv.yMin(), uv.yMax(), uv.yMax()};
     ScreenQuad quad;
-    quad.tint = ToSdl(color);
+    quad.tint = ToSdlColor(color);
     quad.snapToTexture = lone;
     quad.opaque = texture.opaque;
     for (int i = 0; i < 4; ++i) {
@@ -251,7 +243,7 @@ void CanvasPainter::RadialFill(SDL_Texture* texture, Rect local, const Image& im
     const int steps = std::max(2, static_cast<int>(std::ceil(64.0f * image.fillAmount())));
     const Vector2 centre = local.center();
     const float hw = local.width * 0.5f, hh = local.height * 0.5f;
-    const SDL_Color tint = ToSdl(image.color);
+    const SDL_Color tint = ToSdlColor(image.color);
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
     const auto add = [&](Vector2 p) {
@@ -289,15 +281,8 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     if (text.text.empty() || text.color.a <= 0.0f) return;
     const Rect local = text.rectTransform().rect();
     // Text is set upright at the widget's scale; its box is the rectangle's screen bounds.
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vector2 p : {local.min(), local.max(), Vector2{local.xMin(), local.yMax()}, Vector2{local.xMax(), local.yMin()}}) {
-        const Vector2 c = toCanvas.Apply(p);
-        x0 = std::min(x0, ToScreenX(c.x));
-        x1 = std::max(x1, ToScreenX(c.x));
-        y0 = std::min(y0, ToScreenY(c.y));
-        y1 = std::max(y1, ToScreenY(c.y));
-    }
-    const float boxW = x1 - x0, boxH = y1 - y0;
+    const ScreenBox box = ScreenBounds(local, toCanvas);
+    const float boxW = box.width(), boxH = box.height();
     const float widgetScale = std::sqrt(std::fabs(toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c));
     const float pxPerUnit = m_Scale * widgetScale;
     if (pxPerUnit <= 0.0f) return;
@@ -325,8 +310,8 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     }
     const TextBlock& block = m_Text.Layout(text.text, look, reinterpret_cast<std::uintptr_t>(&text));
     const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
-    const float x = column == 0 ? x0 : column == 1 ? x0 + (boxW - bw) * 0.5f : x1 - bw;
-    const float y = row == 0 ? y0 : row == 1 ? y0 + (boxH - bh) * 0.5f : y1 - bh;
+    const float x = column == 0 ? box.x0 : column == 1 ? box.x0 + (boxW - bw) * 0.5f : box.x1 - bw;
+    const float y = row == 0 ? box.y0 : row == 1 ? box.y0 + (boxH - bh) * 0.5f : box.y1 - bh;
     m_Text.Draw(block, std::round(x), std::round(y));
     ++m_DrawCalls;
 }

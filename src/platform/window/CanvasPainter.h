@@ -27,7 +27,7 @@ class Image;
 class RawImage;
 class Text;
 class TextRenderer;
-struct Letterbox;
+struct ScreenBox;
 
 class CanvasPainter {
 public:
@@ -64,6 +64,8 @@ private:
     void RadialFill(SDL_Texture* texture, Rect local, const Image& image, const Affine2& toCanvas);
     [[nodiscard]] float ToScreenX(float canvasX) const;
     [[nodiscard]] float ToScreenY(float canvasY) const;
+    /// The window-pixel box that the widget rectangle `local` covers through `toCanvas`.
+    [[nodiscard]] ScreenBox ScreenBounds(const Rect& local, const Affine2& toCanvas) const;
 
     SDL_Renderer* m_Renderer;
     SpriteTextures& m_Sprites;

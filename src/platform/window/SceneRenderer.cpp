@@ -6,21 +6,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/window/CanvasPainter.h"
+#include "platform/window/PaintGeometry.h"
 #include "platform/window/WorldPainter.h"
 
 namespace vs {
-
-namespace {
-
-/// The object's space to the scene's, from where its transform sends the unit axes.
-Affine2 ObjectToWorld(const Transform& t) {
-    const Vector3 o = t.TransformPoint({0, 0, 0});
-    const Vector3 x = t.TransformPoint({1, 0, 0});
-    const Vector3 y = t.TransformPoint({0, 1, 0});
-    return Affine2{x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
-}
-
-}  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
     : m_Renderer(renderer),
@@ -54,7 +43,7 @@ void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int
                     draw.shineWidth = r->material.GetFloat("_ShineWidth");
                     draw.shineLocation = r->material.GetFloat("_ShineLocation");
                 }
-                m_World->Add(std::move(draw));
+                m_World->Add(draw);
             }
         }
         m_World->Flush();

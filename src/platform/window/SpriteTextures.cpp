@@ -96,8 +96,8 @@ SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr
 }
 
 const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
+    if (auto it = m_Entries.find(sprite); it != m_Entries.end()) return it->second;
     const std::string key(sprite);
-    if (auto it = m_Entries.find(key); it != m_Entries.end()) return it->second;
     if (auto it = m_PendingByName.find(key); it != m_PendingByName.end()) {
         Pending& pending = *it->second;
         int waiting = Pending::kWaiting;
@@ -119,35 +119,6 @@ const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
     Entry entry = Upload(sprite, m_Cache.Load(FileOf(sprite), m_Scale));
     m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return m_Entries[key] = entry;
-}
-
-void SpriteTextures::Preload(const std::vector<std::string>& sprites) {
-    std::vector<std::string> missing;
-    for (const auto& s : sprites) {
-        if (!m_Entries.contains(s)) missing.push_back(s);
-    }
-    if (missing.empty()) return;
-    const auto start = std::chrono::steady_clock::now();
-    // Surfaces are plain memory, so the disk reads and librsvg run on workers;
-    // textures are uploaded here, on the thread that owns the renderer.
-    std::vector<SurfacePtr> surfaces(missing.size());
-    std::vector<fs::path> files;  // resolved here: the name index is not shared with the workers
-    for (const auto& name : missing) files.push_back(FileOf(name));
-    std::atomic<std::size_t> next{0};
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned w = 0; w < workers; ++w) {
-        pool.emplace_back([&] {
-            RasterCache cache(m_CacheFolder);
-            for (std::size_t i = next++; i < missing.size(); i = next++) surfaces[i] = cache.Load(files[i], m_Scale);
-            SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
-        });
-    }
-    for (auto& t : pool) t.join();
-    for (std::size_t i = 0; i < missing.size(); ++i) m_Entries[missing[i]] = Upload(missing[i], std::move(surfaces[i]));
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    m_Stats.loadMs += ms;
-    log::Info("ART", "{} sprites ready at scale {:.4f} in {:.0f} ms", missing.size(), m_Scale, ms);
 }
 
 void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,15 @@ struct SDL_Texture;
 namespace vs {
 
 class SpriteTextures {
+    /// Hashing that lets the name maps be searched with a string_view, so a frame's
+    /// lookups of sprites already made build no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <typename Value>
+    using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;  ///< nullptr for a sprite that failed to load
@@ -53,9 +63,6 @@ public:
     /// gives an entry without texture (logged once).
     const Entry& Get(std::string_view sprite);
 
-    /// Makes the textures of `sprites` ahead of their first draw, rasterising the
-    /// ones missing from the disk cache on several threads.
-    void Preload(const std::vector<std::string>& sprites);
     /// Starts making the textures of `sprites` without waiting: workers read or
     /// rasterise the pictures, TakeReady uploads the finished ones, and Get of a
     /// sprite still on its way takes it as soon as it is there (or reads it itself
@@ -92,11 +99,11 @@ private:
     RasterCache m_Cache;
     double m_Scale = 0.5;
     bool m_Software = false;  ///< drawing with SDL's software renderer
-    std::unordered_map<std::string, Entry> m_Entries;
+    ByName<Entry> m_Entries;
     mutable std::unordered_map<std::string, std::string> m_ByStem;  // "coin" -> "icons/coin"
     Stats m_Stats;
     std::vector<std::unique_ptr<Pending>> m_Pending;
-    std::unordered_map<std::string, Pending*> m_PendingByName;
+    ByName<Pending*> m_PendingByName;
     std::vector<std::thread> m_Workers;
     std::chrono::steady_clock::time_point m_BackgroundStart;
 };

@@ -9,16 +9,12 @@
 #include <fmt/format.h>
 
 #include "platform/log/Log.h"
+#include "platform/window/SdlColor.h"
 #include "platform/window/Utf8.h"
 
 namespace vs {
 
 namespace {
-
-SDL_Color ToSdl(const Color& c, bool opaque) {
-    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
-    return {byte(c.r), byte(c.g), byte(c.b), opaque ? Uint8{255} : byte(c.a)};
-}
 
 int TtfStyle(FontStyle style) {
     int s = TTF_STYLE_NORMAL;
@@ -95,7 +91,6 @@ void TextRenderer::Clear() {
 }
 
 const TextBlock& TextRenderer::Layout(std::string_view utf8, const TextLook& look, std::uint64_t slot) {
-    const std::u32string cps = DecodeUtf8(utf8);
     bool useGlyphs = false;
     if (slot != 0) {
         SlotHistory& history = m_Slots[slot];
@@ -105,13 +100,15 @@ const TextBlock& TextRenderer::Layout(std::string_view utf8, const TextLook& loo
         }
         // Multi-line and wrapped texts need the label path's line breaking.
         useGlyphs = history.changes >= kVolatileChanges && look.wrapWidth == 0 &&
-                    std::find(cps.begin(), cps.end(), U'\n') == cps.end();
+                    utf8.find('\n') == std::string_view::npos;
     }
-    return useGlyphs ? LayoutGlyphs(cps, look) : LayoutLabel(utf8, cps, look);
+    return useGlyphs ? LayoutGlyphs(DecodeUtf8(utf8), look) : LayoutLabel(utf8, look);
 }
 
-const TextBlock& TextRenderer::LayoutLabel(std::string_view utf8, const std::u32string& cps, const TextLook& look) {
-    const SDL_Color colour = ToSdl(look.color, true);
+const TextBlock& TextRenderer::LayoutLabel(std::string_view utf8, const TextLook& look) {
+    // Labels are set opaque; the colour's alpha is applied when they are drawn.
+    SDL_Color colour = ToSdlColor(look.color);
+    colour.a = 255;
     std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", look.pixelSize, colour.r, colour.g, colour.b,
                                   static_cast<int>(look.style), look.wrapWidth, look.lineAlign, utf8);
     if (auto it = m_Labels.find(key); it != m_Labels.end()) {
@@ -124,8 +121,10 @@ const TextBlock& TextRenderer::LayoutLabel(std::string_view utf8, const std::u32
     Label& label = m_Labels[std::move(key)];
     label.lastFrame = m_Frame;
     label.block.color = look.color;
-    TTF_Font* font = m_Fonts.Get(m_Fonts.FaceFor(cps, look.pixelSize, look.style), look.pixelSize, look.style);
-    if (!font || cps.empty()) return label.block;
+    if (utf8.empty()) return label.block;
+    TTF_Font* font = m_Fonts.Get(m_Fonts.FaceFor(DecodeUtf8(utf8), look.pixelSize, look.style), look.pixelSize,
+                                 look.style);
+    if (!font) return label.block;
 
     const auto start = std::chrono::steady_clock::now();
     const std::string text(utf8);
@@ -217,7 +216,7 @@ void TextRenderer::Measure(std::string_view utf8, const TextLook& look, int& wid
 }
 
 void TextRenderer::Draw(const TextBlock& block, float x, float y, float alpha, float scale) {
-    const SDL_Color colour = ToSdl(block.color, false);
+    const SDL_Color colour = ToSdlColor(block.color);
     const auto a = static_cast<Uint8>(std::clamp(std::lround(colour.a * std::clamp(alpha, 0.0f, 1.0f)), 0L, 255L));
     if (a == 0) return;
     if (block.label) {

@@ -126,7 +126,7 @@ private:
         int changes = 0;
     };
 
-    const TextBlock& LayoutLabel(std::string_view utf8, const std::u32string& cps, const TextLook& look);
+    const TextBlock& LayoutLabel(std::string_view utf8, const TextLook& look);
     const TextBlock& LayoutGlyphs(const std::u32string& cps, const TextLook& look);
     const GlyphImage& Glyph(int face, char32_t cp, int pixelSize, FontStyle style);
 

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include "platform/window/PaintGeometry.h"
 #include "platform/window/ScreenQuad.h"
+#include "platform/window/SdlColor.h"
 
 namespace vs {
 
@@ -19,8 +21,8 @@ void WorldPainter::Begin(const OrthoView& view, int x, int y, int width, int hei
     m_H = static_cast<float>(std::max(1, height));
     m_Draws.clear();
     m_DrawCalls = 0;
-    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
-    SDL_SetRenderDrawColor(m_Renderer, byte(view.background.r), byte(view.background.g), byte(view.background.b), 255);
+    const SDL_Color background = ToSdlColor(view.background);
+    SDL_SetRenderDrawColor(m_Renderer, background.r, background.g, background.b, 255);
     const SDL_Rect area{x, y, width, height};
     m_Visible = area;
     // The background is opaque: written straight, not blended pixel by pixel over what was there.
@@ -37,11 +39,10 @@ Vector2 WorldPainter::WorldToScreen(Vector2 world) const {
             m_Y + m_H * 0.5f - (world.y - m_View.center.y) * pixelsPerUnit};
 }
 
-void WorldPainter::Add(SpriteDraw draw) { m_Draws.push_back(std::move(draw)); }
+void WorldPainter::Add(const SpriteDraw& draw) { m_Draws.push_back(draw); }
 
 void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone,
                          bool light) {
-    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
     const Vector2 corners[4] = {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
     // uv is in picture fractions with v up; texture rows run down, and mirroring swaps the ends.
     float u0 = uv.xMin(), u1 = uv.xMax();
@@ -57,7 +58,7 @@ void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw&
     const float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {vb, vb, vt, vt};
     ScreenQuad quad;
-    quad.tint = SDL_Color{byte(d.color.r), byte(d.color.g), byte(d.color.b), byte(d.color.a)};
+    quad.tint = ToSdlColor(d.color);
     quad.snapToTexture = lone;
     quad.opaque = texture.opaque && !light;
     for (int i = 0; i < 4; ++i) {
@@ -71,16 +72,8 @@ void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw&
 }
 
 bool WorldPainter::InView(const SpriteDraw& d) const {
-    const Rect& r = d.local;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vector2 p : {r.min(), r.max(), Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
-        const Vector2 s = WorldToScreen(d.toWorld.Apply(p));
-        x0 = std::min(x0, s.x);
-        x1 = std::max(x1, s.x);
-        y0 = std::min(y0, s.y);
-        y1 = std::max(y1, s.y);
-    }
-    return x1 > m_X && x0 < m_X + m_W && y1 > m_Y && y0 < m_Y + m_H;
+    const ScreenBox box = BoundsOf(d.local, [&](Vector2 p) { return WorldToScreen(d.toWorld.Apply(p)); });
+    return box.x1 > m_X && box.x0 < m_X + m_W && box.y1 > m_Y && box.y0 < m_Y + m_H;
 }
 
 void WorldPainter::Shine(const SpriteTextures::Entry& texture, const SpriteDraw& d) {

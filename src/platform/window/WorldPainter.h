@@ -4,7 +4,6 @@
 // by sorting layer, then order in layer, then the order they were added, and
 // draws them into the camera's viewport. Only reads what it is given.
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +26,8 @@ struct OrthoView {
 
 /// One sprite to draw.
 struct SpriteDraw {
-    std::string sprite;        ///< sprite name for SpriteTextures
+    /// Sprite name for SpriteTextures, not copied: the text must outlive the Flush that draws it.
+    std::string_view sprite;
     Rect local;                ///< the sprite's rectangle in its object's space (world units)
     Affine2 toWorld;           ///< the object's space to the world
     Color color = Color::White();
@@ -49,7 +49,7 @@ public:
     /// Starts a frame: the camera and the screen rectangle (pixels, top-left
     /// origin) it draws into; clears that rectangle to the camera's background.
     void Begin(const OrthoView& view, int viewportX, int viewportY, int viewportWidth, int viewportHeight);
-    void Add(SpriteDraw draw);
+    void Add(const SpriteDraw& draw);
     /// Sorts and draws what was added, then forgets it.
     void Flush();
 
