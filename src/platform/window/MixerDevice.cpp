@@ -156,14 +156,18 @@ Mix_Chunk* MixerDevice::ChunkFor(const AudioClip& clip) {
     return ChunkFor(clip.name());
 }
 
+int MixerDevice::PlayChunk(Mix_Chunk* chunk, int channel, float volume, bool loop) {
+    if (!chunk) return -1;
+    const int playing = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (playing < 0) return -1;  // every effect channel busy: the effect is dropped
+    Mix_Volume(playing, MixVolume(volume));
+    return playing;
+}
+
 int MixerDevice::PlayClip(const AudioClip& clip, float volume, bool loop, bool music) {
     if (!m_Open) return -1;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return -1;
-    const int channel = Mix_PlayChannel(music ? kMusicChannel : -1, chunk, loop ? -1 : 0);
-    if (channel < 0) return -1;
-    Mix_Volume(channel, MixVolume(volume));
-    if (music) {
+    const int channel = PlayChunk(ChunkFor(clip), music ? kMusicChannel : -1, volume, loop);
+    if (channel >= 0 && music) {
         m_MusicClip = clip.name();
         m_MusicPending = false;
         m_MusicVolume = volume;
@@ -182,12 +186,7 @@ void MixerDevice::SetChannelVolume(int channel, float volume) {
 
 int MixerDevice::Play(const std::string& clip, float volume, bool loop) {
     if (!m_Open) return -1;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return -1;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) return -1;  // every channel busy: the effect is dropped
-    Mix_Volume(channel, MixVolume(volume));
-    return channel;
+    return PlayChunk(ChunkFor(clip), -1, volume, loop);
 }
 
 void MixerDevice::Stop(int channel) {
@@ -213,8 +212,7 @@ void MixerDevice::StartMusicNow() {
     if (!m_Open || !m_MusicPending) return;
     Mix_Chunk* chunk = ChunkFor(m_MusicClip);
     if (!chunk) return;  // not synthesised yet; Pump tries again
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
-    Mix_Volume(kMusicChannel, MixVolume(m_MusicVolume));
+    PlayChunk(chunk, kMusicChannel, m_MusicVolume, true);
     m_MusicPending = false;
 }
 

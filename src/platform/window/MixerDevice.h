@@ -90,6 +90,9 @@ private:
     Mix_Chunk* ChunkFor(const std::string& name);
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     void StartMusicNow();
+    /// Plays `chunk` (nullptr: nothing) on `channel` (-1: a free effect channel) at
+    /// `volume`; the channel it plays on, or -1.
+    static int PlayChunk(Mix_Chunk* chunk, int channel, float volume, bool loop);
 
     /// SDL audio and the mixer up; false (logged) when there is no device.
     static bool OpenDevice();

@@ -93,8 +93,13 @@ bool Window::CreateSoftwareRenderer() {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         m_Impl->renderer = SDL_CreateRenderer(m_Impl->window, -1, SDL_RENDERER_SOFTWARE);
     }
-    m_Impl->software = m_Impl->renderer != nullptr;
     return m_Impl->renderer != nullptr;
+}
+
+void Window::CreateSoftwareRendererOrGl() {
+    if (CreateSoftwareRenderer()) return;
+    log::Warning("WINDOW", "The software renderer cannot start ({}); trying GL", SDL_GetError());
+    CreateAcceleratedRenderer();
 }
 
 bool Window::CreateAcceleratedRenderer() {
@@ -123,10 +128,7 @@ bool Window::Open(const std::string& title, int width, int height) {
             break;
         case RendererPlan::Software:
             log::Info("WINDOW", "No graphics device under /dev/dri: drawing in software");
-            if (!CreateSoftwareRenderer()) {
-                log::Warning("WINDOW", "The software renderer cannot start ({}); trying GL", SDL_GetError());
-                CreateAcceleratedRenderer();
-            }
+            CreateSoftwareRendererOrGl();
             break;
         case RendererPlan::Accelerated: {
             CreateAcceleratedRenderer();
@@ -142,11 +144,7 @@ bool Window::Open(const std::string& title, int width, int height) {
                     SDL_DestroyWindow(m_Impl->window);
                     m_Impl->window = nullptr;
                     if (!CreateSdlWindow()) return false;
-                    if (!CreateSoftwareRenderer()) {
-                        log::Warning("WINDOW", "The software renderer cannot start ({}); GL it is",
-                                     SDL_GetError());
-                        CreateAcceleratedRenderer();
-                    }
+                    CreateSoftwareRendererOrGl();
                 }
             }
             break;
@@ -162,7 +160,7 @@ bool Window::Open(const std::string& title, int width, int height) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(m_Impl->renderer, &info) == 0) {
-        m_Impl->software = m_Impl->software || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        m_Impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         log::Info("WINDOW", "Drawing with the {} renderer", info.name);
     }
     SDL_SetRenderDrawBlendMode(m_Impl->renderer, SDL_BLENDMODE_BLEND);

@@ -78,6 +78,8 @@ private:
     bool CreateSdlWindow();
     bool CreateSoftwareRenderer();
     bool CreateAcceleratedRenderer();
+    /// The software renderer, or GL where it cannot start.
+    void CreateSoftwareRendererOrGl();
     std::unique_ptr<Impl> m_Impl;
     std::function<void()> m_Drawer;
     std::function<void(const SDL_Event&)> m_EventHandler;
