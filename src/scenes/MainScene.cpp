@@ -6,7 +6,6 @@
 #include "platform/audio/AudioSource.h"
 #include "production/ElevatorCarController.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -55,26 +54,29 @@ GameManager& BuildStageScroll(Scene& scene) {
 }
 
 /// A board of the HUD: the picture with its figure on it.
-void BuildBoard(GameObject& hud, const char* name, const char* sprite, Place place, WalletFigure figure) {
+GameObject& BuildBoard(GameObject& hud, const char* name, const char* sprite, Place place, WalletFigure figure) {
     Image& board = CreateImage(hud, name, sprite, place);
     Text& label = CreateText(board.gameObject(), "Value", "0", {{0.3f, 0}, {0.95f, 1}, {0.5f, 0.5f}, {}, {}}, 54,
                              Color::White(), TextAnchor::MiddleCenter, true);
     auto& wallet = label.gameObject().AddComponent<WalletLabel>();
     wallet.m_Figure = figure;
     wallet.m_Text = &label;
+    return board.gameObject();
 }
 
-void BuildHud(Scene& scene, GameManager& gm) {
+/// The HUD's boards; returns the supercash board (rewards fly to it).
+GameObject& BuildHud(Scene& scene, GameManager& gm) {
     Canvas& canvas = CreateCanvas(scene, "Canvas", kHudCanvasOrder);
     GameObject& hud = canvas.gameObject();
     BuildBoard(hud, "CashBoard", "ui/hud_cashboard", Place::At({0, 1}, {30, -30}, {480, 120}, {0, 1}),
                WalletFigure::Cash);
-    BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard", Place::At({1, 1}, {-30, -30}, {360, 120}, {1, 1}),
-               WalletFigure::SuperCash);
+    GameObject& superCash = BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard",
+                                       Place::At({1, 1}, {-30, -30}, {360, 120}, {1, 1}), WalletFigure::SuperCash);
     BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard", Place::At({0, 1}, {30, -165}, {420, 100}, {0, 1}),
                WalletFigure::IdleRate);
     gm.m_CashBoard = &hud.AddComponent<CashBoard>();
     gm.m_IdleCashBoard = &hud.AddComponent<IdleCashBoard>();
+    return superCash;
 }
 
 }  // namespace
@@ -98,11 +100,11 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         stage.elevator->m_Electronic = AudioClipLibrary::Load("loading");
     }
 
-    BuildHud(scene, gm);
+    GameObject& superCashBoard = BuildHud(scene, gm);
 
     if (options.withMenus) {
-        const MenuObjects menus = BuildMenus(scene, scene.Find("Canvas/SuperCashBoard"));
-        AttachStageButtons(scene, menus);
+        const MenuObjects menus = BuildMenus(scene, &superCashBoard);
+        AttachStageButtons(stage, gm, menus);
     }
 }
 

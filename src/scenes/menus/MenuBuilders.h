@@ -5,6 +5,8 @@
 // buttons to it, so the stage builders decide where units are and these decide
 // what their buttons look like.
 
+#include <string>
+
 #include "platform/math/Vector.h"
 
 namespace vs {
@@ -25,9 +27,11 @@ class ButtonBoostLevel;
 class ButtonAutomatic;
 class ButtonNewShaft;
 class ExtentScrollView;
-class ShaftController;
 class ElevatorCarController;
 class WareHouseController;
+class GameManager;
+class StageButtonAnchor;
+struct StageRefs;
 
 /// Sorting orders: stage buttons above the stage, menus above the HUD, the alert
 /// banner above menus, the interstitial above everything.
@@ -76,8 +80,10 @@ InterstitialOverlay& BuildInterstitialOverlay(Scene& scene);
 ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostMenuController* menu, bool guide);
 /// An automation button at `localPosition` of `unit`, with its countdown label.
 ButtonAutomatic& AddAutomationButton(GameObject& unit, Vector2 localPosition);
-/// Adds the shaft's level button where the stage layout puts it and hands it to the controller.
-ButtonBoostLevel& AttachShaftButtons(ShaftController& shaft);
+/// A child `name` at `localPosition` (world units) of `unit` with a small canvas of its
+/// own above the stage; the returned anchor keeps the widget the caller gives it over
+/// that point of the stage.
+StageButtonAnchor& CreateStageCanvas(GameObject& unit, const std::string& name, Vector2 localPosition);
 /// Adds the elevator's level and automation buttons to `host` (an object that stays
 /// put, such as the elevator house: the car itself rides) and hands them to the car.
 void AttachElevatorButtons(ElevatorCarController& car, GameObject& host, ElevatorBoostMenu* menu,
@@ -89,11 +95,11 @@ void AttachWareHouseButtons(WareHouseController& wareHouse, GameObject& host, Wa
 /// The build sign at `localPosition` of `anchor` (the building's top marker): a cash
 /// button and, beside it, a diamond button. Returns the cash button.
 ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, ButtonNewShaft** diamondButton = nullptr);
-/// Puts every unit's buttons into a main scene built by the stage builders: a level
-/// button in each shaft's "LevelButton" marker, level and automation buttons at
-/// "ElevatorLevelButton" and "WareHouseLevelButton", and the build sign on the game
-/// manager's extent point (it becomes m_NewShaftButton). Call before the scene wakes.
-void AttachStageButtons(Scene& scene, const MenuObjects& menus);
+/// Puts every unit's buttons onto a stage made by BuildStage: a level button in the
+/// "LevelButton" marker of the first shaft and of the shaft template, level and
+/// automation buttons in the elevator's and the warehouse's button slots, and the build
+/// sign on the extent point (it becomes `gm`'s m_NewShaftButton). Call before the scene wakes.
+void AttachStageButtons(const StageRefs& stage, GameManager& gm, const MenuObjects& menus);
 /// Makes `content` (a scroll content rect) grow by one shaft per shaft built, moving `scenery` down.
 ExtentScrollView& AddExtentScrollView(GameObject& content, GameObject& scenery);
 

@@ -1,6 +1,5 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -29,14 +28,11 @@ Text& PricePill(GameObject& parent, const char* sprite, const Place& place) {
 }  // namespace
 
 ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, ButtonNewShaft** diamondButton) {
-    GameObject& holder = anchor.CreateChild("NewShaftSign");
-    holder.transform.localPosition = {localPosition.x, localPosition.y, 0.0f};
-    holder.AddComponent<RectTransform>().Stretch();
-    holder.AddComponent<Canvas>().sortingOrder = kStageButtonsCanvasOrder;
+    StageButtonAnchor& holder = CreateStageCanvas(anchor, "NewShaftSign", localPosition);
     // The sign stands on its posts at the anchor; the whole board is the cash button.
-    Button& board = CreateButton(holder, "BuyWithCash", "ui/button_newshaft",
+    Button& board = CreateButton(holder.gameObject(), "BuyWithCash", "ui/button_newshaft",
                                  Place::At({0.5f, 0.5f}, {}, {560, 240}, {0.5f, 0.0f}));
-    holder.AddComponent<StageButtonAnchor>().m_Widget = board.gameObject().GetComponent<RectTransform>();
+    holder.m_Widget = board.gameObject().GetComponent<RectTransform>();
     GameObject& sign = board.gameObject();
     // The cream field (x 156-514, y 46-116 of the art, from the top) holds the word and the price.
     CreateLocalizedText(sign, "Title", "build", Place::At({0.5f, 0}, {-58, 159}, {124, 60}), 34, menu_look::kInk,

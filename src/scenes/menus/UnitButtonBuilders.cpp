@@ -5,11 +5,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
-#include "production/ShaftController.h"
 #include "production/WareHouseController.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
-#include "scenes/stage/StageLayout.h"
 #include "upgrades/ButtonAutomatic.h"
 #include "upgrades/ButtonBoostLevel.h"
 #include "upgrades/StageButtonAnchor.h"
@@ -22,19 +20,32 @@ namespace {
 /// Dark outline colour behind the small labels on the stage, for contrast on any wall.
 constexpr Color kLabelShade = Color::FromBytes(40, 28, 18, 200);
 
-/// A small canvas of its own at `localPosition` of `unit` that keeps `size` of widget
-/// over that point of the stage. Returns the widget's rect.
+/// A stage canvas at `localPosition` of `unit` that keeps `size` of widget over that
+/// point of the stage. Returns the widget's rect.
 RectTransform& StageWidget(GameObject& unit, const std::string& name, Vector2 localPosition, Vector2 size) {
+    StageButtonAnchor& anchor = CreateStageCanvas(unit, name, localPosition);
+    RectTransform& widget = CreateRect(anchor.gameObject(), "Widget", Place::Centre({}, size));
+    anchor.m_Widget = &widget;
+    return widget;
+}
+
+/// The elevator's or the warehouse's level and automation buttons on `host`, handed to `unit`.
+template <typename Unit>
+void AttachUnitButtons(Unit& unit, GameObject& host, BoostMenuController* menu, Vector2 levelPosition,
+                       Vector2 automationPosition) {
+    unit.m_ButtonBoostLevel = UnitRef<ILevelButton>(&AddLevelButton(host, levelPosition, menu, true));
+    unit.m_ButtonAutomatic = UnitRef<IAutomationButton>(&AddAutomationButton(host, automationPosition));
+}
+
+}  // namespace
+
+StageButtonAnchor& CreateStageCanvas(GameObject& unit, const std::string& name, Vector2 localPosition) {
     GameObject& holder = unit.CreateChild(name);
     holder.transform.localPosition = {localPosition.x, localPosition.y, 0.0f};
     holder.AddComponent<RectTransform>().Stretch();
     holder.AddComponent<Canvas>().sortingOrder = kStageButtonsCanvasOrder;
-    RectTransform& widget = CreateRect(holder, "Widget", Place::Centre({}, size));
-    holder.AddComponent<StageButtonAnchor>().m_Widget = &widget;
-    return widget;
+    return holder.AddComponent<StageButtonAnchor>();
 }
-
-}  // namespace
 
 ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostMenuController* menu, bool guide) {
     RectTransform& widget = StageWidget(unit, "LevelButton", localPosition, {150, 190});
@@ -80,26 +91,14 @@ ButtonAutomatic& AddAutomationButton(GameObject& unit, Vector2 localPosition) {
     return automatic;
 }
 
-ButtonBoostLevel& AttachShaftButtons(ShaftController& shaft) {
-    ButtonBoostLevel& level = AddLevelButton(shaft.gameObject(), StageLayout::kLevelButtonPosition, nullptr, true);
-    shaft.m_ButtonBoostLevel = UnitRef<ILevelButton>(&level);
-    return level;
-}
-
 void AttachElevatorButtons(ElevatorCarController& car, GameObject& host, ElevatorBoostMenu* menu,
                            Vector2 levelPosition, Vector2 automationPosition) {
-    ButtonBoostLevel& level = AddLevelButton(host, levelPosition, menu, true);
-    car.m_ButtonBoostLevel = UnitRef<ILevelButton>(&level);
-    ButtonAutomatic& automatic = AddAutomationButton(host, automationPosition);
-    car.m_ButtonAutomatic = UnitRef<IAutomationButton>(&automatic);
+    AttachUnitButtons(car, host, menu, levelPosition, automationPosition);
 }
 
 void AttachWareHouseButtons(WareHouseController& wareHouse, GameObject& host, WareHouseBoostMenu* menu,
                             Vector2 levelPosition, Vector2 automationPosition) {
-    ButtonBoostLevel& level = AddLevelButton(host, levelPosition, menu, true);
-    wareHouse.m_ButtonBoostLevel = UnitRef<ILevelButton>(&level);
-    ButtonAutomatic& automatic = AddAutomationButton(host, automationPosition);
-    wareHouse.m_ButtonAutomatic = UnitRef<IAutomationButton>(&automatic);
+    AttachUnitButtons(wareHouse, host, menu, levelPosition, automationPosition);
 }
 
 }  // namespace vs
