@@ -6,13 +6,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/common/UiFactory.h"
 #include "ui/localization/LocalizedText.h"
 
 namespace vs {
 namespace {
-
-constexpr const char* kLoadingScene = "Loading";
 
 /// Moves on to the loading screen: when the play button is pressed, or at once
 /// when nobody can press it (headless runs).
@@ -33,7 +32,7 @@ private:
     void Play() {
         if (m_Started) return;  // one press is enough
         m_Started = true;
-        Engine::Current().LoadScene(kLoadingScene);
+        Engine::Current().LoadScene(kLoadingSceneName);
     }
     bool m_Started = false;
 };

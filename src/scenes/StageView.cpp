@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/stage/StageLayout.h"
+#include "scenes/stage/StagePieces.h"
 
 namespace vs {
 namespace {
@@ -16,14 +17,11 @@ using L = StageLayout;
 /// Height of the free storey between the highest shaft and the roof.
 constexpr float kRoofLift = 2.7f;
 
+/// A stage picture at a depth of its own (scenery stands behind the building).
 SpriteRenderer& Picture(GameObject& parent, const char* name, const char* sprite, Vector3 position,
                         const char* layer, int order) {
-    GameObject& object = parent.CreateChild(name);
-    object.transform.localPosition = position;
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.SetSprite(sprite);
-    renderer.sortingLayerName = layer;
-    renderer.sortingOrder = order;
+    SpriteRenderer& renderer = CreatePicture(parent, name, sprite, {position.x, position.y}, order, layer);
+    renderer.transform().localPosition.z = position.z;
     return renderer;
 }
 

@@ -67,11 +67,9 @@ void BuildProgress(GameObject& body, float top, BoostMenuController& menu) {
     bar.SetInteractable(false);
     menu.m_ProgressBar = &bar;
 
-    Image& diamond = CreateImage(body, "RewardIcon", "icons/diamond",
-                                 Place::At({0.5f, 1.0f}, {285, -top - 36}, {80, 80}));
+    CreateImage(body, "RewardIcon", "icons/diamond", Place::At({0.5f, 1.0f}, {285, -top - 36}, {80, 80}));
     menu.m_RewardDiamonds = &CreateText(body, "RewardDiamonds", "", Place::At({0.5f, 1.0f}, {370, -top - 36}, {110, 70}),
                                         48, menu_look::kGain, TextAnchor::MiddleLeft, true);
-    (void)diamond;
     menu.m_ProgressBrief = &CreateText(body, "ProgressBrief", "", Place::At({0.5f, 1.0f}, {0, -top - 110}, {780, 56}),
                                        36, menu_look::kInk, TextAnchor::MiddleCenter);
 }
@@ -89,17 +87,11 @@ void BuildPurchase(GameObject& body, float top, BoostMenuController& menu) {
     slider.targetGraphic = &knob;
     track.gameObject().AddComponent<CustomSlider>().m_Slider = &slider;
     menu.m_Switch = &slider;
-    const char* marks[] = {"x1", "x10", "max"};
-    const float markX[] = {-318, -230, -142};
-    for (int i = 0; i < 3; ++i) {
-        const Place at = Place::At({0.5f, 1.0f}, {markX[i], -top - 6}, {100, 40});
-        if (i < 2) {
-            CreateText(body, std::string("Mark") + marks[i], i == 0 ? "×1" : "×10", at, 30, menu_look::kInk,
-                       TextAnchor::MiddleCenter, true);
-        } else {
-            CreateLocalizedText(body, "MarkMax", "boost_max", at, 30, menu_look::kInk, TextAnchor::MiddleCenter, true);
-        }
-    }
+    // The marks over the knob's three rests; only "max" is a word to translate.
+    auto markAt = [top](float x) { return Place::At({0.5f, 1.0f}, {x, -top - 6}, {100, 40}); };
+    CreateText(body, "Markx1", "×1", markAt(-318), 30, menu_look::kInk, TextAnchor::MiddleCenter, true);
+    CreateText(body, "Markx10", "×10", markAt(-230), 30, menu_look::kInk, TextAnchor::MiddleCenter, true);
+    CreateLocalizedText(body, "MarkMax", "boost_max", markAt(-142), 30, menu_look::kInk, TextAnchor::MiddleCenter, true);
 
     Image& priceBack = CreateImage(body, "PriceBoard", "ui/hud_cashboard",
                                    Place::At({0.5f, 1.0f}, {200, -top - 60}, {400, 100}));

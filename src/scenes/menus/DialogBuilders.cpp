@@ -10,11 +10,9 @@
 #include "rewards/shop/CashLessDialog.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
-#include "ui/localization/LocalizedText.h"
 #include "ui/menu/AlertMessage.h"
 #include "ui/menu/ConfirmDialog.h"
 #include "ui/menu/MenuAnimator.h"
-#include "ui/menu/MenuText.h"
 
 namespace vs {
 
@@ -39,8 +37,7 @@ Text& DialogMessage(GameObject& body) {
 ConfirmDialog& BuildConfirmDialog(GameObject& canvas, GameObject& backdrop) {
     MenuPanel panel = DialogPanel(canvas, "ConfirmDialog", false);
     GameObject& body = panel.body->gameObject();
-    panel.title->text = menu::Localize("confirm");
-    panel.title->gameObject().AddComponent<LocalizedText>().key = "confirm";
+    LocalizeText(*panel.title, "confirm");
     auto& dialog = panel.root->gameObject().AddComponent<ConfirmDialog>();
     dialog.m_UIMask = &backdrop;
     dialog.m_CloseOnAwake = true;
@@ -57,8 +54,7 @@ MenuController& BuildShopMenu(GameObject& canvas, GameObject& backdrop, const ch
     MenuPanel panel = CreateMenuPanel(canvas, name, {900, 1200});
     GameObject& body = panel.body->gameObject();
     body.AddComponent<MenuAnimator>();
-    panel.title->text = menu::Localize(titleKey);
-    panel.title->gameObject().AddComponent<LocalizedText>().key = titleKey;
+    LocalizeText(*panel.title, titleKey);
     Image& icon = CreateImage(body, "Icon", "icons/diamond", Place::Centre({0, 120}, {220, 220}));
     icon.preserveAspect = true;
     CreateLocalizedText(body, "Message", "shop_soon", Place::Centre({0, -120}, {760, 200}), 44);

@@ -32,25 +32,26 @@ MenuPanel CreateMenuPanel(GameObject& canvas, const std::string& name, Vector2 s
     return panel;
 }
 
+void LocalizeText(Text& text, const std::string& key) {
+    text.text = menu::Localize(key);
+    text.gameObject().AddComponent<LocalizedText>().key = key;
+}
+
 Text& CreateLocalizedText(GameObject& parent, const std::string& name, const std::string& key, const Place& place,
                           int fontSize, Color color, TextAnchor alignment, bool bold) {
-    Text& text = CreateText(parent, name, menu::Localize(key), place, fontSize, color, alignment, bold);
-    auto& localized = text.gameObject().AddComponent<LocalizedText>();
-    localized.key = key;
+    Text& text = CreateText(parent, name, "", place, fontSize, color, alignment, bold);
+    LocalizeText(text, key);
     return text;
 }
 
 Button& CreateMenuButton(GameObject& parent, const std::string& name, const std::string& sprite, const Place& place,
                          const std::string& captionKey, int fontSize) {
     Button& button = CreateButton(parent, name, sprite, place);
-    Text& caption = CreateText(button.gameObject(), "Text", captionKey.empty() ? "" : menu::Localize(captionKey),
-                               {{0.06f, 0.18f}, {0.94f, 0.9f}, {0.5f, 0.5f}, {}, {}}, fontSize, Color::White(),
-                               TextAnchor::MiddleCenter, true);
+    Text& caption = CreateText(button.gameObject(), "Text", "", {{0.06f, 0.18f}, {0.94f, 0.9f}, {0.5f, 0.5f}, {}, {}},
+                               fontSize, Color::White(), TextAnchor::MiddleCenter, true);
     caption.bestFit = true;
     caption.minFontSize = 24;
-    if (!captionKey.empty()) {
-        caption.gameObject().AddComponent<LocalizedText>().key = captionKey;
-    }
+    if (!captionKey.empty()) LocalizeText(caption, captionKey);
     return button;
 }
 

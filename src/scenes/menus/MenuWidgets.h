@@ -36,6 +36,9 @@ struct MenuPanel {
 MenuPanel CreateMenuPanel(GameObject& canvas, const std::string& name, Vector2 size, bool withClose = true,
                           Vector2 offset = {});
 
+/// Shows the localized text of `key` on `text` now and keeps it in the current language.
+void LocalizeText(Text& text, const std::string& key);
+
 /// A text that shows the localized text of `key` and follows language changes.
 Text& CreateLocalizedText(GameObject& parent, const std::string& name, const std::string& key, const Place& place,
                           int fontSize, Color color = menu_look::kInk, TextAnchor alignment = TextAnchor::MiddleCenter,

@@ -93,8 +93,7 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
     GameObject& anchor = CreateMarker(shaft, "Anchor", L::kAnchorPosition);
     CreateMarker(shaft, "LevelButton", L::kLevelButtonPosition);
 
-    MinerController& miner = BuildMiner(shaft, &machinery);
-    (void)miner;
+    BuildMiner(shaft, &machinery);
 
     // The tap area covers the tunnel room; the elevator column is the car's.
     AddTriggerBox(shaft, L::kShaftTapCentre, L::kShaftTapSize);
@@ -141,11 +140,13 @@ ElevatorCarController& BuildElevator(GameObject& stageRoot, GameObject& extentPo
     auto& rope = car.AddComponent<ElevatorRopeController>();
     rope.m_TileSize = L::kRopeTile;
     rope.m_Anchor = &extentPoint;
-    for (const auto& [side, x] : {std::pair{"LeftRope", -L::kRopeSpread}, std::pair{"RightRope", L::kRopeSpread}}) {
-        SpriteRenderer& tile = CreatePicture(car, side, "country/elevator_rope", {x, L::kRopeRingY}, kRopeOrder);
-        tile.gameObject().SetActive(false);
-        (std::string_view(side) == "LeftRope" ? rope.m_LeftRope : rope.m_RightRope) = &tile.gameObject();
-    }
+    auto ropeTile = [&car](const char* side, float x) {
+        GameObject& tile = CreatePicture(car, side, "country/elevator_rope", {x, L::kRopeRingY}, kRopeOrder).gameObject();
+        tile.SetActive(false);
+        return &tile;
+    };
+    rope.m_LeftRope = ropeTile("LeftRope", -L::kRopeSpread);
+    rope.m_RightRope = ropeTile("RightRope", L::kRopeSpread);
     return controller;
 }
 
@@ -161,8 +162,7 @@ WareHouseController& BuildWareHouse(GameObject& stageRoot) {
     GameObject& cargadorObject = CreateMarker(house, "Cargador", Vector2{L::kWalkStartX, L::kPathY} - L::kWareHousePosition);
     AddPicture(cargadorObject, "characters/cargador_idle_0", kCargadorOrder);
     AddCargadorAnimator(cargadorObject);
-    Rigidbody2D& body = AddMoverBody(cargadorObject);
-    (void)body;
+    AddMoverBody(cargadorObject);
     auto& box = cargadorObject.AddComponent<BoxCollider2D>();
     box.SetSize(L::kCargadorColliderSize);
     box.SetOffset(L::kCargadorColliderOffset);
