@@ -62,15 +62,11 @@ ButtonBoostLevel* LevelButton(const Args& args, std::string& error) {
 
 /// The switch position for 1, 10 or as many levels as the wallet affords.
 std::optional<float> SwitchPosition(const Args& args, std::string& error) {
-    const auto& raw = args.raw();
-    const auto it = raw.find("levels");
-    if (it == raw.end()) {
-        error = "missing argument \"levels\"";
-        return std::nullopt;
-    }
-    if (it->is_string() && it->get<std::string>() == "max") return 1.0f;
-    if (it->is_number_integer() && it->get<long long>() == 1) return 0.0f;
-    if (it->is_number_integer() && it->get<long long>() == 10) return 0.5f;
+    const Json* levels = args.Find("levels", error);
+    if (!levels) return std::nullopt;
+    if (levels->is_string() && levels->get<std::string>() == "max") return 1.0f;
+    if (levels->is_number_integer() && levels->get<long long>() == 1) return 0.0f;
+    if (levels->is_number_integer() && levels->get<long long>() == 10) return 0.5f;
     error = "\"levels\" must be 1, 10 or \"max\"";
     return std::nullopt;
 }

@@ -4,17 +4,23 @@
 
 namespace vs::control {
 
-std::optional<double> Args::Number(std::string_view name, std::string& error) const {
+const Json* Args::Find(std::string_view name, std::string& error) const {
     const auto it = m_Request.find(name);
     if (it == m_Request.end()) {
         error = "missing argument \"" + std::string(name) + "\"";
-        return std::nullopt;
+        return nullptr;
     }
-    if (!it->is_number() || !std::isfinite(it->get<double>())) {
+    return &*it;
+}
+
+std::optional<double> Args::Number(std::string_view name, std::string& error) const {
+    const Json* value = Find(name, error);
+    if (!value) return std::nullopt;
+    if (!value->is_number() || !std::isfinite(value->get<double>())) {
         error = "argument \"" + std::string(name) + "\" must be a number";
         return std::nullopt;
     }
-    return it->get<double>();
+    return value->get<double>();
 }
 
 std::optional<double> Args::OptionalNumber(std::string_view name, double fallback, std::string& error) const {
@@ -23,34 +29,28 @@ std::optional<double> Args::OptionalNumber(std::string_view name, double fallbac
 }
 
 std::optional<int> Args::Integer(std::string_view name, std::string& error) const {
-    const auto it = m_Request.find(name);
-    if (it == m_Request.end()) {
-        error = "missing argument \"" + std::string(name) + "\"";
-        return std::nullopt;
-    }
-    if (!it->is_number_integer()) {
+    const Json* value = Find(name, error);
+    if (!value) return std::nullopt;
+    if (!value->is_number_integer()) {
         error = "argument \"" + std::string(name) + "\" must be a whole number";
         return std::nullopt;
     }
-    const auto value = it->get<long long>();
-    if (value < -2147483648LL || value > 2147483647LL) {
+    const auto number = value->get<long long>();
+    if (number < -2147483648LL || number > 2147483647LL) {
         error = "argument \"" + std::string(name) + "\" is out of range";
         return std::nullopt;
     }
-    return static_cast<int>(value);
+    return static_cast<int>(number);
 }
 
 std::optional<std::string> Args::String(std::string_view name, std::string& error) const {
-    const auto it = m_Request.find(name);
-    if (it == m_Request.end()) {
-        error = "missing argument \"" + std::string(name) + "\"";
-        return std::nullopt;
-    }
-    if (!it->is_string()) {
+    const Json* value = Find(name, error);
+    if (!value) return std::nullopt;
+    if (!value->is_string()) {
         error = "argument \"" + std::string(name) + "\" must be a string";
         return std::nullopt;
     }
-    return it->get<std::string>();
+    return value->get<std::string>();
 }
 
 void CommandTable::Register(std::string name, std::string summary, Handler handler) {

@@ -47,7 +47,8 @@ public:
                                                        std::string& error) const;
     [[nodiscard]] std::optional<int> Integer(std::string_view name, std::string& error) const;
     [[nodiscard]] std::optional<std::string> String(std::string_view name, std::string& error) const;
-    [[nodiscard]] const Json& raw() const { return m_Request; }
+    /// The argument `name` as it came, or null with a "missing argument" text in `error`.
+    [[nodiscard]] const Json* Find(std::string_view name, std::string& error) const;
 
 private:
     const Json& m_Request;

@@ -40,6 +40,18 @@ AlertWatch& Alerts() {
     return watch;
 }
 
+/// Follows the running game manager's alerts so that `state` can name the last one.
+void WatchAlerts() {
+    AlertWatch& watch = Alerts();
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || watch.watched == gm) return;
+    watch.watched = gm;
+    watch.subscription = gm->OnAlert.Subscribe([](std::string text) {
+        Alerts().last = std::move(text);
+        Alerts().any = true;
+    });
+}
+
 }  // namespace
 
 ShaftController* FindShaft(int number, std::string& error) {
@@ -55,17 +67,6 @@ ShaftController* FindShaft(int number, std::string& error) {
     }
     error = "there is no shaft " + std::to_string(number);
     return nullptr;
-}
-
-void WatchAlerts() {
-    AlertWatch& watch = Alerts();
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || watch.watched == gm) return;
-    watch.watched = gm;
-    watch.subscription = gm->OnAlert.Subscribe([](std::string text) {
-        Alerts().last = std::move(text);
-        Alerts().any = true;
-    });
 }
 
 Json ReadGameState() {

@@ -17,7 +17,4 @@ namespace vs::control {
 /// The controller of shaft `number` (1 upward) of the running stage, or an error text.
 [[nodiscard]] ShaftController* FindShaft(int number, std::string& error);
 
-/// Follows the game manager's alerts so that `state` can name the last one.
-void WatchAlerts();
-
 }  // namespace vs::control
