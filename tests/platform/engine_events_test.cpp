@@ -144,6 +144,41 @@ TEST(Messages, SendReachesTheObjectAndBroadcastReachesActiveDescendants) {
     EXPECT_EQ(resets, 3);
 }
 
+TEST(Messages, HandlersAddedOrDestroyedDuringASendWaitOrStop) {
+    EngineFixture world;
+    class Chain : public Behaviour {
+    public:
+        void Awake() override {
+            RegisterMessage("Go", [this] {
+                calls.push_back("first");
+                if (calls.size() == 1) RegisterMessage("Go", [this] { calls.push_back("added"); });
+            });
+            RegisterMessage("Other", [this] { calls.push_back("other"); });
+            RegisterMessage("Go", [this] { calls.push_back("second"); });
+        }
+        std::vector<std::string> calls;
+    };
+    auto& object = world.scene().CreateGameObject("Chain");
+    auto& chain = object.AddComponent<Chain>();
+    object.SendMessage("Go");  // the handler added meanwhile waits for the next send
+    EXPECT_EQ(chain.calls, (std::vector<std::string>{"first", "second"}));
+    chain.calls.clear();
+    object.SendMessage("Go");
+    EXPECT_EQ(chain.calls, (std::vector<std::string>{"first", "second", "added"}));
+
+    class Quitter : public Behaviour {
+    public:
+        void Awake() override {
+            RegisterMessage("Go", [this] { ++calls; Destroy(gameObject()); });
+            RegisterMessage("Go", [this] { ++calls; });
+        }
+        int calls = 0;
+    };
+    auto& quitter = world.scene().CreateGameObject("Quitter").AddComponent<Quitter>();
+    quitter.gameObject().SendMessage("Go");
+    EXPECT_EQ(quitter.calls, 1);  // destroyed by the first handler: no further calls
+}
+
 class Sequencer : public Behaviour {
 public:
     std::vector<std::string> steps;

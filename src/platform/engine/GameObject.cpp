@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/engine/Engine.h"
@@ -207,12 +208,18 @@ void GameObject::SendMessage(std::string_view message) const {
     for (const auto& c : m_Components) {
         if (c->IsBehaviour() && !c->IsDestroying()) targets.emplace_back(static_cast<Behaviour*>(c.get()));
     }
+    std::vector<std::function<void()>> handlers;
     for (auto& target : targets) {
         Behaviour* b = target.Get();
         if (!b || b->IsDestroying()) continue;
-        const auto handlers = b->m_Messages;  // a handler may register or destroy
-        for (const auto& [name, handler] : handlers) {
-            if (name == message && !b->IsDestroying()) handler();
+        // Copies of the matching handlers only: a handler may register more or destroy.
+        handlers.clear();
+        for (const auto& [name, handler] : b->m_Messages) {
+            if (name == message) handlers.push_back(handler);
+        }
+        for (const auto& handler : handlers) {
+            if (b->IsDestroying()) break;
+            handler();
         }
     }
 }

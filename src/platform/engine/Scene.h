@@ -44,10 +44,7 @@ public:
     template <typename T>
     [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& root : m_Roots) {
-            auto part = root->GetComponentsInChildren<T>(includeInactive);
-            out.insert(out.end(), part.begin(), part.end());
-        }
+        for (const auto& root : m_Roots) root->CollectComponents<T>(out, includeInactive);
         return out;
     }
 
