@@ -1,0 +1,88 @@
+// The sprite texture cache: names (bare ones, ones that leave the sprites
+// folder, missing ones), the scale, and pictures made by background workers.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/window/SpriteTextures.h"
+
+namespace vs {
+namespace {
+
+class SpriteTexturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        m_Renderer = SDL_CreateSoftwareRenderer(m_Target);
+        // No cache folder: every picture is rasterised, nothing is written.
+        m_Sprites = std::make_unique<SpriteTextures>(m_Renderer, Resources::DefaultRoot() / "sprites",
+                                                     std::filesystem::path{});
+        m_Sprites->SetScale(1.0);
+    }
+    void TearDown() override {
+        m_Sprites.reset();
+        SDL_DestroyRenderer(m_Renderer);
+        SDL_FreeSurface(m_Target);
+    }
+    SDL_Surface* m_Target = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    std::unique_ptr<SpriteTextures> m_Sprites;
+};
+
+TEST_F(SpriteTexturesTest, BareNamesResolveAndBadNamesGiveNoTextureLoggedOnce) {
+    const SpriteTextures::Entry full = m_Sprites->Get("icons/coin");
+    ASSERT_NE(full.texture, nullptr);
+    const SpriteTextures::Entry& bare = m_Sprites->Get("coin");
+    ASSERT_NE(bare.texture, nullptr);
+    EXPECT_EQ(bare.pixelWidth, full.pixelWidth);
+    EXPECT_EQ(bare.pixelHeight, full.pixelHeight);
+
+    log::Capture capture;
+    EXPECT_EQ(m_Sprites->Get("../sprites/icons/coin").texture, nullptr);
+    EXPECT_EQ(m_Sprites->Get("/etc/passwd").texture, nullptr);
+    EXPECT_TRUE(capture.Contains("leaves the sprites folder"));
+    EXPECT_EQ(m_Sprites->Get("icons/no_such_sprite").texture, nullptr);
+    const std::size_t lines = capture.Lines().size();
+    EXPECT_EQ(m_Sprites->Get("icons/no_such_sprite").texture, nullptr);
+    EXPECT_EQ(capture.Lines().size(), lines) << "a missing sprite is reported once";
+    EXPECT_EQ(m_Sprites->stats().failed, 3);
+}
+
+TEST_F(SpriteTexturesTest, NewScaleRemakesTexturesAtTheirNewSize) {
+    const SpriteTextures::Entry big = m_Sprites->Get("ui/button_blue");  // 360 x 140 reference pixels
+    EXPECT_EQ(big.pixelWidth, 360);
+    m_Sprites->SetScale(0.5);
+    const SpriteTextures::Entry& half = m_Sprites->Get("ui/button_blue");
+    EXPECT_EQ(half.pixelWidth, 180);
+    EXPECT_EQ(half.pixelHeight, 70);
+    EXPECT_FLOAT_EQ(half.width, 360.0f) << "the size in reference pixels stays";
+}
+
+TEST_F(SpriteTexturesTest, BackgroundPicturesAreHandedOverWhetherDrawnEarlyOrTakenLater) {
+    std::vector<std::string> names = m_Sprites->AllSprites();
+    ASSERT_GT(names.size(), 20u);
+    names.resize(20);
+    m_Sprites->PreloadInBackground(names);
+    // Drawn before its worker is done: taken as soon as it is there, or read on the spot.
+    EXPECT_NE(m_Sprites->Get(names.back()).texture, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // only a guard against a hang
+    while (m_Sprites->stats().loaded < static_cast<int>(names.size()) && std::chrono::steady_clock::now() < deadline) {
+        m_Sprites->TakeReady();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(m_Sprites->stats().loaded, static_cast<int>(names.size())) << "each picture is uploaded once";
+    EXPECT_EQ(m_Sprites->stats().failed, 0);
+    for (const auto& name : names) EXPECT_NE(m_Sprites->Get(name).texture, nullptr) << name;
+    EXPECT_EQ(m_Sprites->stats().loaded, static_cast<int>(names.size())) << "nothing is read again";
+}
+
+}  // namespace
+}  // namespace vs
