@@ -67,7 +67,7 @@ MinerController& BuildMiner(GameObject& shaft, Animator* machinery) {
 ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
     GameObject& shaft = parent.CreateChild(name);
     CreatePicture(shaft, "Floor", "country/shaft_floor", {0.0f, L::kShaftHeight}, kFloorOrder);
-    GameObject& rock = CreateMarker(shaft, "Machinery", {10.64f, L::kPlankY});
+    GameObject& rock = CreateMarker(shaft, "Machinery", L::kMachineryPosition);
     AddPicture(rock, "country/shaft_rockwall", kFurnitureOrder);
     Animator& machinery = AddShaftAnimator(rock);
     CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder);
@@ -208,8 +208,8 @@ void BuildStage(Scene& scene, GameObject& stageRoot, StageRefs& out) {
     out.elevator = &BuildElevator(stageRoot, extent);
     out.wareHouse = &BuildWareHouse(stageRoot);
     out.touchDetector = &BuildTouchDetector(stageRoot);
-    out.elevatorButtonSlot = &CreateMarker(stageRoot, "ElevatorLevelButton", {2.4f, -1.0f});
-    out.wareHouseButtonSlot = &CreateMarker(stageRoot, "WareHouseLevelButton", {9.7f, -0.6f});
+    out.elevatorButtonSlot = &CreateMarker(stageRoot, "ElevatorLevelButton", L::kElevatorButtonSlot);
+    out.wareHouseButtonSlot = &CreateMarker(stageRoot, "WareHouseLevelButton", L::kWareHouseButtonSlot);
 
     out.firstShaft = &first.gameObject();
     out.shaftTemplate = &shaftTemplate.gameObject();

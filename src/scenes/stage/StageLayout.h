@@ -35,6 +35,8 @@ struct StageLayout {
     static constexpr float kMinerDistance = 1.2f;
     /// The battery's foot (bottom centre near x 500 px).
     static constexpr Vector2 kBatteryPosition{5.0f, kPlankY};
+    /// The ore wall at the tunnel's far end.
+    static constexpr Vector2 kMachineryPosition{10.64f, kPlankY};
     /// The crane body's bottom-left corner (250, 262 px), its hook over the column.
     static constexpr Vector2 kCranePosition{2.5f, kPlankY};
     /// The number plate's centre (near 320, 60 px) and the stock plate's centre.
@@ -105,6 +107,9 @@ struct StageLayout {
     static constexpr Vector2 kCargadorColliderSize{1.2f, 1.2f};
     /// The load label floats over the cargador's head.
     static constexpr Vector2 kCargadorLabelOffset{1.2f, 1.7f};
+    /// Where the level buttons of the elevator (beside its house) and the warehouse go.
+    static constexpr Vector2 kElevatorButtonSlot{2.4f, -1.0f};
+    static constexpr Vector2 kWareHouseButtonSlot{9.7f, -0.6f};
     /// Collision group of the cargadores: a shared negative group keeps them apart
     /// while they still meet trigger areas.
     static constexpr short kCargadorGroup = -1;
