@@ -2,11 +2,11 @@
 // The loading screen that carries every stage and language change: it loads
 // "MainScene" in the background and shows the progress.
 
+#include "core/game/SceneNames.h"
+
 namespace vs {
 
 class Scene;
-
-inline constexpr const char* kLoadingSceneName = "Loading";
 
 void BuildLoadingScene(Scene& scene);
 

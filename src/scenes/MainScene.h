@@ -2,12 +2,12 @@
 // The main scene: the stage being played (the building with its shafts, the
 // elevator and the warehouse), the game manager, the HUD and the menus.
 
+#include "core/game/SceneNames.h"
+
 namespace vs {
 
 class Scene;
 struct SceneOptions;
-
-inline constexpr const char* kMainSceneName = "MainScene";
 
 void BuildMainScene(Scene& scene, const SceneOptions& options);
 

@@ -4,6 +4,7 @@
 
 #include "core/game/AnalyticsEvents.h"
 #include "core/game/GameManager.h"
+#include "core/game/SceneNames.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
 #include "core/worldmap/WorldMap.h"
@@ -318,7 +319,7 @@ void GameManager::Reload() {
     DissmissAll();
     StageUnits::Forget();
     GameHooks::Call(&GameHooks::forgetStageControllers);
-    Engine::Current().LoadScene("Loading");
+    Engine::Current().LoadScene(kLoadingSceneName);
 }
 
 }  // namespace vs

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/game/SceneNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -15,9 +16,6 @@ class Text;
 
 class LoadingScreen : public Behaviour {
 public:
-    /// The scene this screen loads.
-    static constexpr const char* kMainSceneName = "MainScene";
-
     Ref<Slider> m_ProgressSlider;
     Ref<Text> m_ProgressText;
 
