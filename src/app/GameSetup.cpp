@@ -36,7 +36,7 @@ void GameSetup::Start() {
     BuildFlags::SetDevelopmentBuild(m_Options.devBuild);
     LocalizationManager::SetLanguageOverride(m_Options.lang);
 
-    m_EventLog = std::make_shared<EventLogFile>(m_DataDir / "analytics.jsonl");
+    m_EventLog = std::make_shared<EventLogFile>(m_DataDir / kAnalyticsFileName);
     m_Analytics = std::make_unique<DesktopAnalytics>(m_EventLog);
     m_Social = std::make_unique<DesktopSocial>(m_EventLog);
     Services::SetAnalytics(m_Analytics.get());
