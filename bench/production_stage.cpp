@@ -116,7 +116,7 @@ private:
         manager.m_Midground = &hub.CreateChild("Midground");
         manager.m_ScrollView = &s.CreateGameObject("ScrollView").AddComponent<ScrollRect>();
         StageRefs refs;
-        BuildStage(s, s.CreateGameObject("Stage"), refs);
+        BuildStage(s.CreateGameObject("Stage"), refs);
         manager.m_FirstShaft = refs.firstShaft;
         manager.m_ShaftTemplate = refs.shaftTemplate;
         manager.m_ShaftHeight = refs.shaftHeight;

@@ -87,7 +87,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
 
     GameObject& stageRoot = scene.CreateGameObject("Stage");
     StageRefs stage;
-    BuildStage(scene, stageRoot, stage);
+    BuildStage(stageRoot, stage);
     gm.m_FirstShaft = stage.firstShaft;
     gm.m_ShaftTemplate = stage.shaftTemplate;
     gm.m_ExtentPoint = stage.extentPoint;

@@ -126,7 +126,7 @@ public:
         manager.m_ScrollView = &scroll.AddComponent<ScrollRect>();
 
         GameObject& stageRoot = s.CreateGameObject("Stage");
-        BuildStage(s, stageRoot, refs);
+        BuildStage(stageRoot, refs);
         manager.m_FirstShaft = refs.firstShaft;
         manager.m_ShaftTemplate = refs.shaftTemplate;
         manager.m_ShaftHeight = refs.shaftHeight;

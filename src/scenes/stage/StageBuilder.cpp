@@ -192,8 +192,7 @@ TouchEventMonitor& BuildTouchDetector(GameObject& stageRoot) {
     return stageRoot.CreateChild("TouchDetector").AddComponent<TouchEventMonitor>();
 }
 
-void BuildStage(Scene& scene, GameObject& stageRoot, StageRefs& out) {
-    (void)scene;
+void BuildStage(GameObject& stageRoot, StageRefs& out) {
     // The models ask the game through this context; it must exist before any
     // controller sets up.
     stageRoot.AddComponent<GameProductionContext>();

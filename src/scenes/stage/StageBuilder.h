@@ -12,7 +12,6 @@ namespace vs {
 
 class ElevatorCarController;
 class GameObject;
-class Scene;
 class ShaftController;
 class TouchEventMonitor;
 class WareHouseController;
@@ -49,6 +48,6 @@ WareHouseController& BuildWareHouse(GameObject& stageRoot);
 /// The tap detector.
 TouchEventMonitor& BuildTouchDetector(GameObject& stageRoot);
 /// The whole production chain of a stage under `stageRoot`.
-void BuildStage(Scene& scene, GameObject& stageRoot, StageRefs& out);
+void BuildStage(GameObject& stageRoot, StageRefs& out);
 
 }  // namespace vs
