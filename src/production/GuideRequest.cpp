@@ -8,10 +8,7 @@ bool GuideRequest::Show(GameObject& target, std::string_view msgKey, Button* but
     if (show) {
         return show(target, msgKey, button);
     }
-    if (const auto& hook = GameHooks::Get().showGuide) {
-        return hook(msgKey, button);
-    }
-    return false;
+    return GameHooks::Call(&GameHooks::showGuide, msgKey, button);
 }
 
 }  // namespace vs

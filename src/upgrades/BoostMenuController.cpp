@@ -263,8 +263,8 @@ void BoostMenuController::AfterDismiss() {
 }
 
 void BoostMenuController::ShowGuide() {
-    if (const auto& show = GameHooks::Get().showGuide; show && m_BoostButton) {
-        show("", m_BoostButton.Get());
+    if (m_BoostButton) {
+        GameHooks::Call(&GameHooks::showGuide, "", m_BoostButton.Get());
     }
 }
 

@@ -104,8 +104,8 @@ void ButtonBoostLevel::UpdateUI() {
         GameManager& manager = *GameManager::Instance;
         manager.ShowBoostButtons();
         manager.ScrollDown2();
-        if (const auto& show = GameHooks::Get().showGuide; show && m_Button) {
-            show("guide05", m_Button.Get());
+        if (m_Button) {
+            GameHooks::Call(&GameHooks::showGuide, "guide05", m_Button.Get());
         }
     }
 }
