@@ -4,13 +4,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "production/AnimationNames.h"
 #include "production/ThemeCostume.h"
 
 namespace vs {
-
-namespace {
-constexpr const char* kCharge = "Charge";
-}  // namespace
 
 void BatteryAnimation::Start() {
     m_Picture = GetComponent<SpriteRenderer>();
@@ -53,7 +50,7 @@ Routine BatteryAnimation::Cycle() {
 
 void BatteryAnimation::Play() {
     if (m_Animator && m_Animator->enabled()) {
-        m_Animator->SetBool(kCharge, true);
+        m_Animator->SetBool(anim::kCharge, true);
         return;
     }
     if (m_Frames.empty()) {
@@ -68,7 +65,7 @@ void BatteryAnimation::Play() {
 
 void BatteryAnimation::Stop() {
     if (m_Animator && m_Animator->enabled()) {
-        m_Animator->SetBool(kCharge, false);
+        m_Animator->SetBool(anim::kCharge, false);
         return;
     }
     if (m_Cycling) {

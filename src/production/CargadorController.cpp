@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "production/AnimationNames.h"
 #include "production/ElevatorCarController.h"
 #include "production/SkillRates.h"
 #include "production/WareHouseController.h"
@@ -18,12 +19,6 @@
 namespace vs {
 
 namespace {
-constexpr const char* kSpeed = "Speed";
-constexpr const char* kStop = "Stop";
-constexpr const char* kFastIdle = "FastIdle";
-constexpr const char* kRun = "Run";
-constexpr const char* kFast = "Fast";
-constexpr const char* kDismiss = "Dismiss";
 /// The message the floating label's pinning component answers.
 constexpr const char* kPinMessage = "SetActive";
 }  // namespace
@@ -100,9 +95,9 @@ void CargadorController::SetState(State value, bool forceReset) {
     }
     if (m_Sprite) m_Sprite->flipX = mirrored;
     if (m_Animator) {
-        m_Animator->SetInteger(kSpeed, speed);
+        m_Animator->SetInteger(anim::kSpeed, speed);
         if (speed != 0) m_Animator->speed = Speedup();
-        const char* clip = speed != 0 ? (fast ? kFast : kRun) : (fast ? kFastIdle : kStop);
+        const char* clip = speed != 0 ? (fast ? anim::kFast : anim::kRun) : (fast ? anim::kFastIdle : anim::kStop);
         m_Animator->Play(clip, -1, Random::value());
     }
 }
@@ -225,7 +220,7 @@ void CargadorController::ShowFloatingLabel() {
     }
     copy.SendMessage(kPinMessage);
     if (Animator* animation = copy.GetComponent<Animator>()) {
-        animation->SetTrigger(kDismiss);
+        animation->SetTrigger(anim::kDismiss);
     }
 }
 

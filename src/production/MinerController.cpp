@@ -3,18 +3,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/Canvas.h"
+#include "production/AnimationNames.h"
 #include "production/ShaftController.h"
 
 namespace vs {
-
-namespace {
-constexpr const char* kSpeed = "Speed";
-constexpr const char* kMoving = "Moving";
-constexpr const char* kRun = "Run";
-constexpr const char* kFastRun = "Fast Run";
-constexpr const char* kIdle = "Idle";
-constexpr const char* kFastIdle = "FastIdle";
-}  // namespace
 
 MinerController::MinerController(const MinerController& other)
     : CloneableWorker(other),
@@ -67,10 +59,10 @@ void MinerController::CountMoving(bool working) {
         return;
     }
     m_CountedMoving = working;
-    const int moving = m_ShaftAnimator->GetInteger(kMoving) + (working ? 1 : -1);
-    m_ShaftAnimator->SetInteger(kMoving, moving);
+    const int moving = m_ShaftAnimator->GetInteger(anim::kMoving) + (working ? 1 : -1);
+    m_ShaftAnimator->SetInteger(anim::kMoving, moving);
     if (working) {
-        m_ShaftAnimator->Play(kMoving, -1, Random::value());
+        m_ShaftAnimator->Play(anim::kMoving, -1, Random::value());
     }
 }
 
@@ -82,18 +74,18 @@ void MinerController::SetState(State value, bool forceReset) {
     const bool fast = Speedup() > 1.0f;
     switch (value) {
         case State::WORKING:
-            if (m_Animator) m_Animator->SetInteger(kSpeed, fast ? 2 : 1);
-            PlayAtRandomTime(fast ? kFastRun : kRun);
+            if (m_Animator) m_Animator->SetInteger(anim::kSpeed, fast ? 2 : 1);
+            PlayAtRandomTime(fast ? anim::kFastRun : anim::kRun);
             CountMoving(true);
             break;
         case State::WAITING:
-            if (m_Animator) m_Animator->SetInteger(kSpeed, 0);
-            PlayAtRandomTime(kIdle);
+            if (m_Animator) m_Animator->SetInteger(anim::kSpeed, 0);
+            PlayAtRandomTime(anim::kIdle);
             CountMoving(false);
             break;
         case State::IDLE:
-            if (m_Animator) m_Animator->SetInteger(kSpeed, 0);
-            PlayAtRandomTime(fast ? kFastIdle : kIdle);
+            if (m_Animator) m_Animator->SetInteger(anim::kSpeed, 0);
+            PlayAtRandomTime(fast ? anim::kFastIdle : anim::kIdle);
             CountMoving(false);
             break;
         case State::BOOSTING:

@@ -6,6 +6,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "production/AnimationNames.h"
 #include "scenes/stage/StageLayout.h"
 
 namespace vs {
@@ -32,27 +33,27 @@ AnimationClip Clip(const std::string& stem, int count, float frameRate, bool loo
 std::shared_ptr<const AnimatorController> MakeMiner() {
     auto controller = std::make_shared<AnimatorController>();
     controller->SetName("miner");
-    controller->AddParameter("Speed", Type::Int);
-    controller->AddState("Idle", Clip("characters/miner_idle_", 2, 2.0f));
-    controller->AddState("FastIdle", Clip("characters/miner_fastidle_", 2, 6.0f));
-    controller->AddState("Run", Clip("characters/miner_work_", 4, 6.0f));
-    controller->AddState("Fast Run", Clip("characters/miner_fastrun_", 4, 12.0f));
-    controller->SetDefaultState("Idle");
+    controller->AddParameter(anim::kSpeed, Type::Int);
+    controller->AddState(anim::kIdle, Clip("characters/miner_idle_", 2, 2.0f));
+    controller->AddState(anim::kFastIdle, Clip("characters/miner_fastidle_", 2, 6.0f));
+    controller->AddState(anim::kRun, Clip("characters/miner_work_", 4, 6.0f));
+    controller->AddState(anim::kFastRun, Clip("characters/miner_fastrun_", 4, 12.0f));
+    controller->SetDefaultState(anim::kIdle);
     return controller;
 }
 
 std::shared_ptr<const AnimatorController> MakeMachinery() {
     auto controller = std::make_shared<AnimatorController>();
     controller->SetName("machinery");
-    controller->AddParameter("Moving", Type::Int);
+    controller->AddParameter(anim::kMoving, Type::Int);
     controller->AddState("Still", AnimationClip{});
     // The ore wall pulses while any miner of the shaft works.
     AnimationClip moving;
     moving.loop = true;
     moving.scale = {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.3f, {1.03f, 1.03f, 1.0f}}, {0.6f, {1.0f, 1.0f, 1.0f}}};
     controller->AddState("Moving", moving);
-    controller->AddTransition("Still", "Moving", {{"Moving", Mode::Greater, 0.0f}});
-    controller->AddTransition("Moving", "Still", {{"Moving", Mode::Less, 1.0f}});
+    controller->AddTransition("Still", "Moving", {{anim::kMoving, Mode::Greater, 0.0f}});
+    controller->AddTransition("Moving", "Still", {{anim::kMoving, Mode::Less, 1.0f}});
     controller->SetDefaultState("Still");
     return controller;
 }
@@ -60,11 +61,11 @@ std::shared_ptr<const AnimatorController> MakeMachinery() {
 std::shared_ptr<const AnimatorController> MakeBattery() {
     auto controller = std::make_shared<AnimatorController>();
     controller->SetName("battery");
-    controller->AddParameter("Charge", Type::Bool);
+    controller->AddParameter(anim::kCharge, Type::Bool);
     controller->AddState("Empty", Clip("country/shaft_battery_", 1, 1.0f));
     controller->AddState("Charging", Clip("country/shaft_battery_", 5, 10.0f));
-    controller->AddTransition("Empty", "Charging", {{"Charge", Mode::If, 0.0f}});
-    controller->AddTransition("Charging", "Empty", {{"Charge", Mode::IfNot, 0.0f}});
+    controller->AddTransition("Empty", "Charging", {{anim::kCharge, Mode::If, 0.0f}});
+    controller->AddTransition("Charging", "Empty", {{anim::kCharge, Mode::IfNot, 0.0f}});
     controller->SetDefaultState("Empty");
     return controller;
 }
@@ -72,19 +73,19 @@ std::shared_ptr<const AnimatorController> MakeBattery() {
 std::shared_ptr<const AnimatorController> MakeCargador() {
     auto controller = std::make_shared<AnimatorController>();
     controller->SetName("cargador");
-    controller->AddParameter("Speed", Type::Int);
-    controller->AddState("Stop", Clip("characters/cargador_idle_", 2, 2.0f));
-    controller->AddState("FastIdle", Clip("characters/cargador_idle_", 2, 6.0f));
-    controller->AddState("Run", Clip("characters/cargador_walk_", 4, 8.0f));
-    controller->AddState("Fast", Clip("characters/cargador_walk_", 4, 16.0f));
-    controller->SetDefaultState("Stop");
+    controller->AddParameter(anim::kSpeed, Type::Int);
+    controller->AddState(anim::kStop, Clip("characters/cargador_idle_", 2, 2.0f));
+    controller->AddState(anim::kFastIdle, Clip("characters/cargador_idle_", 2, 6.0f));
+    controller->AddState(anim::kRun, Clip("characters/cargador_walk_", 4, 8.0f));
+    controller->AddState(anim::kFast, Clip("characters/cargador_walk_", 4, 16.0f));
+    controller->SetDefaultState(anim::kStop);
     return controller;
 }
 
 std::shared_ptr<const AnimatorController> MakeFloatingLabel() {
     auto controller = std::make_shared<AnimatorController>();
     controller->SetName("floating_label");
-    controller->AddParameter("Dismiss", Type::Trigger);
+    controller->AddParameter(anim::kDismiss, Type::Trigger);
     controller->AddState("Shown", AnimationClip{});
     AnimationClip rise;
     rise.loop = false;
@@ -92,7 +93,7 @@ std::shared_ptr<const AnimatorController> MakeFloatingLabel() {
     rise.position = {{0.0f, {from.x, from.y, 0.0f}}, {1.0f, {from.x, from.y + 1.0f, 0.0f}}};
     rise.events = {{1.0f, "Destory"}};
     controller->AddState("Dismiss", rise);
-    controller->AddTransition("*", "Dismiss", {{"Dismiss", Mode::If, 0.0f}});
+    controller->AddTransition("*", "Dismiss", {{anim::kDismiss, Mode::If, 0.0f}});
     controller->SetDefaultState("Shown");
     return controller;
 }
