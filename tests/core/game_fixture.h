@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/engine_fixture.h"
+#include "support/TestAssets.h"
 
 namespace vs::test {
 
@@ -131,10 +131,7 @@ public:
         WorldMap::ResetInstance();
     }
 
-    static std::filesystem::path AssetsRoot() {
-        if (const char* env = std::getenv("VOLTSTACK_ASSETS")) return env;
-        return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
-    }
+    static std::filesystem::path AssetsRoot() { return test::PackagedAssets(); }
 
     /// A store as a returning player on a release build left it.
     static void StoreReturningPlayer(const std::string& stage = "Country1") {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +15,7 @@
 #include "platform/audio/Synth.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/log/Log.h"
+#include "support/TestAssets.h"
 
 namespace vs::synth {
 namespace {
@@ -23,8 +23,7 @@ namespace {
 constexpr int kRate = 44100;
 
 std::filesystem::path SoundFolder() {
-    const char* assets = std::getenv("VOLTSTACK_ASSETS");
-    return std::filesystem::path(assets ? assets : "assets") / "sounds";
+    return test::PackagedAssets() / "sounds";
 }
 
 std::vector<std::string> SoundFiles() {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -42,6 +41,7 @@
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "skills/SkillsManager.h"
+#include "support/TestAssets.h"
 
 namespace vs::test {
 
@@ -85,10 +85,7 @@ public:
         WorldMap::ResetInstance();
     }
 
-    static std::filesystem::path AssetsRoot() {
-        if (const char* env = std::getenv("VOLTSTACK_ASSETS")) return env;
-        return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
-    }
+    static std::filesystem::path AssetsRoot() { return test::PackagedAssets(); }
 
     /// Stores a returning player of the first stage with `options`, then loads
     /// the main scene and runs until everything has set up.

@@ -22,17 +22,10 @@
 #include "platform/engine_fixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "support/TestAssets.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace vs::test {
-
-/// The source tree's assets (or $VOLTSTACK_ASSETS, as CTest sets it).
-inline std::filesystem::path PackagedAssets() {
-    if (const char* env = std::getenv("VOLTSTACK_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
 
 /// Sets locale variables for one test and puts the old values back afterwards.
 class LocaleEnvironment {

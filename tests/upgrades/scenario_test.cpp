@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/game/GameHooks.h"
@@ -30,6 +29,7 @@
 #include "upgrades/ButtonBoostLevel.h"
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/UnitBoostMenus.h"
+#include "support/TestAssets.h"
 
 namespace vs::test {
 namespace {
@@ -54,10 +54,7 @@ protected:
         WorldMap::ResetInstance();
     }
 
-    static std::filesystem::path AssetsRoot() {
-        if (const char* env = std::getenv("VOLTSTACK_ASSETS")) return env;
-        return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
-    }
+    static std::filesystem::path AssetsRoot() { return test::PackagedAssets(); }
 
     GameManager& game() { return *GameManager::Instance; }
     ShaftController& shaft(int number) {
