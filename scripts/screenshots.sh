@@ -44,7 +44,7 @@ shaft_tap_x=331          # middle of a shaft's tunnel room (x 6.63)
 shaft_tap_y=(585 435 285 135 30)   # shafts 1 to 5 (y 1.5 + 3 (n - 1)); shaft 5 shows only its lower part
 car=(60 780)             # the elevator car in the house doorway, below its level tile
 warehouse=(430 760)      # the warehouse's tap area (8.6, -1.5), a little below its middle
-shaft1_level=(485 545)   # shaft 1's level button (9.7, 2.3)
+shaft1_level=(474 540)   # shaft 1's level button, right of its hint slot (9.47, 2.4)
 
 # Waits for the game window and prints its id. SDL may make the window again when
 # it sets up its renderer, so the search waits until the game has shown frames.

@@ -15,6 +15,8 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/common/UiFactory.h"
+#include "scenes/common/WindowFit.h"
+#include "scenes/stage/StageLayout.h"
 #include "skills/SkillsManager.h"
 #include "ui/hud/WalletLabels.h"
 
@@ -30,6 +32,7 @@ constexpr int kHudCanvasOrder = 10;
 /// game manager (its rectangle is the scroll content the manager resizes).
 GameManager& BuildStageScroll(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "StageCanvas", kStageCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     Image& viewport = CreateImage(canvas.gameObject(), "ScrollView", "", Place::Fill(), Color::Clear());
     auto& scroll = viewport.gameObject().AddComponent<ScrollRect>();
     scroll.horizontal = false;
@@ -64,15 +67,21 @@ GameObject& BuildBoard(GameObject& hud, const char* name, const char* sprite, Pl
     return board.gameObject();
 }
 
-/// The HUD's boards; returns the supercash board (rewards fly to it).
+/// The HUD: the top bar with its boards; returns the supercash board (rewards fly to it).
 GameObject& BuildHud(Scene& scene, GameManager& gm) {
+    using L = StageLayout;
     Canvas& canvas = CreateCanvas(scene, "Canvas", kHudCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     GameObject& hud = canvas.gameObject();
-    BuildBoard(hud, "CashBoard", "ui/hud_cashboard", Place::At({0, 1}, {30, -30}, {480, 120}, {0, 1}),
+    // The bar's backing hides the building that scrolls under the boards and takes the
+    // touches that land on it.
+    CreateImage(hud, "TopBar", "ui/hud_topbar", Place::Top(L::kTopBarPixels));
+    BuildBoard(hud, "CashBoard", "ui/hud_cashboard", Place::At({0, 1}, L::kCashBoardOffset, L::kCashBoardPixels, {0, 1}),
                WalletFigure::Cash);
-    GameObject& superCash = BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard",
-                                       Place::At({1, 1}, {-30, -30}, {360, 120}, {1, 1}), WalletFigure::SuperCash);
-    BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard", Place::At({0, 1}, {30, -165}, {420, 100}, {0, 1}),
+    GameObject& superCash =
+        BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard",
+                   Place::At({1, 1}, L::kDiamondBoardOffset, L::kDiamondBoardPixels, {1, 1}), WalletFigure::SuperCash);
+    BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard", Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}),
                WalletFigure::IdleRate);
     gm.m_CashBoard = &hud.AddComponent<CashBoard>();
     gm.m_IdleCashBoard = &hud.AddComponent<IdleCashBoard>();

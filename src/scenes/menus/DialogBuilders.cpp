@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/ads/InterstitialOverlay.h"
 #include "rewards/shop/CashLessDialog.h"
+#include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/menu/AlertMessage.h"
@@ -85,6 +86,7 @@ CashLessDialog& BuildCashLessDialog(GameObject& canvas, GameObject& backdrop, Me
 
 AlertMessage& BuildAlertBanner(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "AlertCanvas", kAlertCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     RectTransform& holder = CreateRect(canvas.gameObject(), "AlertMessage", Place::Fill());
     Image& banner = CreateImage(holder.gameObject(), "Banner", "ui/alert_banner",
                                 Place::At({0.5f, 0.5f}, {0, 380}, {960, 170}));
@@ -100,6 +102,7 @@ AlertMessage& BuildAlertBanner(Scene& scene) {
 
 InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "InterstitialCanvas", kInterstitialCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     // Opaque: the stand-in covers the game as a real advertisement would.
     Image& cover = CreateImage(canvas.gameObject(), "Interstitial", "", Place::Fill(),
                                Color::FromBytes(22, 34, 58, 245));
@@ -121,6 +124,7 @@ InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter) {
     MenuObjects made;
     Canvas& canvas = CreateCanvas(scene, "MenuCanvas", kMenuCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     GameObject& root = canvas.gameObject();
     made.canvas = &root;
     // The backdrop dims the game and takes every tap that misses the menu.

@@ -12,9 +12,12 @@ void FloatingLabel::Awake() {
 void FloatingLabel::Pin() {
     m_X = transform().position().x;
     m_Pinned = true;
+    if (GameObject* plus = m_Plus.Get()) plus->SetActive(true);
 }
 
 void FloatingLabel::Remove() { Destroy(gameObject()); }
+
+void FloatingLabel::RemapReferences(Remapper& remap) { remap(m_Plus); }
 
 void FloatingLabel::LateUpdate() {
     if (!m_Pinned) {

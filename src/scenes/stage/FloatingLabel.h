@@ -1,15 +1,22 @@
 #pragma once
 // The floating copy of a cargador's load label: once pinned ("SetActive") it
-// keeps the horizontal place it had, and when its rise ends ("Destory", sent by
-// its animation) it removes itself, so paid labels never pile up.
+// keeps the horizontal place it had and shows its plus sign (the amount is paid
+// in), and when its rise ends ("Destory", sent by its animation) it removes
+// itself, so paid labels never pile up.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 namespace vs {
 
+class GameObject;
+
 class FloatingLabel : public Behaviour {
 public:
-    /// Keeps the current horizontal position from now on.
+    /// The plus sign before the amount, hidden until the label is pinned (may be empty).
+    Ref<GameObject> m_Plus;
+
+    /// Keeps the current horizontal position from now on and shows the plus sign.
     void Pin();
     /// Removes the label.
     void Remove();
@@ -18,6 +25,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void RemapReferences(Remapper& remap) override;
 
 private:
     float m_X = 0.0f;

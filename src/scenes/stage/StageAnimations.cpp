@@ -90,7 +90,7 @@ std::shared_ptr<const AnimatorController> MakeFloatingLabel() {
     AnimationClip rise;
     rise.loop = false;
     const Vector2 from = StageLayout::kCargadorLabelOffset;
-    rise.position = {{0.0f, {from.x, from.y, 0.0f}}, {1.0f, {from.x, from.y + 1.0f, 0.0f}}};
+    rise.position = {{0.0f, {from.x, from.y, 0.0f}}, {1.0f, {from.x, from.y + StageLayout::kPaymentRise, 0.0f}}};
     rise.events = {{1.0f, "Destory"}};
     controller->AddState("Dismiss", rise);
     controller->AddTransition("*", "Dismiss", {{anim::kDismiss, Mode::If, 0.0f}});
