@@ -129,11 +129,11 @@ def battery_icon():
 def plus_body():
     a, b = 34, 62  # the arms' edges
     return poly([(a, 10), (b, 10), (b, a), (86, a), (86, b), (b, b), (b, 86), (a, 86), (a, b), (10, b), (10, a), (a, a)],
-                "white", sw=8)
+                "green", sw=8)
 
 def build():
     icon("coin", coin_body(), "Cash coin (gold with a lightning stamp).")
-    icon("plus", plus_body(), "Plus sign before an amount paid in (white with a dark outline).")
+    icon("plus", plus_body(), "Plus sign before an amount paid in (green with a dark outline).")
     icon("diamond", diamond_body(), "Diamond, the premium currency.")
     icon("lightning", bolt_body(), "Energy bolt.")
     icon("clock", clock_body(), "Clock / timer.")

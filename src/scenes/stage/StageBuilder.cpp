@@ -43,13 +43,15 @@ constexpr int kCarFillOrder = 9;
 constexpr int kHouseOrder = 4;
 constexpr int kHousePlateOrder = kHouseOrder + 1;
 constexpr int kCargadorOrder = 10;
+/// The art's outline colour, for labels on the ground floor's pale background.
+constexpr Color kYardInk = Color::FromBytes(67, 41, 26);
 /// Icons are drawn on a 96 px square.
 constexpr float kIconPixels = 96.0f;
 
 /// A label on the building that shrinks its font rather than run past its rectangle.
 Text& CreateFittedLabel(GameObject& parent, const std::string& name, Vector2 position, Vector2 pixelSize,
-                        int fontSize) {
-    Text& label = CreateWorldLabel(parent, name, position, pixelSize, fontSize);
+                        int fontSize, std::string_view text = {}) {
+    Text& label = CreateWorldLabel(parent, name, position, pixelSize, fontSize, text);
     label.bestFit = true;
     label.minFontSize = fontSize / 2;
     return label;
@@ -98,8 +100,8 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
     number.color = Color::FromBytes(92, 58, 30);  // dark brown on the cream plate
     GameObject& stockPlate = CreateMarker(shaft, "StockPlate", L::kStockPlatePosition);
     AddPicture(stockPlate, "country/shaft_stockplate", kPlateOrder);
-    Text& stock = CreateFittedLabel(stockPlate, "Stock", L::kStockLabelOffset, L::kStockLabelPixels, L::kStockLabelFont);
-    stock.text = "0";
+    Text& stock =
+        CreateFittedLabel(stockPlate, "Stock", L::kStockLabelOffset, L::kStockLabelPixels, L::kStockLabelFont, "0");
 
     CreateArea(shaft, "LoadingArea", "Shaft", L::kLoadingAreaCentre, L::kLoadingAreaSize);
     GameObject& anchor = CreateMarker(shaft, "Anchor", L::kAnchorPosition);
@@ -190,6 +192,7 @@ WareHouseController& BuildWareHouse(GameObject& stageRoot) {
     Text& label = CreateFittedLabel(cargadorObject, "CashLabel", L::kCargadorLabelOffset, L::kCargadorLabelPixels,
                                     L::kCargadorLabelFont);
     label.alignment = TextAnchor::MiddleLeft;
+    label.color = kYardInk;  // dark on the pale yard, the fence and the warehouse's boards
     AddFloatingLabelAnimator(label.gameObject());
     // The plus sign stands just before the label's left edge; only a paid copy shows it.
     GameObject& plus = CreatePicture(label.gameObject(), "Plus", "icons/plus",
