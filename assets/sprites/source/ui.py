@@ -91,10 +91,6 @@ def build():
     write("ui/hud_diamondboard.svg", 320, 110, board(320, 110, diamond_body(), 1.0), "left centre (0, 55)", "Diamonds board: diamond and a pill for the count.", blur=4)
     from icons import clock_body
     write("ui/hud_idleboard.svg", 440, 90, board(440, 90, clock_body(), 0.85), "left centre (0, 45)", "Idle-rate board: clock and a pill for the rate per second.", blur=4)
-    boost = shadow_rect(10, 16, 96, 96, 24, 0.3) + rect(6, 12, 100, 96, "green_dark", rx=24) + rect(6, 6, 100, 92, "green", rx=24)
-    boost += rect(20, 14, 72, 18, "green_light", rx=9, sw=0, extra='opacity="0.7"')
-    boost += g(arrow_body("gold", "gold_light"), "translate(19,14) scale(0.78)")
-    write("ui/button_boost.svg", 112, 120, boost, "centre", "Unit level button: green tile with a golden up arrow; level text drawn below or over by the game.", blur=4)
     # the stage's level button: the tile with the arrow, and tucked behind its right edge the badge for the level
     lv = shadow_rect(66, 14, 170, 56, 28, 0.3)
     lv += rect(58, 10, 178, 56, "green_dark", rx=28, sw=4) + rect(84, 18, 142, 40, "ink", rx=20, sw=0, extra='opacity="0.45"')
