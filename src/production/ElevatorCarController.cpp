@@ -16,15 +16,6 @@
 
 namespace vs {
 
-ElevatorCarController::ElevatorCarController(const ElevatorCarController& other)
-    : Touchable(other),
-      m_ButtonBoostLevel(other.m_ButtonBoostLevel),
-      m_CashForCarText(other.m_CashForCarText),
-      m_CashForHouseText(other.m_CashForHouseText),
-      m_Batteries(other.m_Batteries),
-      m_AudioDing(other.m_AudioDing),
-      m_Electronic(other.m_Electronic) {}
-
 void ElevatorCarController::Awake() {
     if (Instance && Instance.Get() != this) {
         m_Duplicate = true;
@@ -253,14 +244,6 @@ void ElevatorCarController::OnDestroy() {
     if (Instance.Get() == this) {
         Instance.Reset();
     }
-}
-
-void ElevatorCarController::RemapReferences(Remapper& remap) {
-    Touchable::RemapReferences(remap);
-    RemapUnit(remap, m_ButtonBoostLevel);
-    remap(m_CashForCarText);
-    remap(m_CashForHouseText);
-    remap(m_Batteries);
 }
 
 }  // namespace vs

@@ -35,12 +35,4 @@ void SetUnitButtonActive(const UnitRef<Interface>& button, bool active) {
     }
 }
 
-/// Lets Instantiate point a copied unit-button handle at the copied button.
-template <typename Interface>
-void RemapUnit(Remapper& remap, UnitRef<Interface>& unit) {
-    Ref<Component> component(unit.component());
-    remap(component);
-    unit.Reset(component.Get());
-}
-
 }  // namespace vs

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -15,9 +16,12 @@ public:
     /// The button pressed (else the one on the same object).
     Ref<Button> m_Button;
 
+    static constexpr auto SceneFields() {
+        return FieldsOf<TestPlusButton>(field::Optional("m_Button", &TestPlusButton::m_Button));
+    }
+
     /// Hides the object unless this is a development build; binds the press otherwise.
     void Start() override;
-    void RemapReferences(Remapper& remap) override;
 };
 
 }  // namespace vs

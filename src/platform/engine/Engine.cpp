@@ -166,6 +166,8 @@ void Engine::AwakeComponent(Component& component) {
         m_LateUpdates.push_back(&b);
     }
     m_PendingStarts.push_back(&b);
+    // A scene builder has set every field by now: name the required ones it left unset.
+    if (b.m_Class && b.m_Class->checkFields) b.m_Class->checkFields(b);
     Ref<Behaviour> alive(&b);
     b.Awake();
     if (alive && !b.IsDestroying() && b.m_Enabled && b.gameObject().activeInHierarchy()) b.CallOnEnable();
