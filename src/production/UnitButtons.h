@@ -14,7 +14,8 @@ class Automaticable;
 /// A unit's level button: shows the unit's level and opens its boost menu.
 struct ILevelButton {
     virtual ~ILevelButton() = default;
-    /// Gives the button its unit (not owned; the unit's controller outlives the button's use).
+    /// Gives the button its unit. Not owned: the button keeps a weak handle, which
+    /// reads empty once the unit's controller has destroyed the unit.
     virtual void SetUnitModel(Base* model) = 0;
     /// Makes the button open the shaft boost menu (shafts name no menu of their own in the scene).
     virtual void UseShaftBoostMenu() = 0;

@@ -50,24 +50,21 @@ struct SceneField {
     Member Owner::*member;
 };
 
-/// The entries, one function per use: `field::Required("m_Frame", &Door::m_Frame)`.
+/// Makes the entries of one use.
+template <FieldUse Use>
+struct FieldEntryMaker {
+    template <typename Owner, typename Member>
+    constexpr SceneField<Use, Owner, Member> operator()(std::string_view name, Member Owner::*member) const {
+        return {name, member};
+    }
+};
+
+/// The entries, one maker per use: `field::Required("m_Frame", &Door::m_Frame)`.
 namespace field {
-template <typename Owner, typename Member>
-constexpr SceneField<FieldUse::Required, Owner, Member> Required(std::string_view name, Member Owner::*member) {
-    return {name, member};
-}
-template <typename Owner, typename Member>
-constexpr SceneField<FieldUse::Optional, Owner, Member> Optional(std::string_view name, Member Owner::*member) {
-    return {name, member};
-}
-template <typename Owner, typename Member>
-constexpr SceneField<FieldUse::Later, Owner, Member> Later(std::string_view name, Member Owner::*member) {
-    return {name, member};
-}
-template <typename Owner, typename Member>
-constexpr SceneField<FieldUse::Kept, Owner, Member> Kept(std::string_view name, Member Owner::*member) {
-    return {name, member};
-}
+inline constexpr FieldEntryMaker<FieldUse::Required> Required{};
+inline constexpr FieldEntryMaker<FieldUse::Optional> Optional{};
+inline constexpr FieldEntryMaker<FieldUse::Later> Later{};
+inline constexpr FieldEntryMaker<FieldUse::Kept> Kept{};
 }  // namespace field
 
 /// The field list of the component class `Owner` (its bases' entries included).
