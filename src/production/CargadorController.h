@@ -31,6 +31,7 @@ public:
     /// The speed-up factor last applied.
     float m_Speedup = 1.0f;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<CargadorController>(CloneableWorker::SceneFields(),
                                             field::Required("m_CashText", &CargadorController::m_CashText),

@@ -21,6 +21,7 @@ public:
     /// Horizontal spacing factor handed to each worker as its offset (scene value).
     float m_GapSize = 0.0f;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<CloneableSpawner>(Touchable::SceneFields(),
                                           field::Kept("m_Workers", &CloneableSpawner::m_Workers),

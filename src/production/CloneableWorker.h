@@ -29,11 +29,13 @@ public:
     /// Run when the staggered delay ends. Not copied: it acts on the original.
     WorkDelegate m_StartWork;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<CloneableWorker>(
             Automaticable::SceneFields(),
             field::Optional("m_MaxStartupDeltatime", &CloneableWorker::m_MaxStartupDeltatime),
-            field::Kept("m_Spawner", &CloneableWorker::m_Spawner), field::Kept("m_Id", &CloneableWorker::m_Id),
+            field::Kept("m_Spawner", &CloneableWorker::m_Spawner),
+            field::Kept("m_Id", &CloneableWorker::m_Id),
             field::Kept("m_Offset", &CloneableWorker::m_Offset));
     }
 

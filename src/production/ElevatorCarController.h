@@ -44,6 +44,7 @@ public:
     AudioClipPtr m_AudioDing;
     AudioClipPtr m_Electronic;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<ElevatorCarController>(
             Touchable::SceneFields(),

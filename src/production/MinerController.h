@@ -24,6 +24,7 @@ public:
     /// The shaft that spawned this miner (found at set-up).
     Ref<ShaftController> m_ShaftController;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<MinerController>(CloneableWorker::SceneFields(),
                                          field::Required("m_ShaftAnimator", &MinerController::m_ShaftAnimator),

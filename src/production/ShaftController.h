@@ -47,7 +47,8 @@ public:
             // None in a stage built without the menus.
             field::Optional("m_ButtonBoostLevel", &ShaftController::m_ButtonBoostLevel),
             field::Required("m_CashText", &ShaftController::m_CashText),
-            field::Required("m_Anchor", &ShaftController::m_Anchor), field::Kept("m_Battery", &ShaftController::m_Battery),
+            field::Required("m_Anchor", &ShaftController::m_Anchor),
+            field::Kept("m_Battery", &ShaftController::m_Battery),
             field::Optional("m_Distance", &ShaftController::m_Distance),
             field::Optional("m_CraneBody", &ShaftController::m_CraneBody));
     }

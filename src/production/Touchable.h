@@ -27,6 +27,7 @@ public:
     /// Localization key of this unit's tutorial message (set by the scene).
     std::string m_MsgKey;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<Touchable>(Automaticable::SceneFields(),
                                    // The tutorial's hint arrows and next buttons are still to come.

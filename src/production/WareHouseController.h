@@ -27,6 +27,7 @@ public:
     /// The template cargador, worker 0.
     Ref<CargadorController> m_Cargador;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<WareHouseController>(
             CloneableSpawner::SceneFields(),

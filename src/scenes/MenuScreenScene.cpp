@@ -20,6 +20,7 @@ public:
     bool m_AutoPlay = false;
     Ref<Button> m_PlayButton;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<MenuScreenController>(field::Optional("m_AutoPlay", &MenuScreenController::m_AutoPlay),
                                               field::Required("m_PlayButton", &MenuScreenController::m_PlayButton));

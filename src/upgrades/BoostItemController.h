@@ -20,6 +20,7 @@ public:
     Ref<Text> m_Current;
     Ref<Text> m_Addition;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<BoostItemController>(field::Required("m_Icon", &BoostItemController::m_Icon),
                                              field::Required("m_Brief", &BoostItemController::m_Brief),

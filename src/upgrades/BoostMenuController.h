@@ -58,13 +58,17 @@ public:
     /// A copy keeps these; it shows no unit and counts its closings afresh.
     static constexpr auto SceneFields() {
         using M = BoostMenuController;
-        return FieldsOf<M>(MenuController::SceneFields(), field::Required("m_CashForBoost", &M::m_CashForBoost),
+        return FieldsOf<M>(MenuController::SceneFields(),
+                           field::Required("m_CashForBoost", &M::m_CashForBoost),
                            field::Required("m_BoostButton", &M::m_BoostButton),
-                           field::Required("m_ProgressBar", &M::m_ProgressBar), field::Required("m_Switch", &M::m_Switch),
+                           field::Required("m_ProgressBar", &M::m_ProgressBar),
+                           field::Required("m_Switch", &M::m_Switch),
                            field::Required("m_TitleKey", &M::m_TitleKey),
                            field::Required("m_RewardDiamonds", &M::m_RewardDiamonds),
-                           field::Required("m_ProgressBrief", &M::m_ProgressBrief), field::Required("m_Title", &M::m_Title),
-                           field::Required("m_Items", &M::m_Items), field::Optional("m_CollectButton", &M::m_CollectButton));
+                           field::Required("m_ProgressBrief", &M::m_ProgressBrief),
+                           field::Required("m_Title", &M::m_Title),
+                           field::Required("m_Items", &M::m_Items),
+                           field::Optional("m_CollectButton", &M::m_CollectButton));
     }
 
     BoostMenuController();

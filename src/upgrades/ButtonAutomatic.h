@@ -27,6 +27,7 @@ public:
     /// appears with the first cash, which ends guided mode.
     bool m_HideWhileGuided = false;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<ButtonAutomatic>(
             // Set by the scene, or by the unit when it sets up.

@@ -27,6 +27,7 @@ public:
     Ref<Image> m_Image;
     Ref<GameObject> m_FloatingArrow;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<ButtonNewShaft>(field::Optional("m_UseCash", &ButtonNewShaft::m_UseCash),
                                         field::Optional("m_Text", &ButtonNewShaft::m_Text),

@@ -21,6 +21,7 @@ public:
     /// Found at set-up unless set: the slider on this object.
     Ref<Slider> m_Slider;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<CustomSlider>(field::Optional("m_Slider", &CustomSlider::m_Slider));
     }

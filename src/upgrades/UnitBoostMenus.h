@@ -13,6 +13,7 @@ public:
     /// The shaft menu of the running scene; every shaft's level button opens it.
     static inline Ref<ShaftBoostMenu> instance;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() { return FieldsOf<ShaftBoostMenu>(BoostMenuController::SceneFields()); }
 
     /// Rows: total extraction /s, miners, load per miner, mining speed /s.
@@ -25,6 +26,7 @@ public:
 
 class ElevatorBoostMenu : public BoostMenuController {
 public:
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() { return FieldsOf<ElevatorBoostMenu>(BoostMenuController::SceneFields()); }
 
     /// Rows: transportation /s, load capacity, loading speed /s, moving speed.
@@ -33,6 +35,7 @@ public:
 
 class WareHouseBoostMenu : public BoostMenuController {
 public:
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() { return FieldsOf<WareHouseBoostMenu>(BoostMenuController::SceneFields()); }
 
     /// Rows: transportation /s, cargadores, load per cargador, loading speed /s, walking speed.

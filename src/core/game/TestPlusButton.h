@@ -16,6 +16,7 @@ public:
     /// The button pressed (else the one on the same object).
     Ref<Button> m_Button;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<TestPlusButton>(field::Optional("m_Button", &TestPlusButton::m_Button));
     }

@@ -20,7 +20,8 @@ std::string ComponentTypeName(const std::type_info& type) {
     return name;
 }
 
-void ReportUnsetSceneFields(std::string_view type, std::string_view object, const std::vector<std::string_view>& unset) {
+void ReportUnsetSceneFields(std::string_view type, std::string_view object,
+                            const std::vector<std::string_view>& unset) {
     if (unset.empty()) return;
     std::string names;
     for (const std::string_view name : unset) {

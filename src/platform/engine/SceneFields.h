@@ -150,6 +150,7 @@ template <HasSceneFields T>
 /// Names each unset field in a log line ("SCENE: ShaftController on 'Shaft1' is
 /// missing m_CashText"); a debug build then stops with an assert that names them.
 /// Does nothing when `unset` is empty.
-void ReportUnsetSceneFields(std::string_view type, std::string_view object, const std::vector<std::string_view>& unset);
+void ReportUnsetSceneFields(std::string_view type, std::string_view object,
+                            const std::vector<std::string_view>& unset);
 
 }  // namespace vs

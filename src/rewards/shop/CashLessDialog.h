@@ -39,12 +39,13 @@ public:
 
     /// A copy keeps these; it leads nowhere until a Create call fills it.
     static constexpr auto SceneFields() {
-        return FieldsOf<CashLessDialog>(
-            MenuController::SceneFields(), field::Required("m_Title", &CashLessDialog::m_Title),
-            field::Required("m_Message", &CashLessDialog::m_Message), field::Required("m_Button", &CashLessDialog::m_Button),
-            field::Required("m_StoreMenu", &CashLessDialog::m_StoreMenu),
-            field::Required("m_PurchaseMenu", &CashLessDialog::m_PurchaseMenu),
-            field::Optional("m_AudioClip", &CashLessDialog::m_AudioClip));
+        return FieldsOf<CashLessDialog>(MenuController::SceneFields(),
+                                        field::Required("m_Title", &CashLessDialog::m_Title),
+                                        field::Required("m_Message", &CashLessDialog::m_Message),
+                                        field::Required("m_Button", &CashLessDialog::m_Button),
+                                        field::Required("m_StoreMenu", &CashLessDialog::m_StoreMenu),
+                                        field::Required("m_PurchaseMenu", &CashLessDialog::m_PurchaseMenu),
+                                        field::Optional("m_AudioClip", &CashLessDialog::m_AudioClip));
     }
 
     /// The dialog filled for "not enough cash", or nullptr when the scene has none.

@@ -23,6 +23,7 @@ public:
     WalletFigure m_Figure = WalletFigure::Cash;
     Ref<Text> m_Text;  ///< the label to fill (else the Text on this object)
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<WalletLabel>(field::Optional("m_Figure", &WalletLabel::m_Figure),
                                      field::Optional("m_Text", &WalletLabel::m_Text));

@@ -24,6 +24,7 @@ public:
     /// Run on submit, if set; a new assignment replaces the old one. Not copied.
     OnSubmit m_OnSubmit;
 
+    /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<ConfirmDialog>(MenuController::SceneFields(),
                                        field::Required("m_SubmitButton", &ConfirmDialog::m_SubmitButton),
