@@ -206,8 +206,7 @@ void BoostMenuController::OnBoost() {
                 dialog->Show();
             }
             return;
-        case BoostResult::Bought:
-            break;
+        case BoostResult::Bought: break;
     }
     GameManager* manager = GameManager::Instance.Get();
     if (AudioSource* source = m_AudioSource.Get(); manager && source) {

@@ -95,15 +95,16 @@ TEST_F(BoostPurchaseRule, APurchaseRaisesRewardsThenPaysThePriceBeforeTheRiseThe
         int levelAfter;
         std::vector<std::string> log;
     };
+    using Log = std::vector<std::string>;
     const Case cases[] = {
-        {"one level at its exact price", 1, 1, 20, BoostResult::Bought, 2, {"pay 20 at 2", "idle at 2"}},
-        {"a level reaching a reward", 19, 1, 200, BoostResult::Bought, 20,
-         {"reward 10 at 20", "pay 200 at 20", "idle at 20"}},
-        {"ten from 195 buy five and earn the last reward", 195, 10, 1e6, BoostResult::Bought, 200,
-         {"reward 30 at 200", "pay 9900 at 200", "idle at 200"}},
-        {"a cent short", 1, 1, 19.99, BoostResult::NotAffordable, 1, {}},
-        {"no level asked for", 1, 0, 1e6, BoostResult::NotAffordable, 1, {}},
-        {"at the last level", 200, 1, 1e6, BoostResult::AtMaxLevel, 200, {}},
+        {"one level, exact price", 1, 1, 20, BoostResult::Bought, 2, Log{"pay 20 at 2", "idle at 2"}},
+        {"onto a rewarded level", 19, 1, 200, BoostResult::Bought, 20,
+         Log{"reward 10 at 20", "pay 200 at 20", "idle at 20"}},
+        {"ten from 195 buy five", 195, 10, 1e6, BoostResult::Bought, 200,
+         Log{"reward 30 at 200", "pay 9900 at 200", "idle at 200"}},
+        {"a cent short", 1, 1, 19.99, BoostResult::NotAffordable, 1, Log{}},
+        {"no level asked for", 1, 0, 1e6, BoostResult::NotAffordable, 1, Log{}},
+        {"at the last level", 200, 1, 1e6, BoostResult::AtMaxLevel, 200, Log{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,7 @@ int ShaftStack::GlobalId(int shaftNumber) const {
     return StageNumbering::GetGlobalShaftID(m_StageId, shaftNumber);
 }
 
-int ShaftStack::Add(Unit unit) {
+int ShaftStack::Add(const Unit& unit) {
     // A shaft past the limit would take the global ids of the next stage.
     assert(!IsFull() && "ShaftStack::Add: the stage already has all its shafts");
     m_Units.push_back(unit);

@@ -38,7 +38,7 @@ public:
 
     /// Appends the next shaft's controller (which may be empty) and gives it its
     /// number; returns that number. The stack must not be full.
-    int Add(Unit unit);
+    int Add(const Unit& unit);
 
     /// `shaftHeight` x (built shafts + 1): the height of the building with its roof.
     [[nodiscard]] float TotalHeight(float shaftHeight) const;
