@@ -13,12 +13,12 @@ namespace vs {
 
 int ButtonNewShaft::NextShaftNumber() {
     GameManager* manager = GameManager::Instance.Get();
-    return (manager ? manager->m_TotalShaftNumber : 0) + 1;
+    return (manager ? manager->TotalShaftNumber() : 0) + 1;
 }
 
 bool ButtonNewShaft::DisableDuringGuide() {
     GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->IsGuidingMode() && manager->m_TotalShaftNumber >= 1;
+    return manager && manager->IsGuidingMode() && manager->TotalShaftNumber() >= 1;
 }
 
 void ButtonNewShaft::Start() {
@@ -53,7 +53,7 @@ void ButtonNewShaft::UpdateText() {
 void ButtonNewShaft::ShowArrowBeforeFirstShaft() {
     if (m_FloatingArrow) {
         GameManager* manager = GameManager::Instance.Get();
-        m_FloatingArrow->SetActive(!manager || manager->m_TotalShaftNumber == 0);
+        m_FloatingArrow->SetActive(!manager || manager->TotalShaftNumber() == 0);
     }
 }
 
