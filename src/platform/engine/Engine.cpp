@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
@@ -524,7 +525,7 @@ void Engine::Frame(double deltaSeconds) {
 
 void Engine::RunFor(double seconds, double fps) {
     const double step = 1.0 / (fps > 0.0 ? fps : 60.0);
-    const auto frames = static_cast<long long>(seconds / step + 0.5);
+    const long long frames = std::llround(seconds / step);
     for (long long i = 0; i < frames && !m_HasQuit; ++i) Frame(step);
 }
 

@@ -56,9 +56,8 @@ public:
     template <typename T>
     [[nodiscard]] std::unique_ptr<T> GetDataAs(int atLevel) const {
         std::unique_ptr<BaseData> data = GetData(atLevel);
-        if (auto* typed = dynamic_cast<T*>(data.get())) {
-            data.release();
-            return std::unique_ptr<T>(typed);
+        if (dynamic_cast<T*>(data.get()) != nullptr) {
+            return std::unique_ptr<T>(static_cast<T*>(data.release()));
         }
         return nullptr;
     }
