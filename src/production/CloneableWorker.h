@@ -34,8 +34,7 @@ public:
         return FieldsOf<CloneableWorker>(
             Automaticable::SceneFields(),
             field::Optional("m_MaxStartupDeltatime", &CloneableWorker::m_MaxStartupDeltatime),
-            field::Kept("m_Spawner", &CloneableWorker::m_Spawner),
-            field::Kept("m_Id", &CloneableWorker::m_Id),
+            field::Kept("m_Spawner", &CloneableWorker::m_Spawner), field::Kept("m_Id", &CloneableWorker::m_Id),
             field::Kept("m_Offset", &CloneableWorker::m_Offset));
     }
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/engine/Object.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 
 namespace vs {
@@ -26,12 +26,11 @@ public:
 
     /// A copy starts with no segments of its own.
     static constexpr auto SceneFields() {
-        return FieldsOf<ElevatorRopeController>(
-            field::Optional("m_TileSize", &ElevatorRopeController::m_TileSize),
-            field::Required("m_LeftRope", &ElevatorRopeController::m_LeftRope),
-            field::Required("m_RightRope", &ElevatorRopeController::m_RightRope),
-            field::Required("m_Anchor", &ElevatorRopeController::m_Anchor),
-            field::Kept("m_PrevDist", &ElevatorRopeController::m_PrevDist));
+        return FieldsOf<ElevatorRopeController>(field::Optional("m_TileSize", &ElevatorRopeController::m_TileSize),
+                                                field::Required("m_LeftRope", &ElevatorRopeController::m_LeftRope),
+                                                field::Required("m_RightRope", &ElevatorRopeController::m_RightRope),
+                                                field::Required("m_Anchor", &ElevatorRopeController::m_Anchor),
+                                                field::Kept("m_PrevDist", &ElevatorRopeController::m_PrevDist));
     }
 
     /// Shows one more pair of segments, one tile above the last.

@@ -41,16 +41,15 @@ public:
 
     /// A copy (a shaft cloned from the template) gets these, and no model.
     static constexpr auto SceneFields() {
-        return FieldsOf<ShaftController>(
-            CloneableSpawner::SceneFields(),
-            field::Required("m_ShaftNumberText", &ShaftController::m_ShaftNumberText),
-            // None in a stage built without the menus.
-            field::Optional("m_ButtonBoostLevel", &ShaftController::m_ButtonBoostLevel),
-            field::Required("m_CashText", &ShaftController::m_CashText),
-            field::Required("m_Anchor", &ShaftController::m_Anchor),
-            field::Kept("m_Battery", &ShaftController::m_Battery),
-            field::Optional("m_Distance", &ShaftController::m_Distance),
-            field::Optional("m_CraneBody", &ShaftController::m_CraneBody));
+        return FieldsOf<ShaftController>(CloneableSpawner::SceneFields(),
+                                         field::Required("m_ShaftNumberText", &ShaftController::m_ShaftNumberText),
+                                         // None in a stage built without the menus.
+                                         field::Optional("m_ButtonBoostLevel", &ShaftController::m_ButtonBoostLevel),
+                                         field::Required("m_CashText", &ShaftController::m_CashText),
+                                         field::Required("m_Anchor", &ShaftController::m_Anchor),
+                                         field::Kept("m_Battery", &ShaftController::m_Battery),
+                                         field::Optional("m_Distance", &ShaftController::m_Distance),
+                                         field::Optional("m_CraneBody", &ShaftController::m_CraneBody));
     }
 
     /// The shaft's model, owned here (none before set-up).

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
-#include "ui/menu/MenuController.h"
 #include "platform/engine/SceneFields.h"
 #include "production/model/Base.h"
+#include "ui/menu/MenuController.h"
 
 namespace vs {
 
@@ -58,17 +58,13 @@ public:
     /// A copy keeps these; it shows no unit and counts its closings afresh.
     static constexpr auto SceneFields() {
         using M = BoostMenuController;
-        return FieldsOf<M>(MenuController::SceneFields(),
-                           field::Required("m_CashForBoost", &M::m_CashForBoost),
-                           field::Required("m_BoostButton", &M::m_BoostButton),
-                           field::Required("m_ProgressBar", &M::m_ProgressBar),
-                           field::Required("m_Switch", &M::m_Switch),
-                           field::Required("m_TitleKey", &M::m_TitleKey),
-                           field::Required("m_RewardDiamonds", &M::m_RewardDiamonds),
-                           field::Required("m_ProgressBrief", &M::m_ProgressBrief),
-                           field::Required("m_Title", &M::m_Title),
-                           field::Required("m_Items", &M::m_Items),
-                           field::Optional("m_CollectButton", &M::m_CollectButton));
+        return FieldsOf<M>(
+            MenuController::SceneFields(), field::Required("m_CashForBoost", &M::m_CashForBoost),
+            field::Required("m_BoostButton", &M::m_BoostButton), field::Required("m_ProgressBar", &M::m_ProgressBar),
+            field::Required("m_Switch", &M::m_Switch), field::Required("m_TitleKey", &M::m_TitleKey),
+            field::Required("m_RewardDiamonds", &M::m_RewardDiamonds),
+            field::Required("m_ProgressBrief", &M::m_ProgressBrief), field::Required("m_Title", &M::m_Title),
+            field::Required("m_Items", &M::m_Items), field::Optional("m_CollectButton", &M::m_CollectButton));
     }
 
     BoostMenuController();

@@ -5,8 +5,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "production/UnitButtons.h"
 #include "platform/engine/SceneFields.h"
+#include "production/UnitButtons.h"
 
 namespace vs {
 

@@ -148,8 +148,10 @@ TEST_F(ShaftTest, AShaftClonedFromTheTemplateRefersOnlyToItsOwnPartsAndOwnsItsOw
     const GameObject& root = second.gameObject();
     ASSERT_NE(&root, refs.shaftTemplate);
     const std::pair<const char*, const Component*> parts[] = {
-        {"m_ShaftNumberText", second.m_ShaftNumberText.Get()}, {"m_CashText", second.m_CashText.Get()},
-        {"m_Battery", second.m_Battery.Get()},                 {"m_DefaultWorker", second.m_DefaultWorker.Get()},
+        {"m_ShaftNumberText", second.m_ShaftNumberText.Get()},
+        {"m_CashText", second.m_CashText.Get()},
+        {"m_Battery", second.m_Battery.Get()},
+        {"m_DefaultWorker", second.m_DefaultWorker.Get()},
         {"miner's m_ShaftAnimator", miner(2, 0).m_ShaftAnimator.Get()},
     };
     for (const auto& [field, part] : parts) {

@@ -31,7 +31,6 @@ public:
     /// Shows the progress until the load is done.
     void Update() override;
 
-
 private:
     std::shared_ptr<AsyncOperation> m_Operation;
 };

@@ -15,7 +15,9 @@ class Remapper;
 
 /// A handle type that knows how to point itself at a copy (see UnitRef).
 template <typename T>
-concept SelfRemapping = requires(T& handle, const Remapper& remap) { handle.RemapWith(remap); };
+concept SelfRemapping = requires(T& handle, const Remapper& remap) {
+    handle.RemapWith(remap);
+};
 
 /// Maps originals to copies while Instantiate runs.
 class Remapper {
@@ -29,7 +31,7 @@ public:
     }
     /// The same for a plain pointer to an object or component.
     template <typename T>
-        requires std::is_convertible_v<T*, const Object*>
+    requires std::is_convertible_v<T*, const Object*>
     void operator()(T*& ptr) const {
         if (ptr) {
             if (auto it = m_Map.find(static_cast<const Object*>(ptr)); it != m_Map.end()) {
@@ -44,7 +46,7 @@ public:
     }
     /// Every element of a list of references.
     template <typename T>
-        requires requires(const Remapper& remap, T& item) { remap(item); }
+    requires requires(const Remapper& remap, T& item) { remap(item); }
     void operator()(std::vector<T>& items) const {
         for (auto& item : items) (*this)(item);
     }
@@ -56,6 +58,8 @@ private:
 
 /// A field type that Instantiate points at copies: Ref, UnitRef, plain pointers and lists of them.
 template <typename T>
-concept Remappable = requires(const Remapper& remap, T& field) { remap(field); };
+concept Remappable = requires(const Remapper& remap, T& field) {
+    remap(field);
+};
 
 }  // namespace vs

@@ -95,7 +95,9 @@ constexpr auto FieldsOf(const Parts&... parts) {
 
 /// T has a field list, its own or a base's.
 template <typename T>
-concept HasSceneFields = requires { T::SceneFields(); };
+concept HasSceneFields = requires {
+    T::SceneFields();
+};
 
 /// T's field list is T's own, not one it inherits.
 template <typename T>
@@ -150,7 +152,6 @@ template <HasSceneFields T>
 /// Names each unset field in a log line ("SCENE: ShaftController on 'Shaft1' is
 /// missing m_CashText"); a debug build then stops with an assert that names them.
 /// Does nothing when `unset` is empty.
-void ReportUnsetSceneFields(std::string_view type, std::string_view object,
-                            const std::vector<std::string_view>& unset);
+void ReportUnsetSceneFields(std::string_view type, std::string_view object, const std::vector<std::string_view>& unset);
 
 }  // namespace vs
