@@ -94,7 +94,7 @@ void ShaftController::AddMiner() {
 
 void ShaftController::OnNewShaft() {
     if (m_CraneBody && GameManager::Instance &&
-        GameManager::Instance->m_TotalShaftNumber == GameManager::Instance->MaxShaftNumber()) {
+        GameManager::Instance->TotalShaftNumber() == GameManager::Instance->MaxShaftNumber()) {
         m_CraneBody->SetActive(false);
     }
 }
@@ -110,7 +110,7 @@ void ShaftController::UpdateCash() {
 }
 
 bool ShaftController::IsTop() const {
-    return GameManager::Instance && m_ShaftNumber() == GameManager::Instance->m_TotalShaftNumber;
+    return GameManager::Instance && m_ShaftNumber() == GameManager::Instance->TotalShaftNumber();
 }
 
 void ShaftController::Clicked(int n) {

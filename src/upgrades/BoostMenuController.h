@@ -84,7 +84,9 @@ public:
     void AfterDismiss() override;
     /// Asks the tutorial to highlight the boost button.
     void ShowGuide();
-    /// The boost button: buys m_LevelsToBoost levels.
+    /// The boost button: buys m_LevelsToBoost levels through BoostPurchase, then plays
+    /// the boost sound and refreshes; at the last level the alert, without the cash
+    /// for it the cash-less dialog.
     void OnBoost();
 
     /// The reward of a boost: through the collect effect when a boost menu is

@@ -21,12 +21,12 @@ ButtonNewShaft::ButtonNewShaft(const ButtonNewShaft& other)
 
 int ButtonNewShaft::NextShaftNumber() {
     GameManager* manager = GameManager::Instance.Get();
-    return (manager ? manager->m_TotalShaftNumber : 0) + 1;
+    return (manager ? manager->TotalShaftNumber() : 0) + 1;
 }
 
 bool ButtonNewShaft::DisableDuringGuide() {
     GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->IsGuidingMode() && manager->m_TotalShaftNumber >= 1;
+    return manager && manager->IsGuidingMode() && manager->TotalShaftNumber() >= 1;
 }
 
 void ButtonNewShaft::Start() {
@@ -61,7 +61,7 @@ void ButtonNewShaft::UpdateText() {
 void ButtonNewShaft::ShowArrowBeforeFirstShaft() {
     if (m_FloatingArrow) {
         GameManager* manager = GameManager::Instance.Get();
-        m_FloatingArrow->SetActive(!manager || manager->m_TotalShaftNumber == 0);
+        m_FloatingArrow->SetActive(!manager || manager->TotalShaftNumber() == 0);
     }
 }
 

@@ -11,7 +11,7 @@ void ExtentScrollView::Start() {
         rect->anchoredPosition.y = rect->rect().height * 0.5f;
     }
     GameManager* manager = GameManager::Instance.Get();
-    const int built = manager ? manager->m_TotalShaftNumber : 0;
+    const int built = manager ? manager->TotalShaftNumber() : 0;
     for (int i = 0; i < built; ++i) {
         OnNewShaft();
     }

@@ -128,7 +128,7 @@ TEST_F(ShaftTest, EveryShaftHidesItsCraneBodyOnceTheStageHasAllItsShafts) {
     EXPECT_TRUE(shaft(1).m_CraneBody->activeSelf());
     game().NewShaft(false);
     Step();
-    ASSERT_EQ(game().m_TotalShaftNumber, 15);
+    ASSERT_EQ(game().TotalShaftNumber(), 15);
     for (int i = 1; i <= 15; ++i) {
         EXPECT_FALSE(shaft(i).m_CraneBody->activeSelf()) << "shaft " << i;
     }
