@@ -122,7 +122,9 @@ void ElevatorCarController::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void ElevatorCarController::ArriveAtBottom() {
-    if (GameManager::Instance && m_AudioSource) {
+    // The ding tells of a delivery: an empty ride (an automatic car passes every
+    // few seconds) arrives quietly.
+    if (GameManager::Instance && m_AudioSource && m_Model->current > 0.0) {
         GameManager::Instance->PlayAudioSource(m_AudioSource.Get(), m_AudioDing, 1.0f);
     }
     SetCurState(Automatic() ? State::MOVING_UP : State::IDLE);
