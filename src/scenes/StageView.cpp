@@ -45,8 +45,6 @@ void StageCameraFit::Fit() {
     }
 }
 
-void StageCameraFit::RemapReferences(Remapper& remap) { remap(m_Sky); }
-
 // ---- StageScrollCamera -----------------------------------------------------------
 
 float StageScrollCamera::HalfHeight() const {
@@ -118,11 +116,6 @@ void StageScrollCamera::Update() {
     transform().localPosition = position;
     m_Placed = true;
     m_LastTop = top;
-}
-
-void StageScrollCamera::RemapReferences(Remapper& remap) {
-    remap(m_ScrollView);
-    remap(m_ExtentPoint);
 }
 
 // ---- ParallaxLayer ----------------------------------------------------------------

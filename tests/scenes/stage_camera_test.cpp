@@ -22,9 +22,9 @@ TEST_P(BuildingAShaft, KeepsTheNewShaftAndTheNextSignInView) {
     game.SetTotalCash(1e12);
     ASSERT_TRUE(game.m_NewShaftButton->Press());
     Step();
-    ASSERT_EQ(game.m_TotalShaftNumber, 7);
+    ASSERT_EQ(game.TotalShaftNumber(), 7);
 
-    const float bottom = game.m_Shafts.back().component()->transform().position().y;
+    const float bottom = game.Shafts().back().component()->transform().position().y;
     const Box shaft{"shaft 7", 0.0f, bottom, StageLayout::kWidth, bottom + StageLayout::kShaftHeight};
     EXPECT_TRUE(shaft.Inside(ViewBelowTopBar())) << shaft << " is off " << ViewBelowTopBar();
     const Box sign = WorldBox(*game.m_NewShaftButton->GetComponent<RectTransform>(), "build sign");

@@ -45,7 +45,7 @@ protected:
 
     /// The boxes of shaft `number`: its header row, and its miners below it.
     std::vector<Box> ShaftBoxes(int number) {
-        auto& shaft = *dynamic_cast<ShaftController*>(GameManager::Instance->m_Shafts.at(number - 1).component());
+        auto& shaft = *dynamic_cast<ShaftController*>(GameManager::Instance->Shafts().at(static_cast<std::size_t>(number - 1)).component());
         const std::string tag = "shaft " + std::to_string(number) + " ";
         const float bottom = shaft.transform().position().y;
         shaft.m_CashText->text = kLongestAmount;

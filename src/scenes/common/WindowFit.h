@@ -8,6 +8,7 @@
 // one canvas unit covers one hundredth of a scene unit.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/SceneFields.h"
 #include "platform/math/Vector.h"
 
 namespace vs {
@@ -32,6 +33,9 @@ namespace window_fit {
 /// first frame on; put it on every canvas of the main scene.
 class CanvasFitsWindow : public Behaviour {
 public:
+    /// Nothing for a builder to set; a copy starts fresh.
+    static constexpr auto SceneFields() { return FieldsOf<CanvasFitsWindow>(); }
+
     /// Sets the canvas's reference size for the window's shape now.
     void Fit();
 

@@ -17,8 +17,6 @@ void FloatingLabel::Pin() {
 
 void FloatingLabel::Remove() { Destroy(gameObject()); }
 
-void FloatingLabel::RemapReferences(Remapper& remap) { remap(m_Plus); }
-
 void FloatingLabel::LateUpdate() {
     if (!m_Pinned) {
         return;

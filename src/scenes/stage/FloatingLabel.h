@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -16,6 +17,9 @@ public:
     /// The plus sign before the amount, hidden until the label is pinned (may be empty).
     Ref<GameObject> m_Plus;
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() { return FieldsOf<FloatingLabel>(field::Optional("m_Plus", &FloatingLabel::m_Plus)); }
+
     /// Keeps the current horizontal position from now on and shows the plus sign.
     void Pin();
     /// Removes the label.
@@ -25,7 +29,6 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     float m_X = 0.0f;
