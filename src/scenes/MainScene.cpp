@@ -4,18 +4,18 @@
 #include "core/income/CashBoard.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
-#include "production/ElevatorCarController.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "production/ElevatorCarController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
-#include "scenes/menus/MenuBuilders.h"
-#include "scenes/stage/StageBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
+#include "scenes/menus/MenuBuilders.h"
+#include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "skills/SkillsManager.h"
 #include "ui/hud/WalletLabels.h"
@@ -76,13 +76,13 @@ GameObject& BuildHud(Scene& scene, GameManager& gm) {
     // The bar's backing hides the building that scrolls under the boards and takes the
     // touches that land on it.
     CreateImage(hud, "TopBar", "ui/hud_topbar", Place::Top(L::kTopBarPixels));
-    BuildBoard(hud, "CashBoard", "ui/hud_cashboard", Place::At({0, 1}, L::kCashBoardOffset, L::kCashBoardPixels, {0, 1}),
-               WalletFigure::Cash);
+    BuildBoard(hud, "CashBoard", "ui/hud_cashboard",
+               Place::At({0, 1}, L::kCashBoardOffset, L::kCashBoardPixels, {0, 1}), WalletFigure::Cash);
     GameObject& superCash =
         BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard",
                    Place::At({1, 1}, L::kDiamondBoardOffset, L::kDiamondBoardPixels, {1, 1}), WalletFigure::SuperCash);
-    BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard", Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}),
-               WalletFigure::IdleRate);
+    BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard",
+               Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
     gm.m_CashBoard = &hud.AddComponent<CashBoard>();
     gm.m_IdleCashBoard = &hud.AddComponent<IdleCashBoard>();
     return superCash;

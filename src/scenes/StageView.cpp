@@ -52,13 +52,17 @@ float StageScrollCamera::HalfHeight() const {
     return camera ? camera->orthographicSize : L::kCameraSize;
 }
 
-float StageScrollCamera::TopBarHeight() { return L::kTopBarPixels / L::kPixelsPerUnit; }
+float StageScrollCamera::TopBarHeight() {
+    return L::kTopBarPixels / L::kPixelsPerUnit;
+}
 
 float StageScrollCamera::BuildingTop() const {
     return m_ExtentPoint ? m_ExtentPoint->transform.position().y : 0.0f;
 }
 
-float StageScrollCamera::LowestCameraY() const { return m_BottomY + HalfHeight(); }
+float StageScrollCamera::LowestCameraY() const {
+    return m_BottomY + HalfHeight();
+}
 
 float StageScrollCamera::HighestCameraY() const {
     // The roof's top rests just below the top bar.
@@ -87,8 +91,8 @@ void StageScrollCamera::Update() {
     const RectTransform* viewport = scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<RectTransform>();
     const float viewHeight = viewport ? viewport->rect().height : Canvas::kReferenceResolution.y;
     const float wanted = viewHeight + range * L::kPixelsPerUnit;
-    const bool resized = std::abs(content.sizeDelta.y - wanted) > 0.5f || content.anchorMin.y != 1.0f ||
-                         content.anchorMax.y != 1.0f;
+    const bool resized =
+        std::abs(content.sizeDelta.y - wanted) > 0.5f || content.anchorMin.y != 1.0f || content.anchorMax.y != 1.0f;
 
     // Where the camera must be held, if anywhere: the stage opens on its ground
     // floor; a resize by someone else (the game manager's, for a new shaft) or by the

@@ -32,7 +32,9 @@ TEST_P(BuildingAShaft, KeepsTheNewShaftAndTheNextSignInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LookingAt, BuildingAShaft, ::testing::Values(0.0f, 0.5f, 1.0f), [](const auto& where) {
-    return where.param == 0.0f ? std::string("TheGroundFloor") : where.param == 1.0f ? std::string("TheTop") : std::string("HalfWay");
+    return where.param == 0.0f   ? std::string("TheGroundFloor")
+           : where.param == 1.0f ? std::string("TheTop")
+                                 : std::string("HalfWay");
 });
 
 }  // namespace

@@ -45,24 +45,28 @@ protected:
 
     /// The boxes of shaft `number`: its header row, and its miners below it.
     std::vector<Box> ShaftBoxes(int number) {
-        auto& shaft = *dynamic_cast<ShaftController*>(GameManager::Instance->Shafts().at(static_cast<std::size_t>(number - 1)).component());
+        auto& shaft = *dynamic_cast<ShaftController*>(
+            GameManager::Instance->Shafts().at(static_cast<std::size_t>(number - 1)).component());
         const std::string tag = "shaft " + std::to_string(number) + " ";
         const float bottom = shaft.transform().position().y;
         shaft.m_CashText->text = kLongestAmount;
         ExpectFits(*shaft.m_CashText, "the shaft's stock");
 
         const Box stockPlate = SpriteBox(*shaft.gameObject().Find("StockPlate")->GetComponent<SpriteRenderer>(), "");
-        const Box header{tag + "header row", 0.0f, bottom + L::kHeaderBottom, L::kMachineryPosition.x, bottom + L::kCeilingY};
+        const Box header{tag + "header row", 0.0f, bottom + L::kHeaderBottom, L::kMachineryPosition.x,
+                         bottom + L::kCeilingY};
         std::vector<Box> boxes = {
             SpriteBox(*shaft.gameObject().Find("NumberPlate")->GetComponent<SpriteRenderer>(), tag + "number plate"),
             {tag + "stock coin", stockPlate.x0, stockPlate.y0, stockPlate.x0 + L::kStockPlateCoinWidth, stockPlate.y1},
             LabelBox(*shaft.m_CashText, tag + "stock"),
-            WorldBox(Widget(*dynamic_cast<ButtonBoostLevel*>(shaft.m_ButtonBoostLevel.component())), tag + "level button"),
+            WorldBox(Widget(*dynamic_cast<ButtonBoostLevel*>(shaft.m_ButtonBoostLevel.component())),
+                     tag + "level button"),
         };
         for (const Box& box : boxes) EXPECT_TRUE(box.Inside(header)) << box << " leaves " << header;
         // The miners stand at the template's place and one miner distance to either side.
         const Box miner = SpriteBox(*shaft.gameObject().Find("Miner")->GetComponent<SpriteRenderer>(), "");
-        boxes.push_back(miner.Moved(-L::kMinerDistance, 0.0f).Union(miner.Moved(L::kMinerDistance, 0.0f), tag + "miners"));
+        boxes.push_back(
+            miner.Moved(-L::kMinerDistance, 0.0f).Union(miner.Moved(L::kMinerDistance, 0.0f), tag + "miners"));
         return boxes;
     }
 
@@ -73,7 +77,8 @@ protected:
         WareHouseController& wareHouse = *WareHouseController::Instance;
         car.m_CashForHouseText->text = kLongestAmount;
         ExpectFits(*car.m_CashForHouseText, "the house's stock");
-        const Box housePlate = SpriteBox(*car.m_CashForHouseText->gameObject().parent()->GetComponent<SpriteRenderer>(), "");
+        const Box housePlate =
+            SpriteBox(*car.m_CashForHouseText->gameObject().parent()->GetComponent<SpriteRenderer>(), "");
         std::vector<Box> boxes = {
             SpriteBox(*car.GetComponent<SpriteRenderer>(), "car at rest"),
             {"house coin", housePlate.x0, housePlate.y0, housePlate.x0 + L::kHousePlateCoinWidth, housePlate.y1},
@@ -98,7 +103,8 @@ protected:
         boxes.push_back(body.Moved(nearHouse, 0.0f).Union(body.Moved(farOut, 0.0f), "cargadores"));
         const Box label = LabelBox(*cargador.m_CashText, "");
         boxes.push_back(label.Moved(nearHouse, 0.0f).Union(label.Moved(farOut, 0.0f), "cargador labels"));
-        const Box paid = label.Union(SpriteBox(*cargador.m_CashText->gameObject().Find("Plus")->GetComponent<SpriteRenderer>(), ""), "");
+        const Box paid = label.Union(
+            SpriteBox(*cargador.m_CashText->gameObject().Find("Plus")->GetComponent<SpriteRenderer>(), ""), "");
         boxes.push_back(paid.Moved(atDoor, 0.0f).Union(paid.Moved(farOut, L::kPaymentRise), "paid labels rising"));
         for (const Box& moving : {boxes[boxes.size() - 2], boxes.back()}) EXPECT_TRUE(moving.Inside(floor)) << moving;
         return boxes;
@@ -155,7 +161,8 @@ TEST_P(WindowShape, EveryControlFitsTheWindowAndTheTopBarMeetsItsTopEdge) {
     const auto controls = [&] {
         std::vector<Box> boxes;
         for (const Selectable* control : scene().FindObjectsOfType<Selectable>()) {
-            if (control->isActiveAndEnabled()) boxes.push_back(ScreenBox(*control->GetComponent<RectTransform>(), control->gameObject().Path()));
+            if (control->isActiveAndEnabled())
+                boxes.push_back(ScreenBox(*control->GetComponent<RectTransform>(), control->gameObject().Path()));
         }
         return boxes;
     };

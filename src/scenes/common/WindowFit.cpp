@@ -21,12 +21,15 @@ float CameraHalfHeight(Vector2 screen, float width, float minHalfHeight) {
     return std::max(minHalfHeight, width * 0.5f * screen.y / screen.x);
 }
 
-Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 }  // namespace window_fit
 
 void CanvasFitsWindow::Fit() {
-    if (auto* canvas = GetComponent<Canvas>()) canvas->referenceResolution = window_fit::CanvasSize(window_fit::ScreenSize());
+    if (auto* canvas = GetComponent<Canvas>())
+        canvas->referenceResolution = window_fit::CanvasSize(window_fit::ScreenSize());
 }
 
 }  // namespace vs

@@ -8,10 +8,10 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "scenes/stage/StageLayout.h"
+#include "ui/effects/ButtonClick.h"
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/ExtentScrollView.h"
 #include "upgrades/StageButtonAnchor.h"
-#include "ui/effects/ButtonClick.h"
 
 namespace vs {
 

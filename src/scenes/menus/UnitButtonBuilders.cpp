@@ -6,8 +6,8 @@
 #include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
 #include "production/WareHouseController.h"
-#include "scenes/menus/MenuBuilders.h"
 #include "scenes/common/WindowFit.h"
+#include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "scenes/stage/StageLayout.h"
 #include "upgrades/ButtonAutomatic.h"
@@ -53,15 +53,16 @@ ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostM
     // The tile and its level badge are one picture and one button, right of the hint slot.
     Button& button = CreateButton(widget.gameObject(), "Button", "ui/button_level",
                                   Place::At({1, 0.5f}, {}, L::kLevelButtonPixels, {1, 0.5f}));
-    Text& level = CreateText(button.gameObject(), "Text", "",
-                             Place::At({0, 0.5f}, {L::kLevelTextLeft, 0}, {L::kLevelTextWidth, L::kLevelFont * 1.4f}, {0, 0.5f}),
-                             L::kLevelFont, Color::White(), TextAnchor::MiddleCenter, true);
+    Text& level =
+        CreateText(button.gameObject(), "Text", "",
+                   Place::At({0, 0.5f}, {L::kLevelTextLeft, 0}, {L::kLevelTextWidth, L::kLevelFont * 1.4f}, {0, 0.5f}),
+                   L::kLevelFont, Color::White(), TextAnchor::MiddleCenter, true);
     level.bestFit = true;
     level.minFontSize = L::kLevelFont / 2;
     // The hint arrow stands in its slot left of the tile while a level is affordable.
-    Image& arrow = CreateImage(widget.gameObject(), "FloatingArrow", "icons/arrow_up",
-                               Place::At({0, 0.5f}, {L::kHintArrowSlot * 0.5f, 0},
-                                         {L::kHintArrowPixels, L::kHintArrowPixels}));
+    Image& arrow =
+        CreateImage(widget.gameObject(), "FloatingArrow", "icons/arrow_up",
+                    Place::At({0, 0.5f}, {L::kHintArrowSlot * 0.5f, 0}, {L::kHintArrowPixels, L::kHintArrowPixels}));
     arrow.raycastTarget = false;
     arrow.gameObject().SetActive(false);
 
@@ -77,12 +78,15 @@ ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostM
 ButtonAutomatic& AddAutomationButton(GameObject& unit, Vector2 localPosition) {
     using L = StageLayout;
     RectTransform& widget = StageWidget(unit, "AutomationButton", localPosition, L::kAutomationWidgetPixels);
-    Button& button = CreateButton(widget.gameObject(), "Button", "ui/button_auto", Place::Centre({}, L::kAutomationButtonPixels));
+    Button& button =
+        CreateButton(widget.gameObject(), "Button", "ui/button_auto", Place::Centre({}, L::kAutomationButtonPixels));
     const float gearSize = L::kAutomationButtonPixels.x * 0.8f;
-    Image& gear = CreateImage(button.gameObject(), "Icon", "icons/skill_autowork", Place::Centre({0, 2}, {gearSize, gearSize}));
+    Image& gear =
+        CreateImage(button.gameObject(), "Icon", "icons/skill_autowork", Place::Centre({0, 2}, {gearSize, gearSize}));
     gear.raycastTarget = false;
     // The countdown: a dark pill with the time on it, one object that shows and hides.
-    Image& pill = CreateImage(widget.gameObject(), "Countdown", "ui/countdown_pill", Place::Centre({}, L::kCountdownPixels));
+    Image& pill =
+        CreateImage(widget.gameObject(), "Countdown", "ui/countdown_pill", Place::Centre({}, L::kCountdownPixels));
     pill.raycastTarget = false;
     auto& label = pill.gameObject().AddComponent<Text>();
     label.fontSize = L::kCountdownFont;

@@ -18,7 +18,9 @@ public:
     Ref<GameObject> m_Plus;
 
     /// The fields a copy takes, and what a scene builder owes each.
-    static constexpr auto SceneFields() { return FieldsOf<FloatingLabel>(field::Optional("m_Plus", &FloatingLabel::m_Plus)); }
+    static constexpr auto SceneFields() {
+        return FieldsOf<FloatingLabel>(field::Optional("m_Plus", &FloatingLabel::m_Plus));
+    }
 
     /// Keeps the current horizontal position from now on and shows the plus sign.
     void Pin();

@@ -1,5 +1,6 @@
 #include "scenes/stage/StageAnimations.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ using Type = AnimatorParameterType;
 
 std::vector<std::string> Frames(const std::string& stem, int count) {
     std::vector<std::string> frames;
+    frames.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) frames.push_back(stem + std::to_string(i));
     return frames;
 }

@@ -49,8 +49,8 @@ constexpr Color kYardInk = Color::FromBytes(67, 41, 26);
 constexpr float kIconPixels = 96.0f;
 
 /// A label on the building that shrinks its font rather than run past its rectangle.
-Text& CreateFittedLabel(GameObject& parent, const std::string& name, Vector2 position, Vector2 pixelSize,
-                        int fontSize, std::string_view text = {}) {
+Text& CreateFittedLabel(GameObject& parent, const std::string& name, Vector2 position, Vector2 pixelSize, int fontSize,
+                        std::string_view text = {}) {
     Text& label = CreateWorldLabel(parent, name, position, pixelSize, fontSize, text);
     label.bestFit = true;
     label.minFontSize = fontSize / 2;
