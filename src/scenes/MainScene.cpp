@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TapShield.h"
 #include "production/ElevatorCarController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
@@ -73,9 +74,9 @@ GameObject& BuildHud(Scene& scene, GameManager& gm) {
     Canvas& canvas = CreateCanvas(scene, "Canvas", kHudCanvasOrder);
     canvas.gameObject().AddComponent<CanvasFitsWindow>();
     GameObject& hud = canvas.gameObject();
-    // The bar's backing hides the building that scrolls under the boards and takes the
-    // touches that land on it.
-    CreateImage(hud, "TopBar", "ui/hud_topbar", Place::Top(L::kTopBarPixels));
+    // The bar's backing hides the building that scrolls under the boards, and a touch on
+    // the bar (or its boards) is the interface's, not a tap on what lies hidden beneath.
+    CreateImage(hud, "TopBar", "ui/hud_topbar", Place::Top(L::kTopBarPixels)).gameObject().AddComponent<TapShield>();
     BuildBoard(hud, "CashBoard", "ui/hud_cashboard",
                Place::At({0, 1}, L::kCashBoardOffset, L::kCashBoardPixels, {0, 1}), WalletFigure::Cash);
     GameObject& superCash =

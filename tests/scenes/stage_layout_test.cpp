@@ -154,6 +154,10 @@ TEST_P(WindowShape, EveryControlFitsTheWindowAndTheTopBarMeetsItsTopEdge) {
     const Vector3 right = camera().WorldToScreenPoint({L::kWidth, 0.0f, 0.0f});
     EXPECT_LE(bar.x0, left.x + 1.0f) << bar << " is narrower than the building";
     EXPECT_GE(bar.x1, right.x - 1.0f) << bar << " is narrower than the building";
+    // A touch on the bar is the interface's; one on a bare tunnel is the stage's.
+    EXPECT_TRUE(events.IsOverInterface({(bar.x0 + bar.x1) * 0.5f, bar.y0 + 4.0f})) << "a touch on the bar reaches the stage";
+    const Vector3 tunnel = camera().WorldToScreenPoint({L::kShaftTapCentre.x, L::kShaftTapCentre.y, 0.0f});
+    EXPECT_FALSE(events.IsOverInterface({tunnel.x, tunnel.y})) << "shaft 1's tunnel is covered";
 
     // At the foot of the building every control is whole in the window; at the top,
     // where shafts pass the window's edges, every control still is across, and the

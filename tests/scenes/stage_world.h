@@ -26,6 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
@@ -85,6 +86,7 @@ protected:
     /// the level buttons shown, in a window of `width` x `height` pixels.
     GameManager& Play(int shafts, int width = Screen::kDefaultWidth, int height = Screen::kDefaultHeight) {
         Screen::SetSize(width, height);
+        events.SetScreenSize(window());
         PlayerPrefs::SetInt("version", GameManager::VERSION);
         PlayerPrefs::SetInt("initialized", 1);
         PlayerPrefs::SetString("stage_name", "Country1");
@@ -157,6 +159,7 @@ protected:
 
     PhysicsSystem physics;
     InputSystem input;
+    EventSystem events;
 };
 
 }  // namespace vs::test
