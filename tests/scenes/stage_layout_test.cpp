@@ -155,7 +155,8 @@ TEST_P(WindowShape, EveryControlFitsTheWindowAndTheTopBarMeetsItsTopEdge) {
     EXPECT_LE(bar.x0, left.x + 1.0f) << bar << " is narrower than the building";
     EXPECT_GE(bar.x1, right.x - 1.0f) << bar << " is narrower than the building";
     // A touch on the bar is the interface's; one on a bare tunnel is the stage's.
-    EXPECT_TRUE(events.IsOverInterface({(bar.x0 + bar.x1) * 0.5f, bar.y0 + 4.0f})) << "a touch on the bar reaches the stage";
+    EXPECT_TRUE(events.IsOverInterface({(bar.x0 + bar.x1) * 0.5f, bar.y0 + 4.0f}))
+        << "a touch on the bar reaches the stage";
     const Vector3 tunnel = camera().WorldToScreenPoint({L::kShaftTapCentre.x, L::kShaftTapCentre.y, 0.0f});
     EXPECT_FALSE(events.IsOverInterface({tunnel.x, tunnel.y})) << "shaft 1's tunnel is covered";
 
