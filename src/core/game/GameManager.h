@@ -125,7 +125,11 @@ public:
     [[nodiscard]] bool IsWorldMapOpened() const;
 
     // ---- stage operations -------------------------------------------------------
-    /// Adds a shaft on top (`unlock`: bought by the player), then backs up.
+    /// True when NewShaft would add a shaft now: the stage is below its limit and the
+    /// scene has the shaft to show or copy. Whoever charges for a shaft asks first.
+    [[nodiscard]] bool CanBuildShaft() const;
+    /// Adds a shaft on top (`unlock`: bought by the player), then backs up. Refused,
+    /// with a log line, when CanBuildShaft is false.
     void NewShaft(bool unlock = false);
     /// Records a new furthest global shaft id and the diamond exchange rate it brings.
     void UpdateMaxShaftID(int shaftId);

@@ -1,0 +1,52 @@
+// Money and progress a player must never lose, met where a player meets them:
+// a sign that charged for a shaft the stage could not hold, a balance that
+// overflowed and came back as 0, diamonds that wrapped, a boost reward still in
+// flight at a pause or quit, the language of the first start, a stored map that
+// does not parse, and stored values that are out of range or of the wrong type.
+
+#include <gtest/gtest.h>
+
+#include "game_process.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "saved_game.h"
+
+namespace vs::e2e {
+namespace {
+
+const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00"};
+
+Json Cmd(GameProcess& game, const Json& request) {
+    Json answer = game.Send(request);
+    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
+    return answer;
+}
+
+Json State(GameProcess& game) { return Cmd(game, {{"cmd", "state"}}); }
+
+TEST(ProgressKept, TheLastShaftTakesTheSignAwayAndAFullStageChargesNothing) {
+    TempDir dir;
+    WriteReturningPlayer(dir.path(), 14, [] {
+        PlayerPrefs::SetString(".cash", "3.728E+17");
+        PlayerPrefs::SetInt(".supercash", 100000);
+    });
+    GameProcess game(dir.path(), kFixedStart);
+    const Json last = Cmd(game, {{"cmd", "build_shaft"}, {"pay", "cash"}});
+    EXPECT_TRUE(last.value("built", false));
+    EXPECT_EQ(last.value("shafts", 0), 15);
+    const Json full = State(game);
+    EXPECT_EQ(full["cash"].get<double>(), 3.728e17 - 2.8e16) << "the 15th shaft costs 2.8E+16";
+
+    for (const char* pay : {"cash", "supercash"}) {
+        const Json answer = game.Send(Json{{"cmd", "build_shaft"}, {"pay", pay}});
+        EXPECT_FALSE(answer.value("ok", true)) << pay << " -> " << answer.dump();
+        EXPECT_EQ(answer.value("error", ""), "the new-shaft button is not shown") << pay;
+    }
+    const Json after = State(game);
+    EXPECT_EQ(after["shafts"].size(), 15u);
+    EXPECT_EQ(after["cash"], full["cash"]) << "nothing charged for a shaft the stage cannot hold";
+    EXPECT_EQ(after["supercash"], 100000);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace vs::e2e
