@@ -10,6 +10,7 @@
 
 #include "core/prefs/PrefsExt.h"
 #include "core/wallet/Wallet.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace vs {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMax = std::numeric_limits<double>::max();
 
 class WalletPart : public ::testing::Test {
 protected:
@@ -49,6 +51,9 @@ TEST_F(WalletPart, IncreasesTakeTheFactorPaymentsAreExactNonFiniteIsRefused) {
         {"infinity is refused", 100, kInf, 2.0f, false, 100},
         {"minus infinity is refused", 100, -kInf, 2.0f, false, 100},
         {"NaN is refused", 100, kNaN, 1.0f, false, 100},
+        {"an increase past the largest balance stops there", 1e308, 1.5e308, 2.0f, true, kMax},
+        {"a balance at the largest stays there", kMax, kMax, 2.0f, true, kMax},
+        {"a factor that is not a number is refused", 100, 150, std::numeric_limits<float>::quiet_NaN(), false, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +132,41 @@ TEST_F(WalletPart, StoredValuesThatAreNotNumbersLoadAsZero) {
     EXPECT_EQ(wallet.Cash(), 0.0);
     EXPECT_EQ(wallet.IdleCashRate(), 0.0);
     EXPECT_EQ(wallet.SuperCash(), 7);
+}
+
+TEST_F(WalletPart, StoredCashOutOfRangeLoadsAsTheNearestBalanceWithAWarning) {
+    struct Case {
+        const char* stored;
+        double expected;
+        const char* logged;  // nullptr: no line
+    };
+    const Case cases[] = {
+        {"Infinity", kMax, "more than a balance can hold"},
+        {"1e309", kMax, "more than a balance can hold"},
+        {" 2.5E+400 ", kMax, "more than a balance can hold"},
+        {"1.7976931348623157E+308", kMax, nullptr},
+        {"NaN", 0.0, "is not a number"},
+        {"abc", 0.0, "is not a number"},
+        {"-1e308", 0.0, "below zero"},
+        {"-1e309", 0.0, "below zero"},
+        {"-Infinity", 0.0, "below zero"},
+        {"1e-400", 0.0, "is not a number"},
+        {"1.5E+20", 1.5e20, nullptr},
+        {"", 0.0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetString(".cash", c.stored);
+        log::Capture capture;
+        Wallet wallet;
+        wallet.Load("Country1");
+        EXPECT_EQ(wallet.Cash(), c.expected);
+        if (c.logged) {
+            EXPECT_TRUE(capture.Contains(c.logged));
+        } else {
+            EXPECT_TRUE(capture.Lines().empty());
+        }
+    }
 }
 
 TEST_F(WalletPart, ExchangeRateIsTheCashPriceOfOneDiamond) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game_process.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "saved_game.h"
@@ -46,6 +48,35 @@ TEST(ProgressKept, TheLastShaftTakesTheSignAwayAndAFullStageChargesNothing) {
     EXPECT_EQ(after["cash"], full["cash"]) << "nothing charged for a shaft the stage cannot hold";
     EXPECT_EQ(after["supercash"], 100000);
     EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(ProgressKept, StoredCashOutOfRangeStartsFromTheNearestBalanceWithALogLine) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Case {
+        const char* stored;
+        double cash;
+        const char* storedAfterQuit;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Infinity", kMax, "1.7976931348623157E+308", "stored cash \"Infinity\" is more than a balance can hold"},
+        {"1e309", kMax, "1.7976931348623157E+308", "stored cash \"1e309\" is more than a balance can hold"},
+        {"NaN", 0.0, "0", "stored cash \"NaN\" is not a number"},
+        {"-1e308", 0.0, "0", "stored cash \"-1e308\" is below zero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TempDir dir;
+        WriteReturningPlayer(dir.path(), 1, [&] { PlayerPrefs::SetString(".cash", c.stored); });
+        GameProcess game(dir.path(), kFixedStart, GameLog::ToFile);
+        const Json state = State(game);
+        EXPECT_EQ(state["cash"].get<double>(), c.cash);
+        EXPECT_EQ(state["shafts"].size(), 1u);
+        Cmd(game, {{"cmd", "quit"}});
+        EXPECT_EQ(game.Finish(), 0);
+        EXPECT_NE(ReadLog(dir.path()).find(c.logged), std::string::npos);
+        EXPECT_EQ(StoredString(dir.path(), ".cash"), c.storedAfterQuit);
+    }
 }
 
 }  // namespace
