@@ -74,6 +74,44 @@ TEST_F(WalletPart, AddingWithoutFactorIsExactAndRefusesAnOverflow) {
     EXPECT_EQ(rich.Cash(), std::numeric_limits<double>::max());
 }
 
+TEST_F(WalletPart, SuperCashStopsAtTheLargestCountAndNoPaymentTakesMoreThanThereIs) {
+    constexpr int kMaxInt = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int balance;
+        const char* operation;
+        int amount;
+        bool set;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a reward adds", 5, "add", 10, true, 15},
+        {"a reward past the largest count stops there", kMaxInt - 5, "add", 10, true, kMaxInt},
+        {"at the largest count a reward changes nothing", kMaxInt, "add", kMaxInt, true, kMaxInt},
+        {"a payment takes", 10, "add", -3, true, 7},
+        {"a payment of everything leaves zero", 10, "add", -10, true, 0},
+        {"a payment of more than the balance is refused", 10, "add", -11, false, 10},
+        {"the smallest int is refused too", 10, "add", std::numeric_limits<int>::min(), false, 10},
+        {"setting a lower balance pays", 10, "set", 4, true, 4},
+        {"setting a balance below zero is refused", 10, "set", -1, false, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wallet wallet;
+        wallet.Restore(0.0, c.balance, 0.0);
+        const bool set = std::string(c.operation) == "add" ? wallet.AddSuperCash(c.amount)
+                                                           : wallet.SetSuperCash(c.amount);
+        EXPECT_EQ(set, c.set);
+        EXPECT_EQ(wallet.SuperCash(), c.expected);
+    }
+    PlayerPrefs::SetInt(".supercash", -2147483638);  // what a wrapped balance was stored as
+    log::Capture capture;
+    Wallet loaded;
+    loaded.Load("Country1");
+    EXPECT_EQ(loaded.SuperCash(), 0);
+    EXPECT_TRUE(capture.Contains("stored super cash -2147483638 is below zero"));
+}
+
 TEST_F(WalletPart, IdleRateNeverGoesDown) {
     struct Case {
         double current;

@@ -25,6 +25,10 @@ Json Cmd(GameProcess& game, const Json& request) {
 
 Json State(GameProcess& game) { return Cmd(game, {{"cmd", "state"}}); }
 
+/// Shaft 1 one level below its first reward (level 10 pays 10 diamonds), with its level-9 figures.
+constexpr const char* kShaftAtLevel9 =
+    R"({"level":9,"preLevelForRewards":1,"id":1,"number":1,"capability":90.0,"time":3.0,"current":0.0})";
+
 TEST(ProgressKept, TheLastShaftTakesTheSignAwayAndAFullStageChargesNothing) {
     TempDir dir;
     WriteReturningPlayer(dir.path(), 14, [] {
@@ -48,6 +52,24 @@ TEST(ProgressKept, TheLastShaftTakesTheSignAwayAndAFullStageChargesNothing) {
     EXPECT_EQ(after["cash"], full["cash"]) << "nothing charged for a shaft the stage cannot hold";
     EXPECT_EQ(after["supercash"], 100000);
     EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(ProgressKept, DiamondsStopAtTheLargestCountInsteadOfWrapping) {
+    constexpr int kMaxInt = std::numeric_limits<int>::max();
+    TempDir dir;
+    WriteReturningPlayer(dir.path(), 1, [] {
+        PlayerPrefs::SetString(".cash", "1000000");
+        PlayerPrefs::SetInt(".supercash", kMaxInt - 5);
+        PlayerPrefs::SetString("Country1_shaft_1", kShaftAtLevel9);
+    });
+    GameProcess game(dir.path(), kFixedStart);
+    const Json boost = Cmd(game, {{"cmd", "boost"}, {"unit", "shaft"}, {"index", 1}, {"levels", 1}});
+    EXPECT_EQ(boost.value("to", 0), 10) << "level 10 pays 10 diamonds";
+    Cmd(game, {{"cmd", "advance"}, {"seconds", 3}});
+    EXPECT_EQ(State(game)["supercash"], kMaxInt);
+    Cmd(game, {{"cmd", "quit"}});
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(StoredInt(dir.path(), ".supercash"), kMaxInt);
 }
 
 TEST(ProgressKept, StoredCashOutOfRangeStartsFromTheNearestBalanceWithALogLine) {

@@ -149,11 +149,14 @@ public:
     /// lower or equal one is paid exactly. Non-finite values are refused.
     void SetTotalCash(double value);
     [[nodiscard]] int TotalSuperCash() const { return m_Wallet.SuperCash(); }
+    /// Sets the diamonds; a value below zero is refused (see Wallet::SetSuperCash).
     void SetTotalSuperCash(int value);
     /// Ends guided mode on the first cash, then adds `cash` through SetTotalCash.
     void AddCash(double cash);
     /// Adds `cash` with no factor.
     void AddCashWithoutInc(double cash);
+    /// Adds diamonds, stopping at the largest int; a payment of more than the balance
+    /// is refused (see Wallet::AddSuperCash).
     void AddSuperCash(int superCash);
     /// The cash income factor: the cash board's factor, plus the watch-ads promotion
     /// beyond 1 while a watch-ads boost runs.

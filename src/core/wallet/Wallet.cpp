@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -51,6 +52,35 @@ bool Wallet::AddCashWithoutFactor(double cash) {
         return false;
     }
     m_Cash += cash;
+    return true;
+}
+
+bool Wallet::SetSuperCash(int value) {
+    if (value < 0) {
+        log::Error("WALLET", "refused to set the super cash balance to {}: no payment takes more than there is",
+                   value);
+        return false;
+    }
+    m_SuperCash = value;
+    return true;
+}
+
+bool Wallet::AddSuperCash(int superCash) {
+    // In 64 bits the sum of two ints cannot wrap.
+    const std::int64_t sum = static_cast<std::int64_t>(m_SuperCash) + superCash;
+    if (sum < 0) {
+        log::Error("WALLET", "refused to take {} super cash from a balance of {}", -static_cast<std::int64_t>(superCash),
+                   m_SuperCash);
+        return false;
+    }
+    if (sum > std::numeric_limits<int>::max()) {
+        if (m_SuperCash != std::numeric_limits<int>::max()) {
+            log::Warning("WALLET", "the super cash balance reached the largest count it can hold");
+        }
+        m_SuperCash = std::numeric_limits<int>::max();
+        return true;
+    }
+    m_SuperCash = static_cast<int>(sum);
     return true;
 }
 
@@ -110,6 +140,10 @@ double Wallet::ReadStoredCash() {
 
 void Wallet::Load(std::string_view stageName) {
     m_SuperCash = PrefsExt::GetInt(Key::SUPERCASH);
+    if (m_SuperCash < 0) {
+        log::Warning("GAME", "stored super cash {} is below zero; starting from 0", m_SuperCash);
+        m_SuperCash = 0;
+    }
     m_Cash = ReadStoredCash();
     m_IdleCashRate = PrefsExt::For(std::string(stageName)).GetDouble(Key::IDLECASH, 0.0);
     if (!std::isfinite(m_IdleCashRate)) {
@@ -132,6 +166,7 @@ void Wallet::SaveIdleCashRate(std::string_view stageName) const {
 
 void Wallet::Restore(double cash, int superCash, double idleCashRate) {
     assert(std::isfinite(cash) && std::isfinite(idleCashRate) && "Wallet::Restore: the balances must be finite");
+    assert(superCash >= 0 && "Wallet::Restore: super cash is never below zero");
     m_Cash = cash;
     m_SuperCash = superCash;
     m_IdleCashRate = idleCashRate;

@@ -23,7 +23,7 @@ public:
 
     /// The cash balance; always finite.
     [[nodiscard]] double Cash() const { return m_Cash; }
-    /// The super cash (diamond) balance.
+    /// The super cash (diamond) balance; never below zero.
     [[nodiscard]] int SuperCash() const { return m_SuperCash; }
     /// The stage's idle cash per second; always finite.
     [[nodiscard]] double IdleCashRate() const { return m_IdleCashRate; }
@@ -36,10 +36,13 @@ public:
     /// Adds `cash` with no factor. A sum that would not be finite is refused with a
     /// logged error. True when the balance was set.
     bool AddCashWithoutFactor(double cash);
-    /// Sets the super cash balance.
-    void SetSuperCash(int value) { m_SuperCash = value; }
-    /// Adds `superCash` (negative amounts pay).
-    void AddSuperCash(int superCash) { m_SuperCash += superCash; }
+    /// Sets the super cash balance. A value below zero (a payment of more than the
+    /// balance) is refused with a logged error. True when the balance was set.
+    bool SetSuperCash(int value);
+    /// Adds `superCash` (negative amounts pay): a gain stops at the largest count an
+    /// int holds; a payment of more than the balance is refused with a logged error.
+    /// True when the balance was set.
+    bool AddSuperCash(int superCash);
 
     /// Takes `rate` as the idle cash rate when it is not below the current one (the
     /// rate never goes down; a NaN is refused). True when the rate was taken.
@@ -55,7 +58,8 @@ public:
 
     /// Reads both balances (global) and the idle cash rate of `stageName`. Stored cash
     /// that is infinite or too large reads as kMaxCash; cash that is no number or below
-    /// zero, and an idle rate that is not finite, read as 0; each with a warning.
+    /// zero, super cash below zero and an idle rate that is not finite read as 0; each
+    /// with a warning.
     void Load(std::string_view stageName);
     /// Writes both balances under their global keys (super cash first).
     void SaveBalances() const;
@@ -63,7 +67,8 @@ public:
     /// stored when this one is above it.
     void SaveIdleCashRate(std::string_view stageName) const;
 
-    /// Sets the state as if loaded; for tests and tools that start from given values.
+    /// Sets the state as if loaded; for tests and tools that start from given values
+    /// (`cash` and `idleCashRate` finite, `superCash` not below zero).
     void Restore(double cash, int superCash, double idleCashRate);
 
 private:
