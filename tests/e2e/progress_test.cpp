@@ -28,6 +28,9 @@ Json State(GameProcess& game) { return Cmd(game, {{"cmd", "state"}}); }
 /// Shaft 1 one level below its first reward (level 10 pays 10 diamonds), with its level-9 figures.
 constexpr const char* kShaftAtLevel9 =
     R"({"level":9,"preLevelForRewards":1,"id":1,"number":1,"capability":90.0,"time":3.0,"current":0.0})";
+/// Shaft 1 one level below the reward of level 80 (20 diamonds).
+constexpr const char* kShaftAtLevel79 =
+    R"({"level":79,"preLevelForRewards":40,"id":1,"number":2,"capability":790.0,"time":3.0,"current":0.0})";
 
 TEST(ProgressKept, TheLastShaftTakesTheSignAwayAndAFullStageChargesNothing) {
     TempDir dir;
@@ -70,6 +73,40 @@ TEST(ProgressKept, DiamondsStopAtTheLargestCountInsteadOfWrapping) {
     Cmd(game, {{"cmd", "quit"}});
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_EQ(StoredInt(dir.path(), ".supercash"), kMaxInt);
+}
+
+TEST(ProgressKept, ABoostRewardStillFlyingIsStoredByAPauseOrAQuit) {
+    struct Case {
+        const char* name;
+        const char* leave;  // the last command before the process ends
+        bool killed;        // the process dies after it instead of ending cleanly
+    };
+    const Case cases[] = {{"quit at once", "quit", false}, {"pause, then the process dies", "pause", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteReturningPlayer(dir.path(), 1, [] {
+            PlayerPrefs::SetString(".cash", "1E+15");
+            PlayerPrefs::SetInt(".supercash", 30);
+            PlayerPrefs::SetString("Country1_shaft_1", kShaftAtLevel79);
+        });
+        {
+            GameProcess game(dir.path(), kFixedStart);
+            // The menu stays open, so the reward (level 80 pays 20) is still flying at the end.
+            Cmd(game, {{"cmd", "click"}, {"path", "Stage/Building/Shaft/LevelButton/LevelButton/Widget/Button"}});
+            Cmd(game, {{"cmd", "advance"}, {"seconds", 0.1}});
+            Cmd(game, {{"cmd", "click"}, {"path", "MenuCanvas/ShaftBoostMenu/Panel/BoostButton"}});
+            Cmd(game, {{"cmd", c.leave}});
+            if (!c.killed) {
+                EXPECT_EQ(game.Finish(), 0);
+            }
+        }  // a process still running is killed here
+        GameProcess again(dir.path(), kFixedStart);
+        const Json state = State(again);
+        EXPECT_EQ(state["shafts"][0]["level"], 80);
+        EXPECT_EQ(state["supercash"], 50);
+        EXPECT_EQ(again.Finish(), 0);
+    }
 }
 
 TEST(ProgressKept, StoredCashOutOfRangeStartsFromTheNearestBalanceWithALogLine) {

@@ -257,6 +257,10 @@ public:
     Event<> OnNewShaft;
     Event<> OnBackup;
     Event<> OnGameQuit;
+    /// Fired first in a backup with quit (pause, quit, end of the scene, replacement),
+    /// before anything is written: what is still on its way to the wallet (a reward in
+    /// flight) lands now, so that the backup stores it.
+    Event<> OnBeforeQuitBackup;
     Event<std::string> OnAlert;
 
     // ---- scene fields -----------------------------------------------------------

@@ -214,6 +214,9 @@ void GameManager::Backup(bool quit, bool destroy) {
     if (Instance.Get() != this) {
         return;
     }
+    if (quit) {
+        OnBeforeQuitBackup.Invoke();
+    }
     const PrefsWrapper stage = PrefsExt::For(Stage());
     if (quit) {
         const DateTime now = Now();
