@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "game_process.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -107,6 +110,43 @@ TEST(ProgressKept, ABoostRewardStillFlyingIsStoredByAPauseOrAQuit) {
         EXPECT_EQ(state["supercash"], 50);
         EXPECT_EQ(again.Finish(), 0);
     }
+}
+
+/// Sets the device language (LC_ALL) for the processes started while it lives.
+class DeviceLanguage {
+public:
+    explicit DeviceLanguage(const char* locale) {
+        if (const char* before = std::getenv("LC_ALL")) m_Before = before;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~DeviceLanguage() {
+        if (m_Before) {
+            setenv("LC_ALL", m_Before->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+    DeviceLanguage(const DeviceLanguage&) = delete;
+    DeviceLanguage& operator=(const DeviceLanguage&) = delete;
+
+private:
+    std::optional<std::string> m_Before;
+};
+
+TEST(ProgressKept, TheLanguageOfTheFirstStartIsKept) {
+    constexpr const char* kSignTitle = "Stage/ExtentPoint/NewShaftSign/BuyWithCash/Title";
+    TempDir dir;
+    {
+        const DeviceLanguage japanese("ja_JP.UTF-8");
+        GameProcess first(dir.path(), kFixedStart);
+        EXPECT_EQ(Cmd(first, {{"cmd", "find"}, {"path", kSignTitle}}).value("text", ""), "建てる");
+        EXPECT_EQ(first.Finish(), 0);
+    }
+    EXPECT_EQ(StoredString(dir.path(), "locale"), "ja") << "the fresh-install wipe must not take it";
+    const DeviceLanguage english("en_US.UTF-8");
+    GameProcess next(dir.path(), kFixedStart);
+    EXPECT_EQ(Cmd(next, {{"cmd", "find"}, {"path", kSignTitle}}).value("text", ""), "建てる");
+    EXPECT_EQ(next.Finish(), 0);
 }
 
 TEST(ProgressKept, StoredCashOutOfRangeStartsFromTheNearestBalanceWithALogLine) {
