@@ -149,6 +149,32 @@ TEST(ProgressKept, TheLanguageOfTheFirstStartIsKept) {
     EXPECT_EQ(next.Finish(), 0);
 }
 
+/// How often `text` occurs in `log`.
+int Occurrences(const std::string& log, const std::string& text) {
+    int count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+    return count;
+}
+
+TEST(ProgressKept, AStoredMapThatDoesNotParseGivesWayToThePackagedMapWithOneLogLine) {
+    TempDir dir;
+    WriteReturningPlayer(dir.path(), 2, [] {
+        PlayerPrefs::SetInt("Country2.lock", 1);
+        PlayerPrefs::SetString("WORLDMAP", "{\"slices\": [{\"id\": 0,");
+    });
+    GameProcess game(dir.path(), kFixedStart, GameLog::ToFile);
+    Cmd(game, {{"cmd", "advance"}, {"seconds", 10}});
+    EXPECT_EQ(State(game)["stage"], "Country1");
+    Cmd(game, {{"cmd", "quit"}});
+    EXPECT_EQ(game.Finish(), 0);
+    const std::string log = ReadLog(dir.path());
+    EXPECT_EQ(Occurrences(log, "the stored map cannot be read"), 1) << log;
+    EXPECT_EQ(Occurrences(log, "[error]"), 0) << log;
+    EXPECT_EQ(StoredString(dir.path(), "WORLDMAP").rfind("{\"slices\":[{\"id\":0,\"location\":\"Country\"}", 0), 0u)
+        << "the packaged map is stored in its place";
+    EXPECT_EQ(StoredInt(dir.path(), "Country2.lock"), 1) << "the stages keep their states";
+}
+
 TEST(ProgressKept, StoredCashOutOfRangeStartsFromTheNearestBalanceWithALogLine) {
     constexpr double kMax = std::numeric_limits<double>::max();
     struct Case {
