@@ -204,5 +204,61 @@ TEST(ProgressKept, StoredCashOutOfRangeStartsFromTheNearestBalanceWithALogLine) 
     }
 }
 
+TEST(ProgressKept, DamagedStoredUnitsKeepWhatCanBeReadWithALogLine) {
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* stored;
+        int level;        // of shaft 2, or of the elevator
+        double stock;     // shaft 2's stock, or the elevator's house
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a level of the wrong type", "Country1_shaft_2",
+         R"({"level":"23","id":2,"number":2,"capability":3200.0,"time":3.0,"current":192000.0})", 1, 192000.0,
+         "Country1_shaft_2 holds no level of 1 or more"},
+        {"a negative level, figures and stock", "Country1_shaft_2",
+         R"({"level":-3,"id":2,"number":-2,"capability":-1,"time":0,"current":-50})", 1, 0.0,
+         "stored shaft current of -50 is not an amount"},
+        {"a level and a stock that were no number", "Country1_shaft_2", R"({"level":null,"id":2,"current":null})",
+         1, 0.0, "Country1_shaft_2: \"current\" was stored as no number"},
+        {"an elevator with a negative load and a house of the wrong type", "Country1elevator",
+         R"({"level":5,"current":-10,"cashInHouse":"lots","capacity":100,"loadingSpeed":30,"movingSpeed":1.5})", 5,
+         0.0, "stored elevator current of -10 is not an amount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteReturningPlayer(dir.path(), 2, [&] {
+            PlayerPrefs::SetString(".cash", "12345");
+            PlayerPrefs::SetString("Country1_shaft_1", kShaftAtLevel79);
+            PlayerPrefs::SetString(c.key, c.stored);
+        });
+        GameProcess game(dir.path(), kFixedStart, GameLog::ToFile);
+        const Json state = State(game);
+        const bool shaft = std::string(c.key) != "Country1elevator";
+        EXPECT_EQ(shaft ? state["shafts"][1]["level"] : state["elevator"]["level"], c.level);
+        EXPECT_EQ((shaft ? state["shafts"][1]["stock"] : state["elevator"]["house"]).get<double>(), c.stock);
+        // Nothing else is touched.
+        EXPECT_EQ(state["cash"].get<double>(), 12345.0);
+        EXPECT_EQ(state["shafts"][0]["level"], 79);
+        Cmd(game, {{"cmd", "quit"}});
+        EXPECT_EQ(game.Finish(), 0);
+        EXPECT_NE(ReadLog(dir.path()).find(c.logged), std::string::npos);
+    }
+}
+
+TEST(ProgressKept, AnAdvanceBeyondTheDocumentedRangeIsRefused) {
+    TempDir dir;
+    GameProcess game(dir.path(), kFixedStart);
+    for (const double seconds : {1e308, 2592000.5}) {
+        const Json answer = game.Send(Json{{"cmd", "advance"}, {"seconds", seconds}});
+        EXPECT_FALSE(answer.value("ok", true)) << seconds;
+        EXPECT_EQ(answer.value("error", ""), "\"seconds\" must be between 0 and 2592000") << seconds;
+    }
+    EXPECT_LT(State(game)["time"].get<double>(), 1.0) << "no game time passed";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace vs::e2e

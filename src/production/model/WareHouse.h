@@ -31,7 +31,9 @@ public:
     /// Makes the stored warehouse (or a fresh one) the Instance; initialised.
     static std::shared_ptr<WareHouse> Create();
 
-    /// Rebuilds the table; a warehouse never stored takes level 1.
+    /// Rebuilds the table; a warehouse never stored (or stored without a readable
+    /// level) takes level 1 and its figures; stored figures no warehouse works with
+    /// come from the table, with a warning.
     void Init();
     /// Writes the warehouse under key().
     void Backup() const;
@@ -58,6 +60,8 @@ public:
 
 protected:
     [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }
+    /// At least one cargador, a positive finite capacity and positive speeds.
+    [[nodiscard]] bool HasWorkingFigures() const override;
 
 private:
     void CopyFigures(const WareHouseData& data);
