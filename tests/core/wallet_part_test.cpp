@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -60,6 +61,7 @@ TEST_F(WalletPart, IncreasesTakeTheFactorPaymentsAreExactNonFiniteIsRefused) {
         Wallet wallet = WithCash(c.balance);
         EXPECT_EQ(wallet.SetCash(c.value, c.factor), c.set);
         EXPECT_DOUBLE_EQ(wallet.Cash(), c.expected);
+        EXPECT_TRUE(std::isfinite(wallet.Cash())) << "the balance is always a finite amount";
     }
 }
 
