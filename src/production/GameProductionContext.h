@@ -6,14 +6,15 @@
 // prices of new shafts, forgetting the stage's controllers on a reload).
 
 #include "platform/engine/Component.h"
+#include "platform/engine/SceneFields.h"
 #include "production/model/ProductionContext.h"
 
 namespace vs {
 
 class GameProductionContext : public Behaviour, public IProductionContext {
 public:
-    GameProductionContext() = default;
-    GameProductionContext(const GameProductionContext& other) : Behaviour(other) {}
+    /// Nothing is set by the scene; a copy installs itself afresh.
+    static constexpr auto SceneFields() { return FieldsOf<GameProductionContext>(); }
 
     void Awake() override;
     void OnDestroy() override;

@@ -60,19 +60,6 @@ private:
 BoostMenuController::BoostMenuController() = default;
 BoostMenuController::~BoostMenuController() = default;
 
-BoostMenuController::BoostMenuController(const BoostMenuController& other)
-    : MenuController(other),
-      m_CashForBoost(other.m_CashForBoost),
-      m_BoostButton(other.m_BoostButton),
-      m_ProgressBar(other.m_ProgressBar),
-      m_Switch(other.m_Switch),
-      m_TitleKey(other.m_TitleKey),
-      m_RewardDiamonds(other.m_RewardDiamonds),
-      m_ProgressBrief(other.m_ProgressBrief),
-      m_Title(other.m_Title),
-      m_Items(other.m_Items),
-      m_CollectButton(other.m_CollectButton) {}
-
 std::string BoostMenuController::PER_SECOND() {
     // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a string.
     std::string text = "/";
@@ -287,19 +274,6 @@ void BoostMenuController::ShowGuide() {
     if (m_BoostButton) {
         GameHooks::Call(&GameHooks::showGuide, "", m_BoostButton.Get());
     }
-}
-
-void BoostMenuController::RemapReferences(Remapper& remap) {
-    MenuController::RemapReferences(remap);
-    remap(m_CashForBoost);
-    remap(m_BoostButton);
-    remap(m_ProgressBar);
-    remap(m_Switch);
-    remap(m_RewardDiamonds);
-    remap(m_ProgressBrief);
-    remap(m_Title);
-    remap(m_Items);
-    remap(m_CollectButton);
 }
 
 }  // namespace vs

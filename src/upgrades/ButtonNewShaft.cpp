@@ -12,14 +12,6 @@
 
 namespace vs {
 
-ButtonNewShaft::ButtonNewShaft(const ButtonNewShaft& other)
-    : Behaviour(other),
-      m_UseCash(other.m_UseCash),
-      m_Text(other.m_Text),
-      m_Button(other.m_Button),
-      m_Image(other.m_Image),
-      m_FloatingArrow(other.m_FloatingArrow) {}
-
 int ButtonNewShaft::NextShaftNumber() {
     GameManager* manager = GameManager::Instance.Get();
     return (manager ? manager->TotalShaftNumber() : 0) + 1;
@@ -130,13 +122,6 @@ void ButtonNewShaft::UpgradeUsingSupercash() {
     manager->PlayUpgradeSuccess();
     manager->SetTotalSuperCash(manager->TotalSuperCash() - price);
     manager->NewShaft(true);
-}
-
-void ButtonNewShaft::RemapReferences(Remapper& remap) {
-    remap(m_Text);
-    remap(m_Button);
-    remap(m_Image);
-    remap(m_FloatingArrow);
 }
 
 }  // namespace vs

@@ -45,9 +45,4 @@ void ExtentScrollView::OnNewShaft() {
     ++m_Grown;
 }
 
-void ExtentScrollView::RemapReferences(Remapper& remap) {
-    remap(m_GameScene);
-    remap(m_Rect);
-}
-
 }  // namespace vs

@@ -3,6 +3,7 @@
 // its unit (the value now and the gain of the purchase).
 
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "upgrades/BoostMenuController.h"
 
 namespace vs {
@@ -11,6 +12,9 @@ class ShaftBoostMenu : public BoostMenuController {
 public:
     /// The shaft menu of the running scene; every shaft's level button opens it.
     static inline Ref<ShaftBoostMenu> instance;
+
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() { return FieldsOf<ShaftBoostMenu>(BoostMenuController::SceneFields()); }
 
     /// Rows: total extraction /s, miners, load per miner, mining speed /s.
     void UpdateUI() override;
@@ -22,12 +26,18 @@ public:
 
 class ElevatorBoostMenu : public BoostMenuController {
 public:
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() { return FieldsOf<ElevatorBoostMenu>(BoostMenuController::SceneFields()); }
+
     /// Rows: transportation /s, load capacity, loading speed /s, moving speed.
     void UpdateUI() override;
 };
 
 class WareHouseBoostMenu : public BoostMenuController {
 public:
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() { return FieldsOf<WareHouseBoostMenu>(BoostMenuController::SceneFields()); }
+
     /// Rows: transportation /s, cargadores, load per cargador, loading speed /s, walking speed.
     void UpdateUI() override;
 };

@@ -25,8 +25,4 @@ void TopMostController::OnNewShaft() {
     }
 }
 
-void TopMostController::RemapReferences(Remapper& remap) {
-    remap(m_NewShaftButtons);
-}
-
 }  // namespace vs

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -15,11 +16,15 @@ public:
     /// The new-shaft buttons to hide once the last shaft is built; set by the scene.
     std::vector<Ref<GameObject>> m_NewShaftButtons;
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<TopMostController>(field::Required("m_NewShaftButtons", &TopMostController::m_NewShaftButtons));
+    }
+
     /// Applies the rule to the shafts built so far, then follows every new shaft.
     void Start() override;
     /// Hides every new-shaft button when the stage has its last shaft.
     void OnNewShaft();
-    void RemapReferences(Remapper& remap) override;
 };
 
 }  // namespace vs

@@ -7,23 +7,9 @@
 // two plain parts it owns (core/wallet/Wallet.h, core/stage/ShaftStack.h); its
 // operations forward to them and add what needs the scene and the events.
 //
-// What the scene ("MainScene") must provide before the scene wakes — the
-// builder sets these fields on the object that carries the GameManager (that
-// object is also the scroll content, with a RectTransform):
-//   m_FirstShaft      the first shaft (hidden), carrying a component that implements IShaftUnit
-//   m_ShaftTemplate   an inactive copy of a shaft to clone every further shaft from
-//   m_ShaftHeight     vertical distance between two shafts
-//   m_ExtentPoint     marker moved up by one shaft height per shaft
-//   m_Midground       background layer whose vertical scale sizes the scroll content
-//   m_ScrollView      the stage's vertical scroll view
-//   m_WorldMap        the world map screen (hidden at start)
-//   m_CashBoard, m_IdleCashBoard        the two income boards
-//   m_NewShaftButton, m_WorldMapButton, m_CasinoButton, m_WatchAdsButton, m_MapUnlockButton
-//   m_DailyRewardsPage (may be absent), m_DailyRewardsButton, m_LuckyWheel, m_BottomBar
-//   m_BoostButtons    per-unit boost buttons hidden until enabled
-//   m_AudioSource (else taken from the own object), the clips m_AudioAlert,
-//   m_AudioClicked (element 1 used), m_AudioClipGraceful, m_AudioUpgradeSuccess, m_AudioShowMenu
-//   m_SkillsManager   (else the component on the own object implementing ISkillsManagerHook)
+// What the scene ("MainScene") must provide before the scene wakes is listed,
+// field by field, in GameManagerSceneFields.h; the waking manager names every
+// required field left unset.
 // Process-wide services (text table, trusted clock, theme, menus, videos...) are
 // reached through GameHooks; outside services through platform/services.
 
@@ -264,6 +250,8 @@ public:
     Event<std::string> OnAlert;
 
     // ---- scene fields -----------------------------------------------------------
+    /// What a scene builder owes each field (defined in GameManagerSceneFields.h).
+    static constexpr auto SceneFields();
     std::string m_StageName;
     Vector3 m_Position{};
     float m_ShaftHeight = 0.0f;
@@ -316,3 +304,5 @@ private:
 };
 
 }  // namespace vs
+
+#include "core/game/GameManagerSceneFields.h"
