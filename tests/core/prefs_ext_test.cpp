@@ -102,9 +102,9 @@ TEST_F(PrefsExtTest, DoubleFallsBackToStandby) {
 
 TEST_F(PrefsExtTest, DecimalsTooLargeForADoubleAreToldFromOtherTexts) {
     const std::pair<const char*, bool> cases[] = {
-        {"1e309", true},   {"-1e309", true}, {" +2.5E+400 ", true}, {"1234e306", true},
-        {"0.01e311", true}, {"1e308", false}, {"1e-400", false},    {"0.0001e-320", false},
-        {"Infinity", false}, {"abc", false}, {"", false},           {"1e309x", false},
+        {"1e309", true},     {"-1e309", true}, {" +2.5E+400 ", true}, {"1234e306", true},
+        {"0.01e311", true},  {"1e308", false}, {"1e-400", false},     {"0.0001e-320", false},
+        {"Infinity", false}, {"abc", false},   {"", false},           {"1e309x", false},
     };
     for (const auto& [text, tooLarge] : cases) {
         SCOPED_TRACE(text);

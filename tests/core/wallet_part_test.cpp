@@ -101,8 +101,8 @@ TEST_F(WalletPart, SuperCashStopsAtTheLargestCountAndNoPaymentTakesMoreThanThere
         SCOPED_TRACE(c.name);
         Wallet wallet;
         wallet.Restore(0.0, c.balance, 0.0);
-        const bool set = std::string(c.operation) == "add" ? wallet.AddSuperCash(c.amount)
-                                                           : wallet.SetSuperCash(c.amount);
+        const bool set =
+            std::string(c.operation) == "add" ? wallet.AddSuperCash(c.amount) : wallet.SetSuperCash(c.amount);
         EXPECT_EQ(set, c.set);
         EXPECT_EQ(wallet.SuperCash(), c.expected);
     }

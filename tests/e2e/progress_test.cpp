@@ -26,7 +26,9 @@ Json Cmd(GameProcess& game, const Json& request) {
     return answer;
 }
 
-Json State(GameProcess& game) { return Cmd(game, {{"cmd", "state"}}); }
+Json State(GameProcess& game) {
+    return Cmd(game, {{"cmd", "state"}});
+}
 
 /// Shaft 1 one level below its first reward (level 10 pays 10 diamonds), with its level-9 figures.
 constexpr const char* kShaftAtLevel9 =
@@ -209,8 +211,8 @@ TEST(ProgressKept, DamagedStoredUnitsKeepWhatCanBeReadWithALogLine) {
         const char* name;
         const char* key;
         const char* stored;
-        int level;        // of shaft 2, or of the elevator
-        double stock;     // shaft 2's stock, or the elevator's house
+        int level;     // of shaft 2, or of the elevator
+        double stock;  // shaft 2's stock, or the elevator's house
         const char* logged;
     };
     const Case cases[] = {
@@ -220,11 +222,11 @@ TEST(ProgressKept, DamagedStoredUnitsKeepWhatCanBeReadWithALogLine) {
         {"a negative level, figures and stock", "Country1_shaft_2",
          R"({"level":-3,"id":2,"number":-2,"capability":-1,"time":0,"current":-50})", 1, 0.0,
          "stored shaft current of -50 is not an amount"},
-        {"a level and a stock that were no number", "Country1_shaft_2", R"({"level":null,"id":2,"current":null})",
-         1, 0.0, "Country1_shaft_2: \"current\" was stored as no number"},
+        {"a level and a stock that were no number", "Country1_shaft_2", R"({"level":null,"id":2,"current":null})", 1,
+         0.0, "Country1_shaft_2: \"current\" was stored as no number"},
         {"an elevator with a negative load and a house of the wrong type", "Country1elevator",
-         R"({"level":5,"current":-10,"cashInHouse":"lots","capacity":100,"loadingSpeed":30,"movingSpeed":1.5})", 5,
-         0.0, "stored elevator current of -10 is not an amount"},
+         R"({"level":5,"current":-10,"cashInHouse":"lots","capacity":100,"loadingSpeed":30,"movingSpeed":1.5})", 5, 0.0,
+         "stored elevator current of -10 is not an amount"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

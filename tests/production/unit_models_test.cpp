@@ -274,21 +274,22 @@ TEST_F(UnitModels, DamagedStoredShaftsKeepWhatCanBeReadWithALogLine) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a level of the wrong type", R"({"level":"23","preLevelForRewards":20,"id":1,"number":2,)"
-                                      R"("capability":320.0,"time":3.0,"current":192000.0})",
+        {"a level of the wrong type",
+         R"({"level":"23","preLevelForRewards":20,"id":1,"number":2,)"
+         R"("capability":320.0,"time":3.0,"current":192000.0})",
          1, 192000.0, true, "Country1_shaft_1 holds no level of 1 or more"},
         {"a level that was no number", R"({"level":null,"id":1,"current":5.0})", 1, 5.0, true,
          "\"level\" was stored as no number"},
         {"a negative level and stock", R"({"level":-3,"id":1,"number":1,"capability":10,"time":3,"current":-50})", 1,
          0.0, true, "stored shaft current of -50 is not an amount"},
-        {"a stock that was no number", R"({"level":12,"id":1,"number":2,"capability":120,"time":3,"current":null})",
-         12, 0.0, false, "\"current\" was stored as no number"},
-        {"a stock of the wrong type", R"({"level":12,"id":1,"number":2,"capability":120,"time":3,"current":"NaN"})",
-         12, 0.0, false, "member \"current\" has the wrong type"},
+        {"a stock that was no number", R"({"level":12,"id":1,"number":2,"capability":120,"time":3,"current":null})", 12,
+         0.0, false, "\"current\" was stored as no number"},
+        {"a stock of the wrong type", R"({"level":12,"id":1,"number":2,"capability":120,"time":3,"current":"NaN"})", 12,
+         0.0, false, "member \"current\" has the wrong type"},
         {"no miners", R"({"level":12,"id":1,"number":-2,"capability":120,"time":3,"current":7})", 12, 7.0, true,
          "stored shaft at level 12 has figures it cannot work with"},
-        {"a cycle of no time", R"({"level":12,"id":1,"number":2,"capability":120,"time":0,"current":7})", 12, 7.0,
-         true, "stored shaft at level 12 has figures it cannot work with"},
+        {"a cycle of no time", R"({"level":12,"id":1,"number":2,"capability":120,"time":0,"current":7})", 12, 7.0, true,
+         "stored shaft at level 12 has figures it cannot work with"},
         {"a capability of the wrong type", R"({"level":12,"id":1,"number":2,"capability":"x","time":3,"current":7})",
          12, 7.0, true, "stored shaft at level 12 has figures it cannot work with"},
     };

@@ -72,8 +72,7 @@ protected:
         menus = BuildMenus(s);
         GameObject& top = s.CreateGameObject("BuildingTop");
         cashSign = &AddNewShaftSign(top, {5.4f, 0.5f}, &diamondSign);
-        top.AddComponent<TopMostController>().m_NewShaftButtons = {&cashSign->gameObject(),
-                                                                    &diamondSign->gameObject()};
+        top.AddComponent<TopMostController>().m_NewShaftButtons = {&cashSign->gameObject(), &diamondSign->gameObject()};
         GameObject& unit = s.CreateGameObject("Unit");
         target = &unit.AddComponent<Automaticable>();
         automation = &AddAutomationButton(unit, {1.0f, 1.0f});

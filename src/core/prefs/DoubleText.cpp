@@ -57,7 +57,7 @@ std::string FormatGeneral(const Decimal& decimal, int significantDigits) {
             text.append(static_cast<std::size_t>(-exponent - 1), '0');
             text += digits;
         } else {
-            const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+            const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
             if (digits.size() <= integerDigits) {
                 text += digits;
                 text.append(integerDigits - digits.size(), '0');
@@ -95,7 +95,7 @@ std::string PrefsExt::DoubleToText(double value) {
     if (value == 0.0) {
         return std::signbit(value) ? "-0" : "0";
     }
-    const std::string shortText = FormatGeneral(ToDecimal(value, 15), 15);
+    std::string shortText = FormatGeneral(ToDecimal(value, 15), 15);
     if (TextToDouble(shortText) == value) {
         return shortText;
     }
@@ -144,8 +144,8 @@ long long LeadingDecimalPower(std::string_view text) {
     if (first == std::string_view::npos) {
         return 0;  // zero: never out of range
     }
-    const long long position = first < point ? static_cast<long long>(point - first) - 1
-                                             : -static_cast<long long>(first - point);
+    const long long position =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
     return position + exponent;
 }
 

@@ -57,8 +57,7 @@ bool Wallet::AddCashWithoutFactor(double cash) {
 
 bool Wallet::SetSuperCash(int value) {
     if (value < 0) {
-        log::Error("WALLET", "refused to set the super cash balance to {}: no payment takes more than there is",
-                   value);
+        log::Error("WALLET", "refused to set the super cash balance to {}: no payment takes more than there is", value);
         return false;
     }
     m_SuperCash = value;
@@ -69,8 +68,8 @@ bool Wallet::AddSuperCash(int superCash) {
     // In 64 bits the sum of two ints cannot wrap.
     const std::int64_t sum = static_cast<std::int64_t>(m_SuperCash) + superCash;
     if (sum < 0) {
-        log::Error("WALLET", "refused to take {} super cash from a balance of {}", -static_cast<std::int64_t>(superCash),
-                   m_SuperCash);
+        log::Error("WALLET", "refused to take {} super cash from a balance of {}",
+                   -static_cast<std::int64_t>(superCash), m_SuperCash);
         return false;
     }
     if (sum > std::numeric_limits<int>::max()) {

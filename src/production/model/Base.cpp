@@ -95,8 +95,8 @@ bool Base::StoredFiguresNeedTheTable(std::string_view unitName) {
         return true;
     }
     if (!HasWorkingFigures()) {
-        log::Warning("PRODUCTION", "stored {} at level {} has figures it cannot work with; using the table's",
-                     unitName, level);
+        log::Warning("PRODUCTION", "stored {} at level {} has figures it cannot work with; using the table's", unitName,
+                     level);
         return true;
     }
     return false;
@@ -118,8 +118,8 @@ void Base::NoteDamagedRecord(const json::Json& document, int level, std::string_
     }
     if (level == 0) {
         // Every backup writes a level of 1 or more; without one the unit cannot be placed.
-        log::Warning("PRODUCTION", "{} holds no level of 1 or more; the unit starts again at level 1 and keeps its stock",
-                     key);
+        log::Warning("PRODUCTION",
+                     "{} holds no level of 1 or more; the unit starts again at level 1 and keeps its stock", key);
     }
 }
 
