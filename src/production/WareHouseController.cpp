@@ -17,7 +17,6 @@ void WareHouseController::Awake() {
         Destroy(gameObject());
         return;
     }
-    Instance = this;
     StageUnits::wareHouse.Reset(this);
     CloneableSpawner::Awake();
 }
@@ -83,9 +82,6 @@ void WareHouseController::OnDestroy() {
     }
     if (m_Model) {
         m_Model->Backup();
-    }
-    if (Instance.Get() == this) {
-        Instance.Reset();
     }
 }
 

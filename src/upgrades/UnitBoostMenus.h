@@ -2,6 +2,7 @@
 // The three boost menus, one per kind of unit; each fills the figure rows of
 // its unit (the value now and the gain of the purchase).
 
+#include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "upgrades/BoostMenuController.h"
 
@@ -9,8 +10,11 @@ namespace vs {
 
 class ShaftBoostMenu : public BoostMenuController {
 public:
+    /// The newest shaft menu that woke, while it lives.
+    [[nodiscard]] static ShaftBoostMenu* Live() { return s_Live.Get(); }
     /// The shaft menu of the running scene; every shaft's level button opens it.
-    static inline Ref<ShaftBoostMenu> instance;
+    /// Only a waking shaft menu sets it.
+    static constexpr InstanceView<ShaftBoostMenu, &ShaftBoostMenu::Live> instance{};
 
     /// Rows: total extraction /s, miners, load per miner, mining speed /s.
     void UpdateUI() override;
@@ -18,6 +22,9 @@ public:
     void SetTitle() override;
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    static inline Ref<ShaftBoostMenu> s_Live;
 };
 
 class ElevatorBoostMenu : public BoostMenuController {

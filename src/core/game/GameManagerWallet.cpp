@@ -9,6 +9,7 @@
 #include "core/income/CashBoard.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
+#include "core/seams/Seams.h"
 #include "platform/log/Log.h"
 
 namespace vs {
@@ -59,8 +60,8 @@ float GameManager::m_CashIncFactor() const {
         return 1.0f;
     }
     const float factor = m_CashBoard->Factor();
-    if (m_CashBoard->WatchAdsIncreasement() && m_SkillsManager) {
-        return factor + (m_SkillsManager->WatchAdsPromoteRate() - 1.0f);
+    if (m_CashBoard->WatchAdsIncreasement()) {
+        return factor + (Seams::Get().skills->WatchAdsPromoteRate() - 1.0f);
     }
     return factor;
 }
@@ -132,11 +133,11 @@ void GameManager::TestAddCash() {
 }
 
 float GameManager::CostDownRate() const {
-    return m_SkillsManager ? m_SkillsManager->CostDownRate() : 1.0f;
+    return Seams::Get().skills->CostDownRate();
 }
 
 void GameManager::UpdateIdleCashRate() {
-    if (IsGuidingMode() || !m_SkillsManager || !m_SkillsManager->AutoworkMode()) {
+    if (IsGuidingMode() || !Seams::Get().skills->AutoworkMode()) {
         return;
     }
     IElevatorUnit* elevator = StageUnits::elevator.Get();
@@ -158,11 +159,11 @@ void GameManager::UpdateIdleCashRate() {
 
 void GameManager::ShowCollectMenu() {
     CancelAllLocalNotifications();
-    if (IsScreenHeld() || GameHooks::Call(&GameHooks::isLuckyWheelOfferOnTop) || !m_SkillsManager ||
-        !m_SkillsManager->AutoworkMode() || m_IdleCashRate == 0.0) {
+    if (IsScreenHeld() || Seams::Get().menus->IsLuckyWheelOfferOnTop() || !Seams::Get().skills->AutoworkMode() ||
+        m_IdleCashRate == 0.0) {
         return;
     }
-    GameHooks::Call(&GameHooks::offerIdleCash);
+    Seams::Get().menus->OfferIdleCash();
 }
 
 }  // namespace vs

@@ -4,15 +4,17 @@
 
 namespace vs {
 namespace {
-AudioBackend* g_Installed = nullptr;
-}  // namespace
 
-AudioBackend& AudioBackend::Current() {
-    if (g_Installed) return *g_Installed;
+Seam<AudioBackend>& BackendSeam() {
     static RecordingAudioBackend fallback;
-    return fallback;
+    static Seam<AudioBackend> seam(fallback);
+    return seam;
 }
 
-void AudioBackend::SetCurrent(AudioBackend* backend) { g_Installed = backend; }
+}  // namespace
+
+AudioBackend& AudioBackend::Current() { return BackendSeam().Get(); }
+
+SeamToken AudioBackend::Install(AudioBackend& backend) { return BackendSeam().Install(backend); }
 
 }  // namespace vs

@@ -7,17 +7,18 @@
 namespace vs {
 
 void InterstitialOverlay::Awake() {
-    instance = this;
+    m_Install = Seams::Get().ads.Install(*this);
     if (m_CloseButton) {
         m_CloseButton->onClick.AddListener(*this, [this] { Close(); });
     }
     gameObject().SetActive(false);
 }
 
-void InterstitialOverlay::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = nullptr;
-    }
+void InterstitialOverlay::OnDestroy() { m_Install.Reset(); }
+
+bool InterstitialOverlay::ShowInterstitial(std::function<void()> onClosed) {
+    Open(std::move(onClosed));
+    return true;
 }
 
 void InterstitialOverlay::Open(std::function<void()> onClosed) {

@@ -18,7 +18,7 @@ CashLessDialog::CashLessDialog(const CashLessDialog& other)
       m_AudioClip(other.m_AudioClip) {}
 
 void CashLessDialog::Awake() {
-    instance = this;
+    s_Live = this;
     if (m_Button) {
         m_Button->onClick.AddListener(*this, [this] { OpenTarget(); });
     }
@@ -26,8 +26,8 @@ void CashLessDialog::Awake() {
 }
 
 void CashLessDialog::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = nullptr;
+    if (s_Live.Get() == this) {
+        s_Live = nullptr;
     }
 }
 

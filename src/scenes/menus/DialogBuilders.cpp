@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/ads/InterstitialOverlay.h"
 #include "rewards/shop/CashLessDialog.h"
+#include "ui/menu/MenuStack.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/menu/AlertMessage.h"
@@ -123,6 +124,8 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter) {
     Canvas& canvas = CreateCanvas(scene, "MenuCanvas", kMenuCanvasOrder);
     GameObject& root = canvas.gameObject();
     made.canvas = &root;
+    // On the canvas itself, so that it wakes before any of the menus below it.
+    made.stack = &root.AddComponent<MenuStack>();
     // The backdrop dims the game and takes every tap that misses the menu.
     Image& backdrop = CreateImage(root, "UIMask", "", Place::Fill(), menu_look::kBackdrop);
     backdrop.gameObject().SetActive(false);
