@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game/GameHooks.h"
+#include "core/seams/Seams.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine_fixture.h"
@@ -14,6 +14,7 @@
 #include "ui/menu/ConfirmDialog.h"
 #include "ui/menu/MenuAnimator.h"
 #include "ui/menu/MenuController.h"
+#include "ui/menu/MenuStack.h"
 
 namespace vs::test {
 namespace {
@@ -28,15 +29,9 @@ public:
 class MenuStack : public ::testing::Test, public EngineFixture {
 protected:
     MenuStack() {
-        MenuController::ResetStack();
-        GameHooks::Reset();
         engine.RegisterScene("Menus", [this](Scene& s) { Build(s); });
     }
-    ~MenuStack() override {
-        MenuController::ResetStack();
-        GameHooks::Reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    ~MenuStack() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     void Start() {
         engine.LoadScene("Menus");
@@ -57,6 +52,7 @@ protected:
     }
 
     void Build(Scene& s) {
+        s.CreateGameObject("MenuCanvas").AddComponent<::vs::MenuStack>();
         maskA = &s.CreateGameObject("MaskA");
         maskB = &s.CreateGameObject("MaskB");
         maskA->SetActive(false);
@@ -93,7 +89,7 @@ protected:
     }
 
     static bool Open(const MenuController* m) { return m->gameObject().activeSelf(); }
-    static std::size_t Dialogs() { return MenuController::StackStyles.size(); }
+    static std::size_t Dialogs() { return MenuController::StackStyles().size(); }
 
     GameObject* maskA = nullptr;
     GameObject* maskB = nullptr;
@@ -214,13 +210,13 @@ TEST_F(MenuStack, DismissTopMenuClosesTheNewestDialogFirstThenTheMenu) {
     EXPECT_FALSE(Open(menu1));
 }
 
-TEST_F(MenuStack, DismissCurrentClosesEverythingThroughTheGameHooks) {
+TEST_F(MenuStack, DismissCurrentClosesEverythingThroughTheMenusSeam) {
     Start();
     menu1->Show();
     dialogShared->Show();
     dialogOwn->Show();
-    ASSERT_TRUE(GameHooks::Get().dismissAllMenus);
-    GameHooks::Get().dismissAllMenus();
+    ASSERT_TRUE(Seams::Get().menus.IsInstalled());
+    Seams::Get().menus->DismissAll();
     EXPECT_FALSE(Open(menu1));
     EXPECT_FALSE(Open(dialogShared));
     EXPECT_FALSE(Open(dialogOwn));

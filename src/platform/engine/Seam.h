@@ -61,12 +61,13 @@ private:
 }  // namespace detail
 
 /// Keeps one implementation installed in one seam; the installation ends when the
-/// token is destroyed or reset. Movable. A copy is an empty token: an installation
-/// belongs to whoever made it (a copied component installs itself when it wakes).
+/// token is destroyed or reset. Movable, not copyable: an installation belongs to
+/// whoever made it (a component that may be copied installs itself when it wakes,
+/// and its copy constructor leaves the token out).
 class [[nodiscard]] SeamToken {
 public:
     SeamToken() = default;
-    SeamToken(const SeamToken&) {}
+    SeamToken(const SeamToken&) = delete;
     SeamToken& operator=(const SeamToken&) = delete;
     SeamToken(SeamToken&& other) noexcept
         : m_Slots(std::exchange(other.m_Slots, nullptr)), m_Id(std::exchange(other.m_Id, 0)) {}
