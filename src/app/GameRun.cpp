@@ -65,6 +65,9 @@ GameRun::GameRun(const Options& options, std::filesystem::path dataDir, bool win
 GameRun::~GameRun() {
     Quit();
     m_PauseWatch.Unsubscribe();
+    // The run's switches end with it; the members go in the reverse order of their making.
+    LocalizationManager::SetLanguageOverride("");
+    BuildFlags::SetDevelopmentBuild(false);
 }
 
 void GameRun::Start() { m_Engine->LoadScene(kStartupSceneName); }
