@@ -21,6 +21,7 @@ public:
 
     /// Installs the manager as the skills seam until it is destroyed.
     void Awake() override;
+    /// Ends the installation.
     void OnDestroy() override;
 
     /// Factor on the speed of the elevator car and the cargadores; 1 unless the skill runs.
@@ -33,6 +34,7 @@ public:
     [[nodiscard]] float WatchAdsPromoteRate() const override;
     /// The land works without being tapped.
     [[nodiscard]] bool AutoworkMode() const override { return m_Autowork; }
+    /// OnAutoWorkEnabled.
     [[nodiscard]] Event<>* AutoWorkEnabled() override { return &OnAutoWorkEnabled; }
 
     /// Raised when automatic work turns on.

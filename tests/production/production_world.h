@@ -80,9 +80,9 @@ public:
     static std::filesystem::path AssetsRoot() { return test::PackagedAssets(); }
 
     /// Stores a returning player of the first stage with `options`, then loads
-    /// the main scene and runs until everything has set up.
+    /// the main scene and runs until everything has set up. A loop of cases gives
+    /// each case a run of its own (`TestRun thisCase;`): a stage torn down saves its units.
     void Start(WorldOptions worldOptions = {}) {
-        PlayerPrefs::DeleteAll();  // a scene torn down before saved its units
         PlayerPrefs::SetInt("version", GameManager::VERSION);
         PlayerPrefs::SetInt("initialized", 1);
         PlayerPrefs::SetString("stage_name", kStage);

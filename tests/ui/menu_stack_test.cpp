@@ -279,5 +279,19 @@ TEST(MenuAnimatorEase, StartsAtZeroEndsAtOneAndOvershootsOnTheWay) {
     EXPECT_GT(MenuAnimator::Ease(0.8f), 1.0f);
 }
 
+TEST_F(MenuStack, ASceneThatReplacesTheMenusStartsWithNothingOpen) {
+    Start();
+    menu1->Show();
+    dialogOwn->Show();
+    ASSERT_EQ(MenuController::Current.Get(), menu1);
+    Start();  // the scene is built again: its stack replaces the old one
+    EXPECT_EQ(MenuController::Current.Get(), nullptr);
+    EXPECT_EQ(Dialogs(), 0u);
+    menu2->Show();
+    EXPECT_TRUE(menu2->isShowing());
+    MenuController::OnBack();
+    EXPECT_FALSE(Open(menu2)) << "the back action reaches the new scene's stack";
+}
+
 }  // namespace
 }  // namespace vs::test
