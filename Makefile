@@ -10,7 +10,7 @@ BUILD_TEST    := build/test
 BUILD_ASAN    := build/asan
 CMAKE_COMMON  := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench setup release test-plain test-asan screenshots clean
+.PHONY: play test bench setup release test-plain test-asan screenshots lint clean
 
 setup:
 	@bash scripts/setup.sh
@@ -43,6 +43,13 @@ bench: setup
 	cmake -S . -B $(BUILD_RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DVOLTSTACK_BENCH=ON
 	cmake --build $(BUILD_RELEASE) -j $(JOBS)
 	bash bench/run_all.sh $(BUILD_RELEASE)
+
+# clang-tidy with the checks of .clang-tidy over src/, using the compile commands of the
+# test build; SINCE=main lints only what changed since that revision, FILES="..." those sources.
+lint: setup
+	@bash scripts/setup.sh lint-packages.txt
+	@cmake -S . -B $(BUILD_TEST) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DVOLTSTACK_TESTS=ON > /dev/null
+	python3 scripts/lint.py $(BUILD_TEST) $(JOBS) $(if $(SINCE),--since $(SINCE)) $(FILES)
 
 screenshots: release
 	bash scripts/screenshots.sh $(BUILD_RELEASE)

@@ -71,12 +71,12 @@ public:
         engine->RegisterScene("MainScene", [this](Scene& s) { Build(s); });
         engine->LoadScene("MainScene");
         for (int i = 0; i < 4; ++i) Frame();
-        if (!GameManager::Instance || GameManager::Instance->m_Shafts.size() != 15 || !ElevatorCarController::Instance ||
+        if (!GameManager::Instance || GameManager::Instance->Shafts().size() != 15 || !ElevatorCarController::Instance ||
             !WareHouseController::Instance) {
             std::fprintf(stderr, "the stage did not build\n");
             std::abort();
         }
-        for (auto& unit : GameManager::Instance->m_Shafts) {
+        for (auto& unit : GameManager::Instance->Shafts()) {
             dynamic_cast<ShaftController&>(*unit.component()).Model()->Boost(59);
         }
         ElevatorCarController::Instance->Model()->Boost(299);

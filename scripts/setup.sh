@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs that is not installed yet.
 # Uses apt-get directly as root, through sudo otherwise, and says plainly what
-# to do when neither is possible.
+# to do when neither is possible. The list is scripts/packages.txt, or the list
+# named as the argument (make lint adds lint-packages.txt).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+list="$here/${1:-packages.txt}"
 missing=()
 while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$pkg")
     fi
-done < "$here/packages.txt"
+done < "$list"
 
 if [[ ${#missing[@]} -eq 0 ]]; then
     exit 0

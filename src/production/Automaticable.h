@@ -6,14 +6,16 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
 class Automaticable : public Behaviour {
 public:
-    Automaticable() = default;
     /// A copy keeps the flag but not the subscription to the skills manager.
-    Automaticable(const Automaticable& other) : Behaviour(other), m_Automatic(other.m_Automatic) {}
+    static constexpr auto SceneFields() {
+        return FieldsOf<Automaticable>(field::Kept("m_Automatic", &Automaticable::m_Automatic));
+    }
 
     /// The unit works without being touched. Not stored: off after every load.
     [[nodiscard]] bool Automatic() const { return m_Automatic; }

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -23,10 +24,11 @@ public:
     /// Seconds per frame.
     float m_Time = 0.1f;
 
-    BatteryAnimation() = default;
-    /// A copy keeps the scene values, not the loaded frames or the running cycle.
-    BatteryAnimation(const BatteryAnimation& other)
-        : Behaviour(other), m_FrameKeys(other.m_FrameKeys), m_Time(other.m_Time) {}
+    /// A copy keeps these, not the loaded frames or the running cycle.
+    static constexpr auto SceneFields() {
+        return FieldsOf<BatteryAnimation>(field::Optional("m_FrameKeys", &BatteryAnimation::m_FrameKeys),
+                                          field::Optional("m_Time", &BatteryAnimation::m_Time));
+    }
 
     /// Starts charging.
     void Play();

@@ -23,13 +23,6 @@ namespace {
 constexpr const char* kPinMessage = "SetActive";
 }  // namespace
 
-CargadorController::CargadorController(const CargadorController& other)
-    : CloneableWorker(other),
-      m_CashText(other.m_CashText),
-      m_StartPoint(other.m_StartPoint),
-      m_EndPoint(other.m_EndPoint),
-      m_Speedup(other.m_Speedup) {}
-
 WareHouse* CargadorController::Model() {
     if (!m_Model) {
         if (const CloneableSpawner* spawner = Spawner()) {
@@ -38,7 +31,7 @@ WareHouse* CargadorController::Model() {
             }
         }
     }
-    return m_Model.get();
+    return m_Model.Get();
 }
 
 void CargadorController::SetCurrent(double value) {
@@ -234,13 +227,6 @@ std::string CargadorController::Format(double a) {
 void CargadorController::OnDestroy() {
     m_Current = 0.0;
     SetCash(0.0);
-}
-
-void CargadorController::RemapReferences(Remapper& remap) {
-    CloneableWorker::RemapReferences(remap);
-    remap(m_CashText);
-    remap(m_StartPoint);
-    remap(m_EndPoint);
 }
 
 }  // namespace vs

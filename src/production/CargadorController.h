@@ -4,10 +4,10 @@
 // wallet, with a floating label that shows the amount and the income factor.
 // Walking forward is towards smaller x, walking back towards larger x.
 
-#include <memory>
 #include <string>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/CloneableWorker.h"
 
 namespace vs {
@@ -31,10 +31,17 @@ public:
     /// The speed-up factor last applied.
     float m_Speedup = 1.0f;
 
-    CargadorController() = default;
-    CargadorController(const CargadorController& other);
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<CargadorController>(CloneableWorker::SceneFields(),
+                                            field::Required("m_CashText", &CargadorController::m_CashText),
+                                            field::Required("m_StartPoint", &CargadorController::m_StartPoint),
+                                            field::Required("m_EndPoint", &CargadorController::m_EndPoint),
+                                            field::Kept("m_Speedup", &CargadorController::m_Speedup));
+    }
 
-    /// The warehouse model, found on first use through the spawner.
+    /// The warehouse model, found on first use through the spawner; nullptr once
+    /// the warehouse (its owner) is gone.
     [[nodiscard]] WareHouse* Model();
     [[nodiscard]] double Current() const { return m_Current; }
     /// Sets the load and refreshes the label.
@@ -64,12 +71,11 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     void ShowFloatingLabel();
 
-    std::shared_ptr<WareHouse> m_Model;
+    Ref<WareHouse> m_Model;
     double m_Current = 0.0;
     State m_State = State::IDLE;
     Ref<SpriteRenderer> m_Sprite;

@@ -52,10 +52,4 @@ GameObject* CloneableSpawner::GetGuideTarget() {
     return m_DefaultWorker ? &m_DefaultWorker->gameObject() : nullptr;
 }
 
-void CloneableSpawner::RemapReferences(Remapper& remap) {
-    Touchable::RemapReferences(remap);
-    remap(m_Workers);
-    remap(m_DefaultWorker);
-}
-
 }  // namespace vs

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/CloneableWorker.h"
 #include "production/Touchable.h"
 
@@ -19,6 +20,14 @@ public:
     Ref<CloneableWorker> m_DefaultWorker;
     /// Horizontal spacing factor handed to each worker as its offset (scene value).
     float m_GapSize = 0.0f;
+
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<CloneableSpawner>(Touchable::SceneFields(),
+                                          field::Kept("m_Workers", &CloneableSpawner::m_Workers),
+                                          field::Kept("m_DefaultWorker", &CloneableSpawner::m_DefaultWorker),
+                                          field::Optional("m_GapSize", &CloneableSpawner::m_GapSize));
+    }
 
     [[nodiscard]] int WorkersCount() const { return static_cast<int>(m_Workers.size()); }
 
@@ -40,8 +49,6 @@ public:
     [[nodiscard]] GameObject* GetGuideTarget() override;
     /// The template worker found in the scene.
     [[nodiscard]] virtual CloneableWorker* GetDefaultWorker() = 0;
-
-    void RemapReferences(Remapper& remap) override;
 };
 
 }  // namespace vs

@@ -4,13 +4,6 @@
 
 namespace vs {
 
-CloneableWorker::CloneableWorker(const CloneableWorker& other)
-    : Automaticable(other),
-      m_MaxStartupDeltatime(other.m_MaxStartupDeltatime),
-      m_Spawner(other.m_Spawner),
-      m_Id(other.m_Id),
-      m_Offset(other.m_Offset) {}
-
 CloneableSpawner* CloneableWorker::Spawner() const {
     return m_Spawner ? m_Spawner->GetComponent<CloneableSpawner>() : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/Automaticable.h"
 
 namespace vs {
@@ -25,12 +26,17 @@ public:
     int m_Id = 0;
     /// The spawner's gap size times m_Id.
     float m_Offset = 0.0f;
-    /// Run when the staggered delay ends.
+    /// Run when the staggered delay ends. Not copied: it acts on the original.
     WorkDelegate m_StartWork;
 
-    CloneableWorker() = default;
-    /// A copy keeps the scene values but not the pending callback, which acts on the original.
-    CloneableWorker(const CloneableWorker& other);
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<CloneableWorker>(
+            Automaticable::SceneFields(),
+            field::Optional("m_MaxStartupDeltatime", &CloneableWorker::m_MaxStartupDeltatime),
+            field::Kept("m_Spawner", &CloneableWorker::m_Spawner), field::Kept("m_Id", &CloneableWorker::m_Id),
+            field::Kept("m_Offset", &CloneableWorker::m_Offset));
+    }
 
     /// Remembers `startWork` and runs it after m_MaxStartupDeltatime x m_Id / workers seconds.
     void PrepareToWork(WorkDelegate startWork);
@@ -47,8 +53,6 @@ public:
 
     /// The spawner behind m_Spawner, or nullptr.
     [[nodiscard]] CloneableSpawner* Spawner() const;
-
-    void RemapReferences(Remapper& remap) override { remap(m_Spawner); }
 };
 
 }  // namespace vs

@@ -16,15 +16,6 @@
 
 namespace vs {
 
-ElevatorCarController::ElevatorCarController(const ElevatorCarController& other)
-    : Touchable(other),
-      m_ButtonBoostLevel(other.m_ButtonBoostLevel),
-      m_CashForCarText(other.m_CashForCarText),
-      m_CashForHouseText(other.m_CashForHouseText),
-      m_Batteries(other.m_Batteries),
-      m_AudioDing(other.m_AudioDing),
-      m_Electronic(other.m_Electronic) {}
-
 void ElevatorCarController::Awake() {
     if (Instance && Instance.Get() != this) {
         m_Duplicate = true;
@@ -130,7 +121,9 @@ void ElevatorCarController::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void ElevatorCarController::ArriveAtBottom() {
-    if (GameManager::Instance && m_AudioSource) {
+    // The ding tells of a delivery: an empty ride (an automatic car passes every
+    // few seconds) arrives quietly.
+    if (GameManager::Instance && m_AudioSource && m_Model->current > 0.0) {
         GameManager::Instance->PlayAudioSource(m_AudioSource.Get(), m_AudioDing, 1.0f);
     }
     SetCurState(Automatic() ? State::MOVING_UP : State::IDLE);
@@ -249,14 +242,6 @@ void ElevatorCarController::OnDestroy() {
     if (m_Model && !m_Duplicate) {
         m_Model->Backup();
     }
-}
-
-void ElevatorCarController::RemapReferences(Remapper& remap) {
-    Touchable::RemapReferences(remap);
-    RemapUnit(remap, m_ButtonBoostLevel);
-    remap(m_CashForCarText);
-    remap(m_CashForHouseText);
-    remap(m_Batteries);
 }
 
 }  // namespace vs

@@ -13,6 +13,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/Touchable.h"
 #include "production/UnitButtons.h"
 #include "production/model/Elevator.h"
@@ -48,10 +49,22 @@ public:
     AudioClipPtr m_AudioDing;
     AudioClipPtr m_Electronic;
 
-    ElevatorCarController() = default;
-    ElevatorCarController(const ElevatorCarController& other);
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<ElevatorCarController>(
+            Touchable::SceneFields(),
+            // None in a stage built without the menus.
+            field::Optional("m_ButtonBoostLevel", &ElevatorCarController::m_ButtonBoostLevel),
+            field::Required("m_CashForCarText", &ElevatorCarController::m_CashForCarText),
+            field::Required("m_CashForHouseText", &ElevatorCarController::m_CashForHouseText),
+            field::Required("m_Batteries", &ElevatorCarController::m_Batteries),
+            // The main scene gives them; the car rides silently without.
+            field::Optional("m_AudioDing", &ElevatorCarController::m_AudioDing),
+            field::Optional("m_Electronic", &ElevatorCarController::m_Electronic));
+    }
 
-    [[nodiscard]] const std::shared_ptr<Elevator>& Model() const { return m_Model; }
+    /// The elevator's model, owned here (nullptr before set-up).
+    [[nodiscard]] Elevator* Model() const { return m_Model.get(); }
     [[nodiscard]] State CurState() const { return m_State; }
     /// Setting IDLE on an automatic car sends it up again instead.
     void SetCurState(State value);
@@ -81,7 +94,6 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(Collider2D& other) override;
-    void RemapReferences(Remapper& remap) override;
 
     // IElevatorUnit
     [[nodiscard]] int ElevatorLevel() const override { return m_Model ? m_Model->level : 0; }
@@ -93,7 +105,7 @@ private:
     void ArriveAtBottom();
     void ArriveAtShaft(ShaftController& shaft);
 
-    std::shared_ptr<Elevator> m_Model;
+    std::unique_ptr<Elevator> m_Model;
     State m_State = State::IDLE;
     Ref<AudioSource> m_AudioSource;
     Ref<Rigidbody2D> m_Body;

@@ -4,14 +4,6 @@
 
 namespace vs {
 
-ElevatorRopeController::ElevatorRopeController(const ElevatorRopeController& other)
-    : Behaviour(other),
-      m_TileSize(other.m_TileSize),
-      m_LeftRope(other.m_LeftRope),
-      m_RightRope(other.m_RightRope),
-      m_Anchor(other.m_Anchor),
-      m_PrevDist(other.m_PrevDist) {}
-
 float ElevatorRopeController::Distance() const {
     const float anchor = m_Anchor ? m_Anchor->transform.localPosition.y : 0.0f;
     return anchor - transform().localPosition.y;
@@ -70,12 +62,6 @@ void ElevatorRopeController::ExtendRopes() {
 void ElevatorRopeController::Recycle(GameObject& segment) {
     segment.SetActive(false);
     m_RopesPool.emplace_back(&segment);
-}
-
-void ElevatorRopeController::RemapReferences(Remapper& remap) {
-    remap(m_LeftRope);
-    remap(m_RightRope);
-    remap(m_Anchor);
 }
 
 }  // namespace vs

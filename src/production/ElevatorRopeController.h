@@ -5,9 +5,10 @@
 
 #include <vector>
 
-#include "platform/engine/Object.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -23,9 +24,14 @@ public:
     /// The distance at which the rope was last adjusted.
     float m_PrevDist = 0.0f;
 
-    ElevatorRopeController() = default;
     /// A copy starts with no segments of its own.
-    ElevatorRopeController(const ElevatorRopeController& other);
+    static constexpr auto SceneFields() {
+        return FieldsOf<ElevatorRopeController>(field::Optional("m_TileSize", &ElevatorRopeController::m_TileSize),
+                                                field::Required("m_LeftRope", &ElevatorRopeController::m_LeftRope),
+                                                field::Required("m_RightRope", &ElevatorRopeController::m_RightRope),
+                                                field::Required("m_Anchor", &ElevatorRopeController::m_Anchor),
+                                                field::Kept("m_PrevDist", &ElevatorRopeController::m_PrevDist));
+    }
 
     /// Shows one more pair of segments, one tile above the last.
     void ExtendRopes();
@@ -34,7 +40,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     [[nodiscard]] float Distance() const;

@@ -7,14 +7,16 @@
 
 #include "core/seams/IProduction.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Seam.h"
+#include "platform/engine/SceneFields.h"
 #include "production/model/ProductionContext.h"
 
 namespace vs {
 
 class GameProductionContext : public Behaviour, public IProductionContext, public IProduction {
 public:
-    /// Installs the context for the production models and for the hub.
+    /// Nothing is set by the scene; a copy installs itself afresh.
+    static constexpr auto SceneFields() { return FieldsOf<GameProductionContext>(); }
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -8,12 +8,6 @@
 
 namespace vs {
 
-MinerController::MinerController(const MinerController& other)
-    : CloneableWorker(other),
-      m_ShaftAnimator(other.m_ShaftAnimator),
-      m_Speedup(other.m_Speedup),
-      m_ShaftController(other.m_ShaftController) {}
-
 Shaft* MinerController::Model() const {
     if (m_ShaftController) {
         return m_ShaftController->Model();
@@ -126,12 +120,6 @@ void MinerController::BackToIdle() {
         const float rest = Random::Range(0.1f, 0.9f) * Model()->time;
         Invoke("OnAwake", rest, [this] { OnAwake(); });
     }
-}
-
-void MinerController::RemapReferences(Remapper& remap) {
-    CloneableWorker::RemapReferences(remap);
-    remap(m_ShaftAnimator);
-    remap(m_ShaftController);
 }
 
 }  // namespace vs

@@ -4,6 +4,7 @@
 // automatic, starts again.
 
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/CloneableWorker.h"
 
 namespace vs {
@@ -23,8 +24,13 @@ public:
     /// The shaft that spawned this miner (found at set-up).
     Ref<ShaftController> m_ShaftController;
 
-    MinerController() = default;
-    MinerController(const MinerController& other);
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<MinerController>(CloneableWorker::SceneFields(),
+                                         field::Required("m_ShaftAnimator", &MinerController::m_ShaftAnimator),
+                                         field::Kept("m_Speedup", &MinerController::m_Speedup),
+                                         field::Kept("m_ShaftController", &MinerController::m_ShaftController));
+    }
 
     [[nodiscard]] State state() const { return m_State; }
     /// The shaft's model, or nullptr before the shaft has set up.
@@ -41,7 +47,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     void BeginCycle();

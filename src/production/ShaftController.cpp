@@ -12,16 +12,6 @@
 
 namespace vs {
 
-ShaftController::ShaftController(const ShaftController& other)
-    : CloneableSpawner(other),
-      m_ShaftNumberText(other.m_ShaftNumberText),
-      m_ButtonBoostLevel(other.m_ButtonBoostLevel),
-      m_CashText(other.m_CashText),
-      m_Anchor(other.m_Anchor),
-      m_Battery(other.m_Battery),
-      m_Distance(other.m_Distance),
-      m_CraneBody(other.m_CraneBody) {}
-
 int ShaftController::m_ShaftNumber() const {
     if (!m_ShaftNumberText) {
         return 0;
@@ -94,7 +84,7 @@ void ShaftController::AddMiner() {
 
 void ShaftController::OnNewShaft() {
     if (m_CraneBody && GameManager::Instance &&
-        GameManager::Instance->m_TotalShaftNumber == GameManager::Instance->MaxShaftNumber()) {
+        GameManager::Instance->TotalShaftNumber() == GameManager::Instance->MaxShaftNumber()) {
         m_CraneBody->SetActive(false);
     }
 }
@@ -110,7 +100,7 @@ void ShaftController::UpdateCash() {
 }
 
 bool ShaftController::IsTop() const {
-    return GameManager::Instance && m_ShaftNumber() == GameManager::Instance->m_TotalShaftNumber;
+    return GameManager::Instance && m_ShaftNumber() == GameManager::Instance->TotalShaftNumber();
 }
 
 void ShaftController::Clicked(int n) {
@@ -123,16 +113,6 @@ void ShaftController::OnDestroy() {
     if (m_Model) {
         m_Model->Backup();
     }
-}
-
-void ShaftController::RemapReferences(Remapper& remap) {
-    CloneableSpawner::RemapReferences(remap);
-    remap(m_ShaftNumberText);
-    RemapUnit(remap, m_ButtonBoostLevel);
-    remap(m_CashText);
-    remap(m_Anchor);
-    remap(m_Battery);
-    remap(m_CraneBody);
 }
 
 }  // namespace vs

@@ -8,6 +8,7 @@
 #include "core/game/StageHooks.h"
 #include "core/game/UnitRef.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/CloneableSpawner.h"
 #include "production/UnitButtons.h"
 #include "production/model/Shaft.h"
@@ -38,11 +39,20 @@ public:
     /// The child "crane-body", hidden once the stage has all its shafts.
     Ref<GameObject> m_CraneBody;
 
-    ShaftController() = default;
-    /// A copy (a shaft cloned from the template) gets the scene values, no model.
-    ShaftController(const ShaftController& other);
+    /// A copy (a shaft cloned from the template) gets these, and no model.
+    static constexpr auto SceneFields() {
+        return FieldsOf<ShaftController>(CloneableSpawner::SceneFields(),
+                                         field::Required("m_ShaftNumberText", &ShaftController::m_ShaftNumberText),
+                                         // None in a stage built without the menus.
+                                         field::Optional("m_ButtonBoostLevel", &ShaftController::m_ButtonBoostLevel),
+                                         field::Required("m_CashText", &ShaftController::m_CashText),
+                                         field::Required("m_Anchor", &ShaftController::m_Anchor),
+                                         field::Kept("m_Battery", &ShaftController::m_Battery),
+                                         field::Optional("m_Distance", &ShaftController::m_Distance),
+                                         field::Optional("m_CraneBody", &ShaftController::m_CraneBody));
+    }
 
-    /// The shaft's model (none before set-up).
+    /// The shaft's model, owned here (none before set-up).
     [[nodiscard]] Shaft* Model() const { return m_Model.get(); }
 
     /// The number shown by the label (0 when it shows none).
@@ -65,7 +75,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    void RemapReferences(Remapper& remap) override;
 
     // IShaftUnit
     void SetShaftNumber(int number) override { SetShaftNumberText(number); }

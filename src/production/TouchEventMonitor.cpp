@@ -4,6 +4,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "production/Touchable.h"
 
 namespace vs {
@@ -18,12 +19,19 @@ Touchable* TouchEventMonitor::TouchableAt(Vector2 worldPoint) {
 }
 
 void TouchEventMonitor::Update() {
+    const EventSystem* events = EventSystem::current();
     const int count = Input::touchCount();
     for (int i = 0; i < count; ++i) {
         const Touch touch = Input::GetTouch(i);
-        if (touch.phase == TouchPhase::Ended) {
-            m_PendingTaps.push_back(touch.position);
+        if (touch.phase != TouchPhase::Ended) {
+            continue;
         }
+        // A press of a button, or a touch on an open menu, is the interface's:
+        // the building beneath must not take it as a tap as well.
+        if (events && events->TouchBelongsToInterface(touch.fingerId)) {
+            continue;
+        }
+        m_PendingTaps.push_back(touch.position);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/engine/SceneFields.h"
 #include "production/Touchable.h"
 
 namespace vs {
@@ -14,9 +15,8 @@ public:
     /// Run on every tap, if set (set by code).
     OnTouchAction m_OnTouch;
 
-    TouchProxy() = default;
     /// A copy does not carry the callback: it would act on the original's owner.
-    TouchProxy(const TouchProxy& other) : Touchable(other) {}
+    static constexpr auto SceneFields() { return FieldsOf<TouchProxy>(Touchable::SceneFields()); }
 
     void OnTouched() override {
         if (m_OnTouch) m_OnTouch();

@@ -30,10 +30,4 @@ void Touchable::Start() {
     }
 }
 
-void Touchable::RemapReferences(Remapper& remap) {
-    remap(m_FloatingArrow);
-    RemapUnit(remap, m_ButtonAutomatic);
-    remap(m_MoveButton);
-}
-
 }  // namespace vs

@@ -8,6 +8,7 @@
 #include "core/game/UnitRef.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/Automaticable.h"
 #include "production/UnitButtons.h"
 
@@ -26,6 +27,16 @@ public:
     /// Localization key of this unit's tutorial message (set by the scene).
     std::string m_MsgKey;
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<Touchable>(Automaticable::SceneFields(),
+                                   // The tutorial's hint arrows and next buttons are still to come.
+                                   field::Later("m_FloatingArrow", &Touchable::m_FloatingArrow),
+                                   field::Optional("m_ButtonAutomatic", &Touchable::m_ButtonAutomatic),
+                                   field::Later("m_MoveButton", &Touchable::m_MoveButton),
+                                   field::Optional("m_MsgKey", &Touchable::m_MsgKey));
+    }
+
     /// Sets the flag; switching on also starts the unit at once (OnTouched).
     void SetAutomatic(bool automatic) override;
     /// A tap on the unit. Nothing in the base.
@@ -38,7 +49,6 @@ public:
     /// Set-up before the first frame: hides the hint arrow and becomes the
     /// automation button's target. Subclasses call it first from their Start.
     void Start() override;
-    void RemapReferences(Remapper& remap) override;
 };
 
 }  // namespace vs

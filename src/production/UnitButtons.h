@@ -14,7 +14,8 @@ class Automaticable;
 /// A unit's level button: shows the unit's level and opens its boost menu.
 struct ILevelButton {
     virtual ~ILevelButton() = default;
-    /// Gives the button its unit (not owned; the unit's controller outlives the button's use).
+    /// Gives the button its unit. Not owned: the button keeps a weak handle, which
+    /// reads empty once the unit's controller has destroyed the unit.
     virtual void SetUnitModel(Base* model) = 0;
     /// Makes the button open the shaft boost menu (shafts name no menu of their own in the scene).
     virtual void UseShaftBoostMenu() = 0;
@@ -33,14 +34,6 @@ void SetUnitButtonActive(const UnitRef<Interface>& button, bool active) {
     if (Component* component = button.component()) {
         component->gameObject().SetActive(active);
     }
-}
-
-/// Lets Instantiate point a copied unit-button handle at the copied button.
-template <typename Interface>
-void RemapUnit(Remapper& remap, UnitRef<Interface>& unit) {
-    Ref<Component> component(unit.component());
-    remap(component);
-    unit.Reset(component.Get());
 }
 
 }  // namespace vs

@@ -6,9 +6,6 @@
 
 namespace vs {
 
-WareHouseController::WareHouseController(const WareHouseController& other)
-    : CloneableSpawner(other), m_ButtonBoostLevel(other.m_ButtonBoostLevel), m_Cargador(other.m_Cargador) {}
-
 CloneableWorker* WareHouseController::GetDefaultWorker() { return m_Cargador.Get(); }
 
 void WareHouseController::Awake() {
@@ -83,12 +80,6 @@ void WareHouseController::OnDestroy() {
     if (m_Model) {
         m_Model->Backup();
     }
-}
-
-void WareHouseController::RemapReferences(Remapper& remap) {
-    CloneableSpawner::RemapReferences(remap);
-    RemapUnit(remap, m_ButtonBoostLevel);
-    remap(m_Cargador);
 }
 
 }  // namespace vs

@@ -9,6 +9,7 @@
 #include "core/game/UnitRef.h"
 #include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/CloneableSpawner.h"
 #include "production/UnitButtons.h"
 #include "production/model/WareHouse.h"
@@ -31,10 +32,17 @@ public:
     /// The template cargador, worker 0.
     Ref<CargadorController> m_Cargador;
 
-    WareHouseController() = default;
-    WareHouseController(const WareHouseController& other);
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<WareHouseController>(
+            CloneableSpawner::SceneFields(),
+            // None in a stage built without the menus.
+            field::Optional("m_ButtonBoostLevel", &WareHouseController::m_ButtonBoostLevel),
+            field::Required("m_Cargador", &WareHouseController::m_Cargador));
+    }
 
-    [[nodiscard]] const std::shared_ptr<WareHouse>& Model() const { return m_Model; }
+    /// The warehouse's model, owned here (nullptr before set-up).
+    [[nodiscard]] WareHouse* Model() const { return m_Model.get(); }
     [[nodiscard]] bool Initialized() const { return static_cast<bool>(m_Model); }
 
     [[nodiscard]] CloneableWorker* GetDefaultWorker() override;
@@ -47,7 +55,6 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
     void OnDestroy() override;
-    void RemapReferences(Remapper& remap) override;
 
     // IWareHouseUnit
     [[nodiscard]] int WareHouseLevel() const override { return m_Model ? m_Model->level : 0; }
@@ -57,7 +64,7 @@ public:
 private:
     void AddCargadoresForLevel();
 
-    std::shared_ptr<WareHouse> m_Model;
+    std::unique_ptr<WareHouse> m_Model;
     Subscription m_BoostSubscription;
     bool m_Duplicate = false;
 };

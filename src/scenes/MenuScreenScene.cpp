@@ -20,13 +20,18 @@ public:
     bool m_AutoPlay = false;
     Ref<Button> m_PlayButton;
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<MenuScreenController>(field::Optional("m_AutoPlay", &MenuScreenController::m_AutoPlay),
+                                              field::Required("m_PlayButton", &MenuScreenController::m_PlayButton));
+    }
+
     void Awake() override {
         if (m_PlayButton) m_PlayButton->onClick.AddListener(*this, [this] { Play(); });
     }
     void Start() override {
         if (m_AutoPlay) Play();
     }
-    void RemapReferences(Remapper& remap) override { remap(m_PlayButton); }
 
 private:
     void Play() {

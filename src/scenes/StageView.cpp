@@ -61,11 +61,6 @@ void StageScrollCamera::LateUpdate() {
     transform().localPosition = position;
 }
 
-void StageScrollCamera::RemapReferences(Remapper& remap) {
-    remap(m_ScrollView);
-    remap(m_ExtentPoint);
-}
-
 // ---- ParallaxLayer ----------------------------------------------------------------
 
 void ParallaxLayer::LateUpdate() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -26,8 +27,15 @@ public:
     float m_BottomY = -6.0f;        ///< lowest scene y the view shows (below the ground floor)
     float m_RoofClearance = 6.4f;   ///< scene units shown above the highest shaft (free storey and roof)
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<StageScrollCamera>(field::Required("m_ScrollView", &StageScrollCamera::m_ScrollView),
+                                           field::Required("m_ExtentPoint", &StageScrollCamera::m_ExtentPoint),
+                                           field::Optional("m_BottomY", &StageScrollCamera::m_BottomY),
+                                           field::Optional("m_RoofClearance", &StageScrollCamera::m_RoofClearance));
+    }
+
     void LateUpdate() override;
-    void RemapReferences(Remapper& remap) override;
 
     /// The camera's y for a normalized position.
     [[nodiscard]] float CameraY(float normalized) const;
@@ -42,8 +50,14 @@ public:
     float m_Factor = 0.5f;  ///< 0: fixed to the world; 1: fixed to the screen
     float m_BaseY = 0.0f;   ///< the layer's y when the camera is at y 0
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<ParallaxLayer>(field::Required("m_Camera", &ParallaxLayer::m_Camera),
+                                       field::Optional("m_Factor", &ParallaxLayer::m_Factor),
+                                       field::Optional("m_BaseY", &ParallaxLayer::m_BaseY));
+    }
+
     void LateUpdate() override;
-    void RemapReferences(Remapper& remap) override { remap(m_Camera); }
 };
 
 /// Builds the camera and the scenery of `stageRoot`; returns the camera.

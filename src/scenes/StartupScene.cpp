@@ -1,7 +1,9 @@
 #include "scenes/StartupScene.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "ui/effects/InterfaceSounds.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/StartupManager.h"
 
@@ -12,6 +14,9 @@ namespace {
 /// the single-instance rule of its first component guards them all.
 void AddPersistentServices(GameObject& services) {
     services.AddComponent<LocalizationManager>();
+    // The clicks of the title screen, heard to their end across the scene switch.
+    services.AddComponent<AudioSource>();
+    services.AddComponent<InterfaceSounds>();
     // The trusted clock (UnbiasedTime) joins this object here, after the text table,
     // so that its log lines and any text it needs find the table loaded.
 }

@@ -22,11 +22,4 @@ void BoostItemController::SetAddition(const std::string& text) {
     if (m_Addition) m_Addition->text = "+" + text;
 }
 
-void BoostItemController::RemapReferences(Remapper& remap) {
-    remap(m_Icon);
-    remap(m_Brief);
-    remap(m_Current);
-    remap(m_Addition);
-}
-
 }  // namespace vs

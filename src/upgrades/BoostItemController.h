@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -19,13 +20,19 @@ public:
     Ref<Text> m_Current;
     Ref<Text> m_Addition;
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<BoostItemController>(field::Required("m_Icon", &BoostItemController::m_Icon),
+                                             field::Required("m_Brief", &BoostItemController::m_Brief),
+                                             field::Required("m_Current", &BoostItemController::m_Current),
+                                             field::Required("m_Addition", &BoostItemController::m_Addition));
+    }
+
     void SetIcon(const std::string& sprite);
     void SetBrief(const std::string& text);
     void SetCurrent(const std::string& text);
     /// Shows "+" followed by `text`.
     void SetAddition(const std::string& text);
-
-    void RemapReferences(Remapper& remap) override;
 };
 
 }  // namespace vs

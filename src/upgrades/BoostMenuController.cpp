@@ -1,5 +1,7 @@
 #include "upgrades/BoostMenuController.h"
 
+#include <optional>
+
 #include "core/game/GameManager.h"
 #include "core/seams/Seams.h"
 #include "core/util/CashUtil.h"
@@ -8,11 +10,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "production/model/ProductionContext.h"
 #include "rewards/ads/InterstitialAd.h"
 #include "rewards/shop/CashLessDialog.h"
 #include "ui/menu/MenuText.h"
 #include "upgrades/BoostItemController.h"
-#include "upgrades/BoostRewardContext.h"
+#include "upgrades/BoostPurchase.h"
 #include "upgrades/RewardCollectEffect.h"
 
 namespace vs {
@@ -20,24 +23,42 @@ namespace vs {
 namespace {
 /// The ad unit of the interstitial (the advertising settings have none on the desktop).
 constexpr const char* kInterstitialUnit = "desktop-interstitial";
-constexpr int kBigBoost = 10;
+
+/// The amount a switch position stands for; none between the positions.
+std::optional<BoostAmount> AmountAt(float value) {
+    if (value == 0.0f) return BoostAmount::One;
+    if (value == 0.5f) return BoostAmount::Ten;
+    if (value == 1.0f) return BoostAmount::Affordable;
+    return std::nullopt;
+}
+
+/// The running game's wallet as a purchase from a boost menu sees it. The
+/// rewards reach RewardOnBoost, which lets them fly in while a boost menu is
+/// open; without a running game they go to the context the purchase began in.
+class MenuBoostWallet final : public IBoostWallet {
+public:
+    MenuBoostWallet() : m_Fallback(CurrentProductionContext()) {}
+
+    void Pay(double price) override {
+        if (GameManager* manager = GameManager::Instance.Get()) {
+            manager->SetTotalCash(manager->TotalCash() - price);
+        }
+    }
+    void Reward(int superCash) override { BoostMenuController::RewardOnBoost(superCash, m_Fallback); }
+    void UpdateIdleCashRate() override {
+        if (GameManager* manager = GameManager::Instance.Get()) {
+            manager->UpdateIdleCashRate();
+        }
+    }
+
+private:
+    IProductionContext& m_Fallback;
+};
+
 }  // namespace
 
 BoostMenuController::BoostMenuController() = default;
 BoostMenuController::~BoostMenuController() = default;
-
-BoostMenuController::BoostMenuController(const BoostMenuController& other)
-    : MenuController(other),
-      m_CashForBoost(other.m_CashForBoost),
-      m_BoostButton(other.m_BoostButton),
-      m_ProgressBar(other.m_ProgressBar),
-      m_Switch(other.m_Switch),
-      m_TitleKey(other.m_TitleKey),
-      m_RewardDiamonds(other.m_RewardDiamonds),
-      m_ProgressBrief(other.m_ProgressBrief),
-      m_Title(other.m_Title),
-      m_Items(other.m_Items),
-      m_CollectButton(other.m_CollectButton) {}
 
 std::string BoostMenuController::PER_SECOND() {
     // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a string.
@@ -93,16 +114,11 @@ void BoostMenuController::OnValueChanged(float value, bool invalid) {
     if (!model) {
         return;
     }
-    int levels = 0;
-    if (value == 0.0f) {
-        levels = 1;
-    } else if (value == 0.5f) {
-        levels = kBigBoost;
-    } else if (value == 1.0f) {
-        levels = model->MaxBoostLevel();
-    } else {
+    const std::optional<BoostAmount> amount = AmountAt(value);
+    if (!amount) {
         return;  // a switch between positions: the snap follows
     }
+    const int levels = BoostPurchase::LevelsFor(*model, *amount);
     if (levels != m_LevelsToBoost || invalid) {
         m_LevelsToBoost = levels;
         UpdateUI();
@@ -121,7 +137,7 @@ void BoostMenuController::SetBoostLevel(int levels) {
     if (!model) {
         return;
     }
-    const bool can = model->CanBoost(levels);
+    const BoostQuote quote = BoostPurchase::Quote(*model, levels);
     if (m_BoostButton) {
         if (Text* caption = m_BoostButton->gameObject().GetComponentInChildren<Text>(true)) {
             caption->text = menu::Fill(menu::Localize(BOOST_LEVELS_KEY), "{0}", std::to_string(levels));
@@ -130,12 +146,12 @@ void BoostMenuController::SetBoostLevel(int levels) {
     if (!m_CashForBoost) {
         return;
     }
-    if (!can && model->IsMaxLevel()) {
+    if (!quote.affordable && quote.atMaxLevel) {
         m_CashForBoost->text.clear();
         return;
     }
-    m_CashForBoost->text = CashUtil::CashToString(model->CashForBoost(levels));
-    m_CashForBoost->color = can ? Color::White() : ColorUtil::red;
+    m_CashForBoost->text = CashUtil::CashToString(quote.price);
+    m_CashForBoost->color = quote.affordable ? Color::White() : ColorUtil::red;
 }
 
 void BoostMenuController::SetProgress() {
@@ -164,32 +180,24 @@ void BoostMenuController::SetProgress() {
 
 void BoostMenuController::OnBoost() {
     Base* model = m_Model.Get();
-    GameManager* manager = GameManager::Instance.Get();
     if (!model) {
         return;
     }
-    if (model->IsMaxLevel()) {
-        if (manager) manager->Alert(MAX_LEVEL_KEY);
-        return;
+    MenuBoostWallet wallet;
+    switch (BoostPurchase::Buy(*model, m_LevelsToBoost, wallet)) {
+        case BoostResult::AtMaxLevel:
+            if (GameManager* manager = GameManager::Instance.Get()) manager->Alert(MAX_LEVEL_KEY);
+            return;
+        case BoostResult::NotAffordable:
+            if (CashLessDialog* dialog = CashLessDialog::CreateCashLessDialog()) {
+                dialog->Show();
+            }
+            return;
+        case BoostResult::Bought: break;
     }
-    if (m_LevelsToBoost == 0 || !model->CanBoost(m_LevelsToBoost)) {
-        if (CashLessDialog* dialog = CashLessDialog::CreateCashLessDialog()) {
-            dialog->Show();
-        }
-        return;
-    }
-    const double price = model->CashForBoost(m_LevelsToBoost);
-    {
-        // The rewards of this purchase reach RewardOnBoost, which lets them fly in.
-        BoostRewardContext rewards;
-        model->Boost(m_LevelsToBoost);
-    }
-    if (manager) {
-        if (AudioSource* source = m_AudioSource.Get()) {
-            manager->PlayAudioSource(source->clip, 4.0f);
-        }
-        manager->SetTotalCash(manager->TotalCash() - price);
-        manager->UpdateIdleCashRate();
+    GameManager* manager = GameManager::Instance.Get();
+    if (AudioSource* source = m_AudioSource.Get(); manager && source) {
+        manager->PlayAudioSource(source->clip, 4.0f);
     }
     OnValueChanged(m_Switch ? m_Switch->value() : 0.0f, true);
 }
@@ -266,19 +274,6 @@ void BoostMenuController::ShowGuide() {
     if (m_BoostButton) {
         Seams::Get().tutorial->ShowGuide("", m_BoostButton.Get());
     }
-}
-
-void BoostMenuController::RemapReferences(Remapper& remap) {
-    MenuController::RemapReferences(remap);
-    remap(m_CashForBoost);
-    remap(m_BoostButton);
-    remap(m_ProgressBar);
-    remap(m_Switch);
-    remap(m_RewardDiamonds);
-    remap(m_ProgressBrief);
-    remap(m_Title);
-    remap(m_Items);
-    remap(m_CollectButton);
 }
 
 }  // namespace vs

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
+#include "production/model/Base.h"
 #include "ui/menu/MenuController.h"
-#include "upgrades/ModelHandle.h"
 
 namespace vs {
 
@@ -54,14 +55,25 @@ public:
     /// Counts closings of this menu, for the interstitial.
     int m_TriggerTime = 1;
 
+    /// A copy keeps these; it shows no unit and counts its closings afresh.
+    static constexpr auto SceneFields() {
+        using M = BoostMenuController;
+        return FieldsOf<M>(
+            MenuController::SceneFields(), field::Required("m_CashForBoost", &M::m_CashForBoost),
+            field::Required("m_BoostButton", &M::m_BoostButton), field::Required("m_ProgressBar", &M::m_ProgressBar),
+            field::Required("m_Switch", &M::m_Switch), field::Required("m_TitleKey", &M::m_TitleKey),
+            field::Required("m_RewardDiamonds", &M::m_RewardDiamonds),
+            field::Required("m_ProgressBrief", &M::m_ProgressBrief), field::Required("m_Title", &M::m_Title),
+            field::Required("m_Items", &M::m_Items), field::Optional("m_CollectButton", &M::m_CollectButton));
+    }
+
     BoostMenuController();
-    BoostMenuController(const BoostMenuController& other);
     ~BoostMenuController() override;
 
     /// "/" followed by the localized "second".
     [[nodiscard]] static std::string PER_SECOND();
 
-    /// The unit shown, or nullptr.
+    /// The unit shown, or nullptr (also once its controller has destroyed it).
     [[nodiscard]] Base* Model() const { return m_Model.Get(); }
 
     /// Opens the menu for `model`; `guide` points the tutorial at the boost button.
@@ -84,7 +96,9 @@ public:
     void AfterDismiss() override;
     /// Asks the tutorial to highlight the boost button.
     void ShowGuide();
-    /// The boost button: buys m_LevelsToBoost levels.
+    /// The boost button: buys m_LevelsToBoost levels through BoostPurchase, then plays
+    /// the boost sound and refreshes; at the last level the alert, without the cash
+    /// for it the cash-less dialog.
     void OnBoost();
 
     /// The reward of a boost: through the collect effect when a boost menu is
@@ -97,10 +111,9 @@ public:
     [[nodiscard]] bool hasInterstitial() const { return m_Interstitial && !m_InterstitialFinished; }
 
     void Awake() override;
-    void RemapReferences(Remapper& remap) override;
 
 protected:
-    ModelHandle m_Model;
+    Ref<Base> m_Model;
 
 private:
     [[nodiscard]] static bool IsGuidingMode();

@@ -14,14 +14,6 @@
 
 namespace vs {
 
-ButtonAutomatic::ButtonAutomatic(const ButtonAutomatic& other)
-    : Behaviour(other),
-      m_Target(other.m_Target),
-      m_CountingDown(other.m_CountingDown),
-      m_Button(other.m_Button),
-      m_Duration(other.m_Duration),
-      m_HideWhileGuided(other.m_HideWhileGuided) {}
-
 std::string ButtonAutomatic::FormatCountdown(float seconds) {
     const double d = std::max(0.0, static_cast<double>(seconds));
     const int minutes = static_cast<int>(std::floor(d / 60.0));
@@ -112,12 +104,6 @@ void ButtonAutomatic::HideButton(bool hide) {
         if (auto* image = m_Button->GetComponent<Image>()) image->SetEnabled(!hide);
         if (auto* raw = m_Button->gameObject().GetComponentInChildren<RawImage>(true)) raw->SetEnabled(!hide);
     }
-}
-
-void ButtonAutomatic::RemapReferences(Remapper& remap) {
-    remap(m_Target);
-    remap(m_CountingDown);
-    remap(m_Button);
 }
 
 }  // namespace vs

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/UnitButtons.h"
 
 namespace vs {
@@ -26,8 +27,16 @@ public:
     /// appears with the first cash, which ends guided mode.
     bool m_HideWhileGuided = false;
 
-    ButtonAutomatic() = default;
-    ButtonAutomatic(const ButtonAutomatic& other);
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<ButtonAutomatic>(
+            // Set by the scene, or by the unit when it sets up.
+            field::Optional("m_Target", &ButtonAutomatic::m_Target),
+            field::Required("m_CountingDown", &ButtonAutomatic::m_CountingDown),
+            field::Optional("m_Button", &ButtonAutomatic::m_Button),
+            field::Optional("m_Duration", &ButtonAutomatic::m_Duration),
+            field::Optional("m_HideWhileGuided", &ButtonAutomatic::m_HideWhileGuided));
+    }
 
     /// "MM:SS" of `seconds` (minutes and seconds rounded down).
     [[nodiscard]] static std::string FormatCountdown(float seconds);
@@ -44,7 +53,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     Routine CountDown(float duration);

@@ -24,14 +24,6 @@ GameObject* FindNamed(GameObject& root, std::string_view name) {
 
 }  // namespace
 
-ButtonBoostLevel::ButtonBoostLevel(const ButtonBoostLevel& other)
-    : Behaviour(other),
-      m_Guide(other.m_Guide),
-      m_BoostMenu(other.m_BoostMenu),
-      m_Button(other.m_Button),
-      m_Text(other.m_Text),
-      m_FloatingArrow(other.m_FloatingArrow) {}
-
 bool ButtonBoostLevel::BoostButtonsShown() {
     GameManager* manager = GameManager::Instance.Get();
     // Without a game there is no tutorial to wait for.
@@ -116,13 +108,6 @@ void ButtonBoostLevel::OnClick() {
         return;
     }
     menu->Show(m_Model.Get(), WantsGuide());
-}
-
-void ButtonBoostLevel::RemapReferences(Remapper& remap) {
-    remap(m_BoostMenu);
-    remap(m_Button);
-    remap(m_Text);
-    remap(m_FloatingArrow);
 }
 
 }  // namespace vs

@@ -5,8 +5,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "production/UnitButtons.h"
-#include "upgrades/ModelHandle.h"
 
 namespace vs {
 
@@ -28,9 +28,16 @@ public:
     Ref<Text> m_Text;
     Ref<GameObject> m_FloatingArrow;
 
-    ButtonBoostLevel() = default;
-    ButtonBoostLevel(const ButtonBoostLevel& other);
+    /// A copy keeps these; it shows no unit until its own is given.
+    static constexpr auto SceneFields() {
+        return FieldsOf<ButtonBoostLevel>(field::Optional("m_Guide", &ButtonBoostLevel::m_Guide),
+                                          field::Optional("m_BoostMenu", &ButtonBoostLevel::m_BoostMenu),
+                                          field::Optional("m_Button", &ButtonBoostLevel::m_Button),
+                                          field::Optional("m_Text", &ButtonBoostLevel::m_Text),
+                                          field::Optional("m_FloatingArrow", &ButtonBoostLevel::m_FloatingArrow));
+    }
 
+    /// The unit shown, or nullptr (also once its controller has destroyed it).
     [[nodiscard]] Base* Model() const { return m_Model.Get(); }
     /// Sets the unit and refreshes.
     void SetModel(Base* model);
@@ -47,13 +54,12 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     [[nodiscard]] static bool BoostButtonsShown();
     [[nodiscard]] bool WantsGuide() const;
 
-    ModelHandle m_Model;
+    Ref<Base> m_Model;
     bool m_Initialized = false;
 };
 

@@ -11,22 +11,14 @@
 
 namespace vs {
 
-ButtonNewShaft::ButtonNewShaft(const ButtonNewShaft& other)
-    : Behaviour(other),
-      m_UseCash(other.m_UseCash),
-      m_Text(other.m_Text),
-      m_Button(other.m_Button),
-      m_Image(other.m_Image),
-      m_FloatingArrow(other.m_FloatingArrow) {}
-
 int ButtonNewShaft::NextShaftNumber() {
     GameManager* manager = GameManager::Instance.Get();
-    return (manager ? manager->m_TotalShaftNumber : 0) + 1;
+    return (manager ? manager->TotalShaftNumber() : 0) + 1;
 }
 
 bool ButtonNewShaft::DisableDuringGuide() {
     GameManager* manager = GameManager::Instance.Get();
-    return manager && manager->IsGuidingMode() && manager->m_TotalShaftNumber >= 1;
+    return manager && manager->IsGuidingMode() && manager->TotalShaftNumber() >= 1;
 }
 
 void ButtonNewShaft::Start() {
@@ -61,7 +53,7 @@ void ButtonNewShaft::UpdateText() {
 void ButtonNewShaft::ShowArrowBeforeFirstShaft() {
     if (m_FloatingArrow) {
         GameManager* manager = GameManager::Instance.Get();
-        m_FloatingArrow->SetActive(!manager || manager->m_TotalShaftNumber == 0);
+        m_FloatingArrow->SetActive(!manager || manager->TotalShaftNumber() == 0);
     }
 }
 
@@ -120,13 +112,6 @@ void ButtonNewShaft::UpgradeUsingSupercash() {
     manager->PlayUpgradeSuccess();
     manager->SetTotalSuperCash(manager->TotalSuperCash() - price);
     manager->NewShaft(true);
-}
-
-void ButtonNewShaft::RemapReferences(Remapper& remap) {
-    remap(m_Text);
-    remap(m_Button);
-    remap(m_Image);
-    remap(m_FloatingArrow);
 }
 
 }  // namespace vs

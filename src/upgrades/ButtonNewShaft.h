@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "platform/math/Color.h"
 
 namespace vs {
@@ -26,8 +27,14 @@ public:
     Ref<Image> m_Image;
     Ref<GameObject> m_FloatingArrow;
 
-    ButtonNewShaft() = default;
-    ButtonNewShaft(const ButtonNewShaft& other);
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<ButtonNewShaft>(field::Optional("m_UseCash", &ButtonNewShaft::m_UseCash),
+                                        field::Optional("m_Text", &ButtonNewShaft::m_Text),
+                                        field::Optional("m_Button", &ButtonNewShaft::m_Button),
+                                        field::Optional("m_Image", &ButtonNewShaft::m_Image),
+                                        field::Optional("m_FloatingArrow", &ButtonNewShaft::m_FloatingArrow));
+    }
 
     /// The next shaft's number: the shafts built + 1.
     [[nodiscard]] static int NextShaftNumber();
@@ -41,7 +48,6 @@ public:
     void UpgradeUsingSupercash();
 
     void Start() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     void ShowArrowBeforeFirstShaft();

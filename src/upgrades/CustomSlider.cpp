@@ -28,8 +28,4 @@ void CustomSlider::LateUpdate() {
     }
 }
 
-void CustomSlider::RemapReferences(Remapper& remap) {
-    remap(m_Slider);
-}
-
 }  // namespace vs

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -17,12 +18,16 @@ public:
     /// The position a value snaps to: 0, 0.5 or 1.
     [[nodiscard]] static float Snap(float value);
 
-    /// Found at set-up: the slider on this object.
+    /// Found at set-up unless set: the slider on this object.
     Ref<Slider> m_Slider;
+
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<CustomSlider>(field::Optional("m_Slider", &CustomSlider::m_Slider));
+    }
 
     void Awake() override;
     void LateUpdate() override;
-    void RemapReferences(Remapper& remap) override;
 };
 
 }  // namespace vs

@@ -11,7 +11,7 @@ void ExtentScrollView::Start() {
         rect->anchoredPosition.y = rect->rect().height * 0.5f;
     }
     GameManager* manager = GameManager::Instance.Get();
-    const int built = manager ? manager->m_TotalShaftNumber : 0;
+    const int built = manager ? manager->TotalShaftNumber() : 0;
     for (int i = 0; i < built; ++i) {
         OnNewShaft();
     }
@@ -43,11 +43,6 @@ void ExtentScrollView::OnNewShaft() {
     }
     scenery->transform.localPosition.y -= h;
     ++m_Grown;
-}
-
-void ExtentScrollView::RemapReferences(Remapper& remap) {
-    remap(m_GameScene);
-    remap(m_Rect);
 }
 
 }  // namespace vs

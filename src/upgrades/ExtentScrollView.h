@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -16,6 +17,11 @@ public:
     /// Found at set-up: this object's rectangle (the scroll content).
     Ref<RectTransform> m_Rect;
 
+    /// A copy finds its own rectangle and starts with no growth.
+    static constexpr auto SceneFields() {
+        return FieldsOf<ExtentScrollView>(field::Required("m_GameScene", &ExtentScrollView::m_GameScene));
+    }
+
     /// Grows by one shaft.
     void OnNewShaft();
     /// How many shafts the area has grown by.
@@ -24,7 +30,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     Subscription m_NewShaft;

@@ -58,8 +58,4 @@ void RewardCollectEffect::OnDisable() {
     Finish();
 }
 
-void RewardCollectEffect::RemapReferences(Remapper& remap) {
-    remap(m_EndMark);
-}
-
 }  // namespace vs

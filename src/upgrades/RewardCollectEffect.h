@@ -13,6 +13,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -31,9 +32,11 @@ public:
     /// Runs once when the routine ends; set by the owner just before the effect.
     std::function<void()> OnEffectFinish;
 
-    RewardCollectEffect() = default;
-    RewardCollectEffect(const RewardCollectEffect& other)
-        : Behaviour(other), m_EndMark(other.m_EndMark), m_AudioClip(other.m_AudioClip) {}
+    /// A copy keeps these, not the owner's callback or a pending reward.
+    static constexpr auto SceneFields() {
+        return FieldsOf<RewardCollectEffect>(field::Optional("m_EndMark", &RewardCollectEffect::m_EndMark),
+                                             field::Optional("m_AudioClip", &RewardCollectEffect::m_AudioClip));
+    }
 
     /// Starts the routine (credits any reward still pending first).
     void ShowCollectEffect();
@@ -41,7 +44,6 @@ public:
     [[nodiscard]] bool isCollecting() const { return m_Collecting; }
 
     void OnDisable() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     Routine Collect();

@@ -25,9 +25,4 @@ void StageButtonAnchor::Follow() {
     widget->anchoredPosition = canvas->ScreenToCanvas({screen.x, screen.y}, size);
 }
 
-void StageButtonAnchor::RemapReferences(Remapper& remap) {
-    remap(m_Widget);
-    remap(m_Canvas);
-}
-
 }  // namespace vs

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -18,11 +19,15 @@ public:
     /// The widget to place, anchored at the canvas's bottom-left corner.
     Ref<RectTransform> m_Widget;
 
+    /// A copy finds its own canvas on first use.
+    static constexpr auto SceneFields() {
+        return FieldsOf<StageButtonAnchor>(field::Required("m_Widget", &StageButtonAnchor::m_Widget));
+    }
+
     /// Places the widget now.
     void Follow();
 
     void LateUpdate() override { Follow(); }
-    void RemapReferences(Remapper& remap) override;
 
 private:
     /// The canvas on this object, found on first use: the widget follows every frame.

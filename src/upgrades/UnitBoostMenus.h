@@ -4,6 +4,7 @@
 
 #include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "upgrades/BoostMenuController.h"
 
 namespace vs {
@@ -15,6 +16,9 @@ public:
     /// The shaft menu of the running scene; every shaft's level button opens it.
     /// Only a waking shaft menu sets it.
     static constexpr InstanceView<ShaftBoostMenu, &ShaftBoostMenu::Live> instance{};
+
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() { return FieldsOf<ShaftBoostMenu>(BoostMenuController::SceneFields()); }
 
     /// Rows: total extraction /s, miners, load per miner, mining speed /s.
     void UpdateUI() override;
@@ -29,12 +33,18 @@ private:
 
 class ElevatorBoostMenu : public BoostMenuController {
 public:
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() { return FieldsOf<ElevatorBoostMenu>(BoostMenuController::SceneFields()); }
+
     /// Rows: transportation /s, load capacity, loading speed /s, moving speed.
     void UpdateUI() override;
 };
 
 class WareHouseBoostMenu : public BoostMenuController {
 public:
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() { return FieldsOf<WareHouseBoostMenu>(BoostMenuController::SceneFields()); }
+
     /// Rows: transportation /s, cargadores, load per cargador, loading speed /s, walking speed.
     void UpdateUI() override;
 };

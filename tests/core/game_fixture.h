@@ -80,6 +80,11 @@ public:
         PlayerPrefs::SetString("stage_name", stage);
     }
 
+    /// Puts `cash` in the wallet as a load would: no factor, no event.
+    static void SetBalance(GameManager& gm, double cash) {
+        gm.RestoreWallet(cash, gm.TotalSuperCash(), gm.IdleCashRate());
+    }
+
     /// Loads the main scene and runs until its objects have started.
     GameManager& StartMainScene() {
         engine.LoadScene("MainScene");

@@ -19,9 +19,7 @@ TEST_F(GameBackup, QuitBackupWritesEveryKeyThenQuitEventsThenSaves) {
     PrefsExt::For("Country1").SetInt(".shaft_num", 2);
     PlayerPrefs::Save();
     GameManager& gm = StartMainScene();
-    gm.m_TotalCash = 5e20;
-    gm.m_TotalSuperCash = 42;
-    gm.m_IdleCashRate = 3.5;
+    gm.RestoreWallet(5e20, 42, 3.5);
     gm.m_WorldMap->SetActive(true);
 
     std::vector<std::string> order;
@@ -118,7 +116,7 @@ TEST_F(GameBackup, StageChangeSavesTheOldStageUnderItsOwnKeys) {
     PrefsExt::For("Country2").SetBool(".finish_guide", true);
     PrefsExt::For("Country2").SetDouble(".idle_cash", 7.0);
     GameManager& old = StartMainScene();
-    old.m_IdleCashRate = 2.0;
+    old.RestoreWallet(old.TotalCash(), old.TotalSuperCash(), 2.0);
     WorldMap::instance()->Unlock(1, true);
     old.NewShaft();
 
@@ -134,7 +132,7 @@ TEST_F(GameBackup, StageChangeSavesTheOldStageUnderItsOwnKeys) {
 
     GameManager& next = StartMainScene();
     EXPECT_EQ(next.Stage(), "Country2");
-    EXPECT_EQ(next.m_TotalShaftNumber, 1);
+    EXPECT_EQ(next.TotalShaftNumber(), 1);
     EXPECT_DOUBLE_EQ(next.IdleCashRate(), 7.0);
 }
 

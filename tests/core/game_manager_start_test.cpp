@@ -64,7 +64,7 @@ TEST_F(GameStart, FreshInstallBuildsNoShaftAndLocksScrolling) {
     EXPECT_EQ(PlayerPrefs::GetString("stage_name"), "Country1");
     EXPECT_EQ(PlayerPrefs::GetInt("version"), 7);
     EXPECT_TRUE(PrefsExt::GetBool("initialized"));
-    EXPECT_EQ(gm.m_TotalShaftNumber, 0);
+    EXPECT_EQ(gm.TotalShaftNumber(), 0);
     EXPECT_FALSE(gm.m_FirstShaft->activeSelf());
     EXPECT_TRUE(gm.IsGuidingMode());
     EXPECT_FALSE(gm.m_ScrollView->enabled());
@@ -79,9 +79,9 @@ TEST_F(GameStart, FinishedGuideWithoutShaftCountBuildsOneShaft) {
     StoreReturningPlayer();
     PrefsExt::For("Country1").SetBool(".finish_guide", true);
     GameManager& gm = StartMainScene();
-    EXPECT_EQ(gm.m_TotalShaftNumber, 1);
-    ASSERT_EQ(gm.m_Shafts.size(), 1u);
-    EXPECT_EQ(gm.m_Shafts[0]->ShaftNumber(), 1);
+    EXPECT_EQ(gm.TotalShaftNumber(), 1);
+    ASSERT_EQ(gm.Shafts().size(), 1u);
+    EXPECT_EQ(gm.Shafts()[0]->ShaftNumber(), 1);
     EXPECT_TRUE(gm.m_FirstShaft->activeSelf());
     EXPECT_TRUE(gm.m_ScrollView->enabled());
 }
@@ -92,10 +92,10 @@ TEST_F(GameStart, StoredShaftsAreRebuiltAboveTheFirstAndNumbered) {
     int newShaftEvents = 0;
     GameManager& gm = StartMainScene();
     Subscription token = gm.OnNewShaft.Subscribe([&] { ++newShaftEvents; });
-    ASSERT_EQ(gm.m_Shafts.size(), 3u);
+    ASSERT_EQ(gm.Shafts().size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(gm.m_Shafts[i]->ShaftNumber(), i + 1);
-        auto* object = &gm.m_Shafts[i].component()->gameObject();
+        EXPECT_EQ(gm.Shafts()[i]->ShaftNumber(), i + 1);
+        auto* object = &gm.Shafts()[i].component()->gameObject();
         EXPECT_TRUE(object->activeSelf());
         EXPECT_FLOAT_EQ(object->transform.localPosition.x, 10.0f);
         EXPECT_FLOAT_EQ(object->transform.localPosition.y, 100.0f + 50.0f * i);
@@ -126,9 +126,14 @@ TEST_F(GameStart, ScrollLimitsFollowTheShaftCount) {
     EXPECT_NEAR(gm.ScrollMax(), 0.9f, 1e-6f);
     EXPECT_EQ(gm.NextShaftNumber(), 15);
     gm.NewShaft();
-    EXPECT_EQ(gm.m_TotalShaftNumber, 15) << "no shaft past the stage's limit";
-    gm.m_TotalShaftNumber = 25;
-    EXPECT_NEAR(gm.ScrollMin(), 0.06f, 1e-6f);
+    EXPECT_EQ(gm.TotalShaftNumber(), 15) << "no shaft past the stage's limit";
+    // 25 shafts stand only on a stage of the last land.
+    StoreReturningPlayer("Future1");
+    PrefsExt::For("Future1").SetBool(".finish_guide", true);
+    PrefsExt::For("Future1").SetInt(".shaft_num", 25);
+    GameManager& future = StartMainScene();
+    ASSERT_EQ(future.TotalShaftNumber(), 25);
+    EXPECT_NEAR(future.ScrollMin(), 0.06f, 1e-6f);
 }
 
 TEST_F(GameStart, StageIdsAndLandsComeFromTheMap) {
@@ -193,7 +198,7 @@ TEST_F(GameStart, OtherStagesAskForARatingFromTheSecondShaft) {
     StoreReturningPlayer("Country2");
     PrefsExt::For("Country2").SetBool(".finish_guide", true);
     GameManager& gm = StartMainScene();
-    EXPECT_EQ(gm.m_TotalShaftNumber, 1);
+    EXPECT_EQ(gm.TotalShaftNumber(), 1);
     gm.NewShaft(true);
     EXPECT_TRUE(PrefsExt::GetBool("did_significant_event"));
     EXPECT_FALSE(PrefsExt::GetBool("guide_daily_rewards"));

@@ -21,7 +21,7 @@ protected:
         }
         PlayerPrefs::DeleteKey("cash_board");
         GameManager& gm = StartMainScene();
-        gm.m_TotalCash = balance;
+        SetBalance(gm, balance);
         return gm;
     }
 };

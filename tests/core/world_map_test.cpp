@@ -94,14 +94,14 @@ TEST_F(WorldMapUnlock, BuyingPaysShowsTheNextStageOfTheLandAndRaisesTheEvent) {
     Subscription alertToken = gm.OnAlert.Subscribe([&](std::string text) { alerts.push_back(text); });
 
     const double price = map[1]->unlockCash();
-    gm.m_TotalCash = price * 0.75;
+    SetBalance(gm, price * 0.75);
     map.Unlock(1);
     EXPECT_TRUE(map[1]->isLocked()) << "not enough cash changes nothing";
     EXPECT_EQ(gm.TotalCash(), price * 0.75);
     EXPECT_EQ(alerts, std::vector<std::string>{"no_enough_cash"});
     EXPECT_EQ(raised, 0);
 
-    gm.m_TotalCash = price * 2;
+    SetBalance(gm, price * 2);
     WorldMap::Unlock("Country2");
     EXPECT_TRUE(map[1]->isUnlocked());
     EXPECT_TRUE(map[2]->isLocked());

@@ -40,6 +40,17 @@ Json PlayToFirstCash(GameProcess& game) {
     return AdvanceUntil(game, [](const Json& s) { return s["cash"].get<double>() > 0; }, 60);
 }
 
+/// Carries one more load from shaft 1 to the wallet.
+Json DeliverOnce(GameProcess& game) {
+    const double before = Cmd(game, {{"cmd", "state"}})["cash"].get<double>();
+    Cmd(game, {{"cmd", "tap"}, {"target", "shaft"}, {"index", 1}});
+    AdvanceUntil(game, [](const Json& s) { return s["shafts"][0]["stock"].get<double>() > 0; }, 30);
+    Cmd(game, {{"cmd", "tap"}, {"target", "elevator"}});
+    AdvanceUntil(game, [](const Json& s) { return s["elevator"]["house"].get<double>() > 0; }, 60);
+    Cmd(game, {{"cmd", "tap"}, {"target", "warehouse"}});
+    return AdvanceUntil(game, [before](const Json& s) { return s["cash"].get<double>() > before; }, 60);
+}
+
 TEST(Scenario, AFreshGameReachesItsFirstCash) {
     TempDir dir;
     GameProcess game(dir.path(), kFixedStart);
@@ -106,6 +117,38 @@ TEST(Scenario, AQuitLeavesAFullBackupInTheStore) {
     }
     EXPECT_FALSE(PlayerPrefs::GetString("quit_time").empty());
     PlayerPrefs::Close();
+}
+
+TEST(Scenario, TapsOnButtonsAndOpenMenusStayOffTheBuilding) {
+    TempDir dir;
+    GameProcess game(dir.path(), kFixedStart);
+    PlayToFirstCash(game);
+    ASSERT_EQ(DeliverOnce(game)["cash"].get<double>(), 20.0) << "enough for shaft 1's first boost";
+    const auto tapWidget = [&game](const char* path) {
+        Cmd(game, {{"cmd", "tap"}, {"target", "widget"}, {"path", path}});
+    };
+    // Longer than a mining cycle: a cycle that started would have added to the stock.
+    const auto stockAfterAWhile = [&game] {
+        Cmd(game, {{"cmd", "advance"}, {"seconds", 8}});
+        return Cmd(game, {{"cmd", "state"}})["shafts"][0]["stock"].get<double>();
+    };
+
+    // The level button stands on the shaft's floor: its press opens the menu and
+    // nothing else.
+    tapWidget("Stage/Building/Shaft/LevelButton/LevelButton/Widget/Button");
+    EXPECT_EQ(Cmd(game, {{"cmd", "state"}})["menu"], "ShaftBoostMenu");
+    EXPECT_EQ(stockAfterAWhile(), 0.0) << "the level button's press started the miners";
+    // A caption of the open menu, over the shaft, and the close button.
+    tapWidget("MenuCanvas/ShaftBoostMenu/Panel/ProgressBrief");
+    EXPECT_EQ(stockAfterAWhile(), 0.0) << "a tap on the open menu started the miners";
+    tapWidget("MenuCanvas/ShaftBoostMenu/Panel/Close");
+    EXPECT_TRUE(Cmd(game, {{"cmd", "state"}})["menu"].is_null());
+    EXPECT_EQ(stockAfterAWhile(), 0.0) << "the close button's press started the miners";
+
+    // The bare shaft still takes its tap.
+    Cmd(game, {{"cmd", "tap"}, {"target", "shaft"}, {"index", 1}});
+    EXPECT_EQ(stockAfterAWhile(), 10.0);
+    EXPECT_EQ(game.Finish(), 0);
 }
 
 TEST(Scenario, TheSameSeedAndStartRepeatToTheLastDigit) {

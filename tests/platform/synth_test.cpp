@@ -144,6 +144,65 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SoundClip, testing::ValuesIn(SoundFiles()),
                          [](const auto& clip) { return clip.param; });
 
 // ---------------------------------------------------------------------------
+// Loudness balance of the shipped clips
+
+/// A clip's level in dB of full scale: the RMS over the part of the clip that
+/// sounds. The clip is cut into 10 ms blocks (a few to a short click, each long
+/// enough to average a cycle of a low tone) and only the blocks within 20 dB of
+/// the loudest one count. The faint end of a clip (a bell's fading tail, the
+/// rests of a tune) carries next to no energy and is not what a listener judges
+/// its level by, yet over the whole length it would make a ringing ding measure
+/// far quieter than a click of the same strength.
+double SoundingRmsDb(const std::vector<float>& samples) {
+    constexpr std::size_t kBlock = kRate / 100;
+    std::vector<double> energies;  // mean square of each block
+    for (std::size_t from = 0; from < samples.size(); from += kBlock) {
+        const std::size_t to = std::min(from + kBlock, samples.size());
+        double sum = 0.0;
+        for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+        energies.push_back(sum / static_cast<double>(to - from));
+    }
+    const double loudest = *std::max_element(energies.begin(), energies.end());
+    const double gate = loudest * std::pow(10.0, -20.0 / 10.0);
+    double sum = 0.0;
+    int counted = 0;
+    for (const double energy : energies) {
+        if (energy >= gate) {
+            sum += energy;
+            ++counted;
+        }
+    }
+    return 10.0 * std::log10(sum / counted);
+}
+
+TEST(SoundAssets, EveryClipSoundsEquallyLoudWithin3Db) {
+    // The device caps a play's volume at full scale and the game plays every clip
+    // at a volume scale of 1 or more, so what a player hears of a clip is its own
+    // samples: they are what must be balanced. The land tune and the loading hum
+    // are held to the same band as the effects: the tune has a switch of its own
+    // for a player who wants it quieter, and a tune far below the effects would
+    // vanish under the hum of a busy stage.
+    struct Level {
+        std::string name;
+        double db;
+        float peak;
+    };
+    std::vector<Level> levels;
+    for (const auto& [name, definition] : LoadSoundFolder(SoundFolder())) {
+        const auto samples = Synthesize(definition, kRate);
+        levels.push_back({name, SoundingRmsDb(samples), PeakOf(samples)});
+    }
+    ASSERT_FALSE(levels.empty());
+    const auto [quietest, loudest] = std::minmax_element(
+        levels.begin(), levels.end(), [](const Level& a, const Level& b) { return a.db < b.db; });
+    std::string table;
+    for (const Level& level : levels) {
+        table += fmt::format("  {:<14} {:6.1f} dB  peak {:4.2f}\n", level.name, level.db, level.peak);
+    }
+    EXPECT_LE(loudest->db - quietest->db, 3.0) << "sounding RMS of every clip:\n" << table;
+}
+
+// ---------------------------------------------------------------------------
 // Reading definitions
 
 struct MalformedCase {

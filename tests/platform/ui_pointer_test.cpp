@@ -6,6 +6,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "ui_fixture.h"
 
@@ -120,6 +121,77 @@ TEST_F(ButtonClicks, InactiveOrDisabledWidgetsAndCanvasesTakeNoPart) {
         EXPECT_EQ(clicks, 1) << c.what;
         EXPECT_TRUE(world.events.IsPointerOverGameObject(0)) << c.what;
     }
+}
+
+// Which touches the interface keeps from the game world beneath it: the stage's
+// full-screen scroll view at the bottom, a button on it, and a menu on top
+// whose backdrop is a tap shield.
+class InterfaceTouches : public ::testing::Test {
+protected:
+    InterfaceTouches() {
+        GameObject& stage = world.MakeCanvas("Stage", 0);
+        GameObject& view = UiWorld::Place(stage, "ScrollView", {540, 960}, {1080, 1920}).gameObject();
+        view.AddComponent<Image>();
+        view.AddComponent<ScrollRect>();
+        button = &UiWorld::MakeButton(world.MakeCanvas("Buttons", 5), "Level", {900, 300}, {120, 120});
+        GameObject& menus = world.MakeCanvas("Menus", 50);
+        backdrop = &UiWorld::Place(menus, "Backdrop", {540, 960}, {1080, 1920}).gameObject();
+        backdrop->AddComponent<Image>();
+        backdrop->AddComponent<TapShield>();
+        menu = &UiWorld::Place(menus, "Menu", {540, 960}, {800, 800}).gameObject();
+        menu->AddComponent<Image>();  // the panel: a picture that takes no press
+        close = &UiWorld::MakeButton(*menu, "Close", {750, 750}, {100, 100});
+        // The close button shuts the menu as it is clicked.
+        close->onClick.AddListener([this] { ShowMenu(false); });
+        ShowMenu(false);
+    }
+    void ShowMenu(bool shown) {
+        backdrop->SetActive(shown);
+        menu->SetActive(shown);
+    }
+    bool TapBelongsToInterface(Vector2 at) {
+        world.Tap(at);
+        return world.events.TouchBelongsToInterface(0);
+    }
+    UiWorld world;
+    Button* button = nullptr;
+    GameObject* backdrop = nullptr;
+    GameObject* menu = nullptr;
+    Button* close = nullptr;
+};
+
+TEST_F(InterfaceTouches, ButtonsKeepTheirTouchesAndTheBareStageDoesNot) {
+    EXPECT_FALSE(world.events.TouchBelongsToInterface(0)) << "no touch yet";
+    EXPECT_FALSE(TapBelongsToInterface({300, 300})) << "the stage's scroll view only drags";
+    EXPECT_TRUE(TapBelongsToInterface({900, 300}));
+    button->SetInteractable(false);
+    EXPECT_TRUE(TapBelongsToInterface({900, 300})) << "a greyed button still covers what lies beneath";
+    button->SetInteractable(true);
+
+    // A touch that only begins or only ends on the button is the interface's too.
+    world.events.PointerDown(0, {900, 300});
+    world.events.PointerUp(0, {300, 300});
+    EXPECT_TRUE(world.events.TouchBelongsToInterface(0));
+    world.events.PointerDown(0, {300, 300});
+    EXPECT_FALSE(world.events.TouchBelongsToInterface(0)) << "a new touch is judged anew";
+    world.events.PointerUp(0, {900, 300});
+    EXPECT_TRUE(world.events.TouchBelongsToInterface(0));
+    EXPECT_TRUE(world.events.IsOverInterface({900, 300}));
+    EXPECT_FALSE(world.events.IsOverInterface({300, 300}));
+}
+
+TEST_F(InterfaceTouches, AnOpenMenuKeepsEveryTouchEvenTheOneThatClosesIt) {
+    ShowMenu(true);
+    EXPECT_TRUE(TapBelongsToInterface({540, 960})) << "the panel, over the backdrop";
+    EXPECT_TRUE(TapBelongsToInterface({100, 1800})) << "the backdrop beside the panel";
+    EXPECT_TRUE(TapBelongsToInterface({900, 300})) << "the backdrop over a stage button";
+    // The close button's click hides the menu before anyone asks about the touch.
+    EXPECT_TRUE(TapBelongsToInterface({890, 1310}));
+    EXPECT_FALSE(menu->activeSelf());
+    EXPECT_FALSE(TapBelongsToInterface({540, 960})) << "closed: the stage takes its taps again";
+    backdrop->GetComponent<TapShield>()->SetEnabled(false);
+    ShowMenu(true);
+    EXPECT_FALSE(TapBelongsToInterface({100, 1800})) << "a backdrop without a shield passes touches on";
 }
 
 TEST_F(ButtonClicks, ListenersEndWithTheirOwnerOrWhenAllAreRemoved) {

@@ -5,7 +5,9 @@
 
 #include <optional>
 
+#include "platform/audio/AudioClipLibrary.h"
 #include "production_world.h"
+#include "support/RecordedSounds.h"
 
 namespace vs::test {
 namespace {
@@ -143,6 +145,26 @@ TEST_F(ElevatorTest, AnEmptyRideShowsNoFillPictureAndAnAutomaticCarGoesUpAgainAt
     EXPECT_EQ(ShownFill(), -1);
     ASSERT_TRUE(RunUntilState(State::MOVING_UP));
     EXPECT_LT(car().transform().position().y, 0.0f) << "left again from the bottom";
+}
+
+TEST_F(ElevatorTest, TheCarDingsOnlyWhenItBringsALoadDown) {
+    RecordedSounds sounds;
+    Start({.shafts = 1});
+    car().m_AudioDing = AudioClipLibrary::Load("ding");
+    car().SetAutomatic(true);
+    // An automatic car rides all the time: its empty rides stay quiet.
+    for (int ride = 0; ride < 3; ++ride) {
+        ASSERT_TRUE(RunUntilState(State::MOVING_DOWN));
+        ASSERT_TRUE(RunUntilState(State::MOVING_UP));
+    }
+    EXPECT_EQ(sounds.Heard("ding"), 0u);
+
+    shaft(1).Model()->current = 5.0;
+    ASSERT_TRUE(RunUntilState(State::LOADING));
+    ASSERT_TRUE(RunUntilState(State::MOVING_DOWN));
+    ASSERT_TRUE(RunUntilState(State::MOVING_UP));
+    EXPECT_DOUBLE_EQ(car().Model()->cashInHouse, 5.0);
+    EXPECT_EQ(sounds.Heard("ding"), 1u) << "the ride that brought the load down";
 }
 
 TEST_F(ElevatorTest, CargadoresTakeFromTheHouseAndTheHouseLabelCountsWhatIsStillLoading) {

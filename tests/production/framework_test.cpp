@@ -24,8 +24,7 @@ namespace {
 /// A worker whose cycle lasts one second; it notes when each cycle starts.
 class StubWorker : public CloneableWorker {
 public:
-    StubWorker() = default;
-    StubWorker(const StubWorker& other) : CloneableWorker(other) {}
+    static constexpr auto SceneFields() { return FieldsOf<StubWorker>(CloneableWorker::SceneFields()); }
     void OnAwake() override {
         if (busy) return;
         busy = true;  // committed to a cycle from the staggered start on
@@ -43,6 +42,7 @@ public:
 
 class StubSpawner : public CloneableSpawner {
 public:
+    static constexpr auto SceneFields() { return FieldsOf<StubSpawner>(CloneableSpawner::SceneFields()); }
     CloneableWorker* GetDefaultWorker() override { return gameObject().GetComponentInChildren<StubWorker>(true); }
     int touches = 0;
     void OnTouched() override {
@@ -137,6 +137,7 @@ TEST_F(FrameworkTest, AWorkerAddedToAnAutomaticSpawnerWorksAtOnce) {
 /// A tappable proxy with a tutorial target, to see when a highlight is asked for.
 class GuidedProxy : public TouchProxy {
 public:
+    static constexpr auto SceneFields() { return FieldsOf<GuidedProxy>(TouchProxy::SceneFields()); }
     GameObject* target = nullptr;
     GameObject* GetGuideTarget() override { return target; }
 };

@@ -129,7 +129,7 @@ public:
     WareHouseController& wareHouse() { return *WareHouseController::Instance; }
     /// Shaft `number` (1 upward).
     ShaftController& shaft(int number) {
-        auto* unit = game().m_Shafts.at(static_cast<std::size_t>(number - 1)).component();
+        auto* unit = game().Shafts().at(static_cast<std::size_t>(number - 1)).component();
         return *dynamic_cast<ShaftController*>(unit);
     }
     MinerController& miner(int shaftNumber, int index) {

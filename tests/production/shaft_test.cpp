@@ -128,10 +128,46 @@ TEST_F(ShaftTest, EveryShaftHidesItsCraneBodyOnceTheStageHasAllItsShafts) {
     EXPECT_TRUE(shaft(1).m_CraneBody->activeSelf());
     game().NewShaft(false);
     Step();
-    ASSERT_EQ(game().m_TotalShaftNumber, 15);
+    ASSERT_EQ(game().TotalShaftNumber(), 15);
     for (int i = 1; i <= 15; ++i) {
         EXPECT_FALSE(shaft(i).m_CraneBody->activeSelf()) << "shaft " << i;
     }
+}
+
+/// Whether `object` is `root` or lies below it.
+bool Within(const GameObject* object, const GameObject& root) {
+    for (; object; object = object->parent()) {
+        if (object == &root) return true;
+    }
+    return false;
+}
+
+TEST_F(ShaftTest, AShaftClonedFromTheTemplateRefersOnlyToItsOwnPartsAndOwnsItsOwnModel) {
+    Start({.shafts = 2});
+    ShaftController& second = shaft(2);
+    const GameObject& root = second.gameObject();
+    ASSERT_NE(&root, refs.shaftTemplate);
+    const std::pair<const char*, const Component*> parts[] = {
+        {"m_ShaftNumberText", second.m_ShaftNumberText.Get()},
+        {"m_CashText", second.m_CashText.Get()},
+        {"m_Battery", second.m_Battery.Get()},
+        {"m_DefaultWorker", second.m_DefaultWorker.Get()},
+        {"miner's m_ShaftAnimator", miner(2, 0).m_ShaftAnimator.Get()},
+    };
+    for (const auto& [field, part] : parts) {
+        ASSERT_NE(part, nullptr) << field;
+        EXPECT_TRUE(Within(&part->gameObject(), root)) << field << " points outside the copy";
+    }
+    EXPECT_TRUE(Within(second.m_Anchor.Get(), root));
+    EXPECT_TRUE(Within(second.m_CraneBody.Get(), root));
+    EXPECT_EQ(miner(2, 0).m_Spawner.Get(), &root);
+    EXPECT_EQ(miner(2, 0).m_ShaftController.Get(), &second);
+
+    ASSERT_NE(second.Model(), nullptr);
+    EXPECT_NE(second.Model(), shaft(1).Model());
+    EXPECT_EQ(second.Model()->id, 2);
+    EXPECT_EQ(second.m_ShaftNumberText->text, "2");
+    EXPECT_EQ(shaft(1).m_ShaftNumberText->text, "1") << "the first shaft keeps its own label";
 }
 
 TEST_F(ShaftTest, ABatteryWithoutTheThemesFramesChargesThroughItsAnimation) {

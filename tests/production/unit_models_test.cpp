@@ -270,5 +270,16 @@ TEST_F(UnitModels, EachCreateReplacesTheInstance) {
     EXPECT_EQ(Elevator::Instance(), second);
 }
 
+TEST_F(UnitModels, TheInstanceOnlyLooksAtTheUnitItsOwnerHolds) {
+    auto elevator = Elevator::Create();
+    auto warehouse = WareHouse::Create();
+    ASSERT_TRUE(Elevator::Instance());
+    ASSERT_TRUE(WareHouse::Instance());
+    elevator.reset();
+    warehouse.reset();
+    EXPECT_FALSE(Elevator::Instance()) << "the unit goes with its owner; the instance keeps nothing alive";
+    EXPECT_FALSE(WareHouse::Instance());
+}
+
 }  // namespace
 }  // namespace vs

@@ -186,5 +186,20 @@ TEST_F(WareHouseTest, AutoWorkRunsTheWholeChainWithoutATap) {
     ASSERT_TRUE(RunUntil([&] { return game().TotalCash() > 0; }, 120.0));
 }
 
+TEST_F(WareHouseTest, EveryUnitModelGoesWithItsControllerWhenTheStageIsLeft) {
+    Start({.shafts = 2});
+    EXPECT_EQ(cargador(0).Model(), wareHouse().Model()) << "a cargador reaches the warehouse's own model";
+    const Ref<WareHouse> house(wareHouse().Model());
+    const Ref<Elevator> elevator(car().Model());
+    const Ref<Shaft> second(shaft(2).Model());
+    ASSERT_TRUE(house && elevator && second);
+    LeaveStage();
+    EXPECT_FALSE(house);
+    EXPECT_FALSE(elevator);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(WareHouse::Instance()) << "nothing outside the controllers keeps a unit alive";
+    EXPECT_FALSE(Elevator::Instance());
+}
+
 }  // namespace
 }  // namespace vs::test

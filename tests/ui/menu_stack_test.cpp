@@ -22,6 +22,7 @@ namespace {
 /// An ordinary menu that counts its AfterDismiss calls.
 class CountingMenu : public MenuController {
 public:
+    static constexpr auto SceneFields() { return FieldsOf<CountingMenu>(MenuController::SceneFields()); }
     void AfterDismiss() override { ++afterDismiss; }
     int afterDismiss = 0;
 };

@@ -47,7 +47,7 @@ protected:
 
     GameManager& game() { return *GameManager::Instance; }
     ShaftController& shaft(int number) {
-        return *dynamic_cast<ShaftController*>(game().m_Shafts.at(static_cast<std::size_t>(number - 1)).component());
+        return *dynamic_cast<ShaftController*>(game().Shafts().at(static_cast<std::size_t>(number - 1)).component());
     }
     ButtonNewShaft& cashSign() {
         Button* button = game().m_NewShaftButton.Get();
@@ -82,7 +82,7 @@ TEST_F(FreshGame, BuildsAShaftEarnsBoostsItAndBuysTheSecond) {
     for (int i = 0; i < 4; ++i) Step();
     ASSERT_TRUE(GameManager::Instance);
     ASSERT_TRUE(game().IsGuidingMode());
-    ASSERT_EQ(game().m_TotalShaftNumber, 0);
+    ASSERT_EQ(game().TotalShaftNumber(), 0);
 
     // The first shaft costs nothing and the sign points at it.
     ButtonNewShaft& sign = cashSign();
@@ -90,7 +90,7 @@ TEST_F(FreshGame, BuildsAShaftEarnsBoostsItAndBuysTheSecond) {
     EXPECT_TRUE(sign.m_FloatingArrow->activeSelf());
     ASSERT_TRUE(sign.m_Button->Press());
     Step();
-    ASSERT_EQ(game().m_TotalShaftNumber, 1);
+    ASSERT_EQ(game().TotalShaftNumber(), 1);
     EXPECT_FALSE(sign.m_FloatingArrow->activeSelf());
 
     // The chain delivers; the first cash ends guided mode.
@@ -123,7 +123,7 @@ TEST_F(FreshGame, BuildsAShaftEarnsBoostsItAndBuysTheSecond) {
     EXPECT_EQ(sign.m_Text->text, "200");
     ASSERT_TRUE(sign.m_Button->Press());
     Step();
-    EXPECT_EQ(game().m_TotalShaftNumber, 2);
+    EXPECT_EQ(game().TotalShaftNumber(), 2);
     EXPECT_DOUBLE_EQ(game().TotalCash(), beforeShaft - 200.0);
 }
 

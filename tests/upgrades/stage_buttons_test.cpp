@@ -39,7 +39,7 @@ TEST_F(StageButtons, TheCashSignFollowsTheWalletWithColoursAndTheArrow) {
     };
     for (const Case& c : cases) {
         GameManager& gm = StartGame(c.shafts, c.shafts == 0);
-        ASSERT_EQ(gm.m_TotalShaftNumber, c.shafts) << c.name;
+        ASSERT_EQ(gm.TotalShaftNumber(), c.shafts) << c.name;
         gm.SetTotalCash(c.cash);
         const double price = Shaft::CashForNewShaft(c.shafts + 1);
         EXPECT_EQ(cashSign->m_Text->text, CashUtil::CashToString(price)) << c.name;
@@ -54,7 +54,7 @@ TEST_F(StageButtons, BuildingForCashPaysTheExactPrice) {
     GameManager& gm = StartGame(1);
     gm.SetTotalCash(250.0);
     ASSERT_TRUE(cashSign->m_Button->Press());
-    EXPECT_EQ(gm.m_TotalShaftNumber, 2);
+    EXPECT_EQ(gm.TotalShaftNumber(), 2);
     EXPECT_DOUBLE_EQ(gm.TotalCash(), 50.0);
     // The sign shows the next shaft at once.
     EXPECT_EQ(cashSign->m_Text->text, CashUtil::CashToString(Shaft::CashForNewShaft(3)));
@@ -63,14 +63,14 @@ TEST_F(StageButtons, BuildingForCashPaysTheExactPrice) {
 TEST_F(StageButtons, TooLittleCashOnlyAlertsAndTooFewDiamondsOpenTheDiamondShopDialog) {
     GameManager& gm = StartGame(1);
     cashSign->UpgradeUsingCash();
-    EXPECT_EQ(gm.m_TotalShaftNumber, 1);
+    EXPECT_EQ(gm.TotalShaftNumber(), 1);
     EXPECT_EQ(menus.alert->lastMessage(), "Not enough cash!");
     EXPECT_FALSE(Open(menus.cashLessDialog));
 
     EXPECT_TRUE(diamondSign->m_Button->interactable());  // the diamond sign stays pressable
     EXPECT_EQ(diamondSign->m_Text->color, ColorUtil::red);
     ASSERT_TRUE(diamondSign->m_Button->Press());
-    EXPECT_EQ(gm.m_TotalShaftNumber, 1);
+    EXPECT_EQ(gm.TotalShaftNumber(), 1);
     EXPECT_TRUE(Open(menus.cashLessDialog));
     EXPECT_EQ(menus.cashLessDialog->m_Title->text, "Not enough diamonds");
     EXPECT_EQ(menus.cashLessDialog->target(), menus.purchaseMenu);
@@ -79,20 +79,20 @@ TEST_F(StageButtons, TooLittleCashOnlyAlertsAndTooFewDiamondsOpenTheDiamondShopD
     gm.SetTotalSuperCash(price + 3);
     EXPECT_EQ(diamondSign->m_Text->color, Color::White());
     ASSERT_TRUE(diamondSign->m_Button->Press());
-    EXPECT_EQ(gm.m_TotalShaftNumber, 2);
+    EXPECT_EQ(gm.TotalShaftNumber(), 2);
     EXPECT_EQ(gm.TotalSuperCash(), 3);
 }
 
 TEST_F(StageButtons, WhileGuidedBothSignsWaitOnceTheFirstShaftExists) {
     GameManager& gm = StartGame(0, true);
     cashSign->UpgradeUsingCash();  // the first shaft is free and allowed
-    ASSERT_EQ(gm.m_TotalShaftNumber, 1);
+    ASSERT_EQ(gm.TotalShaftNumber(), 1);
     gm.SetTotalCash(1e6);
     gm.SetTotalSuperCash(1000);
     EXPECT_TRUE(ButtonNewShaft::DisableDuringGuide());
     cashSign->UpgradeUsingCash();
     diamondSign->UpgradeUsingSupercash();
-    EXPECT_EQ(gm.m_TotalShaftNumber, 1);
+    EXPECT_EQ(gm.TotalShaftNumber(), 1);
     EXPECT_EQ(gm.TotalSuperCash(), 1000);
 }
 

@@ -84,13 +84,13 @@ void RegisterActionCommands(CommandTable& table, HeadlessSession& session) {
                        }
                        GameManager* gm = GameManager::Instance.Get();
                        if (!gm) return Reply::Error("the main scene is not running");
-                       const int before = gm->m_TotalShaftNumber;
+                       const int before = gm->TotalShaftNumber();
                        ButtonNewShaft* sign = FindSign(session.engine(), *pay == "cash");
                        error = Press(sign ? sign->m_Button.Get() : nullptr, "new-shaft button");
                        if (!error.empty()) return Reply::Error(error);
                        session.Advance(1.0 / 60.0);
                        GameManager* now = GameManager::Instance.Get();
-                       const int after = now ? now->m_TotalShaftNumber : before;
+                       const int after = now ? now->TotalShaftNumber() : before;
                        return Reply::Ok({{"built", after > before}, {"shafts", after}});
                    });
 

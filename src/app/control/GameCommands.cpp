@@ -1,6 +1,7 @@
 // The game's own commands: reading the state, tapping units and pressing
-// buttons. Taps go through the input system to the stage's tap detector;
-// clicks press the real button; nothing here writes game state directly.
+// buttons. Taps are fingers, as a window's touches are: they go to the input
+// system (the stage's tap detector reads them there) and to the interface's
+// widgets. Clicks press the real button; nothing here writes game state directly.
 
 #include <cmath>
 
@@ -10,7 +11,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiQuery.h"
 #include "production/ElevatorCarController.h"
 #include "production/ShaftController.h"
@@ -24,27 +27,25 @@ namespace {
 /// handles it on the next physics step.
 constexpr double kTapSeconds = 0.05;
 
-/// The object a `tap` names, or an error text.
-GameObject* TapTarget(const Args& args, std::string& error) {
-    const auto target = args.String("target", error);
-    if (!target) return nullptr;
-    if (*target == "elevator") {
+/// The unit a `tap` names, or an error text.
+GameObject* TapUnit(const std::string& target, const Args& args, std::string& error) {
+    if (target == "elevator") {
         if (auto* car = ElevatorCarController::Instance.Get()) return &car->gameObject();
         error = "there is no elevator on this stage";
         return nullptr;
     }
-    if (*target == "warehouse") {
+    if (target == "warehouse") {
         if (auto* house = WareHouseController::Instance.Get()) return &house->gameObject();
         error = "there is no warehouse on this stage";
         return nullptr;
     }
-    if (*target == "shaft") {
+    if (target == "shaft") {
         const auto index = args.Integer("index", error);
         if (!index) return nullptr;
         ShaftController* shaft = FindShaft(*index, error);
         return shaft ? &shaft->gameObject() : nullptr;
     }
-    error = "\"target\" must be \"shaft\", \"elevator\" or \"warehouse\"";
+    error = "\"target\" must be \"shaft\", \"elevator\", \"warehouse\" or \"widget\"";
     return nullptr;
 }
 
@@ -55,6 +56,35 @@ Vector3 TapPoint(const GameObject& object) {
         return object.transform.TransformPoint({offset.x, offset.y, 0.0f});
     }
     return object.transform.position();
+}
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+/// The screen point a `tap` names (a unit's tap area or a shown widget's
+/// middle), or an error text.
+std::optional<Vector2> TapScreenPoint(HeadlessSession& session, const Args& args, std::string& error) {
+    const auto target = args.String("target", error);
+    if (!target) return std::nullopt;
+    if (*target == "widget") {
+        const auto path = args.String("path", error);
+        if (!path) return std::nullopt;
+        GameObject* widget = session.engine().Find(*path);
+        if (!widget || !widget->activeInHierarchy()) {
+            error = "nothing is shown at \"" + *path + "\"";
+            return std::nullopt;
+        }
+        const auto centre = ui::ScreenCentre(*widget, ScreenSize());
+        if (!centre) error = "\"" + *path + "\" is not a widget";
+        return centre;
+    }
+    GameObject* unit = TapUnit(*target, args, error);
+    if (!unit) return std::nullopt;
+    Camera* camera = Camera::main();
+    if (!camera) {
+        error = "the stage has no camera";
+        return std::nullopt;
+    }
+    return camera->WorldToScreenPoint(TapPoint(*unit)).xy();
 }
 
 Json WidgetJson(const GameObject& object) {
@@ -72,17 +102,21 @@ void RegisterGameCommands(CommandTable& table, HeadlessSession& session) {
     table.Register("state", "the stage, wallet, units, open menus, last alert, game time and trusted now",
                    [](const Args&) { return Reply::Ok(ReadGameState()); });
 
-    table.Register("tap", "a finger lifted over a unit: `target` shaft (with `index`), elevator or warehouse",
+    table.Register("tap", "a finger put down and lifted: over a unit (`target` shaft with `index`, elevator or "
+                          "warehouse) or over the middle of a shown widget (`target` widget with `path`)",
                    [&session](const Args& args) {
                        std::string error;
-                       GameObject* target = TapTarget(args, error);
-                       if (!target) return Reply::Error(error);
+                       const auto screen = TapScreenPoint(session, args, error);
+                       if (!screen) return Reply::Error(error);
                        InputSystem* input = InputSystem::CurrentOrNull();
-                       Camera* camera = Camera::main();
-                       if (!input || !camera) return Reply::Error("the stage has no camera or input");
-                       const Vector3 screen = camera->WorldToScreenPoint(TapPoint(*target));
-                       input->TouchDown(0, {screen.x, screen.y});
-                       input->TouchUp(0, {screen.x, screen.y});
+                       if (!input) return Reply::Error("the game has no input");
+                       input->TouchDown(0, *screen);
+                       input->TouchUp(0, *screen);
+                       // The widgets see the finger at once; the game rules in the next frames.
+                       if (EventSystem* events = EventSystem::current()) {
+                           events->PointerDown(0, *screen);
+                           events->PointerUp(0, *screen);
+                       }
                        session.Advance(kTapSeconds);
                        return Reply::Ok();
                    });

@@ -60,7 +60,7 @@ ShaftController* FindShaft(int number, std::string& error) {
         error = "the main scene is not running";
         return nullptr;
     }
-    for (const auto& unit : gm->m_Shafts) {
+    for (const auto& unit : gm->Shafts()) {
         if (unit && unit->ShaftNumber() == number) {
             if (auto* controller = dynamic_cast<ShaftController*>(unit.component())) return controller;
         }
@@ -83,7 +83,7 @@ Json ReadGameState() {
 
     Json shafts = Json::array();
     if (gm) {
-        for (const auto& unit : gm->m_Shafts) {
+        for (const auto& unit : gm->Shafts()) {
             auto* controller = dynamic_cast<ShaftController*>(unit.component());
             if (!controller || !controller->Model()) continue;
             const Shaft& shaft = *controller->Model();

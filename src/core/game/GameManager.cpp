@@ -3,7 +3,6 @@
 
 #include "core/game/GameManager.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "core/game/AnalyticsEvents.h"
@@ -91,18 +90,8 @@ void GameManager::LoadStage() {
         map->Unlock(GetStageID(), true);
     }
 
-    m_TotalShaftNumber = 0;
-    m_TotalSuperCash = PrefsExt::GetInt(Key::SUPERCASH);
-    m_TotalCash = PrefsExt::GetDouble(Key::CASH, 0.0);
-    m_IdleCashRate = PrefsExt::For(m_StageName).GetDouble(Key::IDLECASH, 0.0);
-    if (!std::isfinite(m_TotalCash)) {
-        log::Warning("GAME", "stored cash is not a number; starting from 0");
-        m_TotalCash = 0.0;
-    }
-    if (!std::isfinite(m_IdleCashRate)) {
-        log::Warning("GAME", "stored idle cash rate of {} is not a number; starting from 0", m_StageName);
-        m_IdleCashRate = 0.0;
-    }
+    m_ShaftStack.Reset(GetStageID());
+    m_Wallet.Load(m_StageName);
 }
 
 void GameManager::Start() {

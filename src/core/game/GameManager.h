@@ -2,26 +2,15 @@
 // The one central controller of the main scene and the hub through which the
 // other subsystems reach the game state: the stage being played and its
 // numbering, the shafts built on it, the wallet, the idle cash rate, saving
-// (Backup), and the gateway to notifications and analytics. Its sounds, alerts
-// and rating prompt live in its Feedback part; its methods forward there.
+// (Backup), and the gateway to notifications, analytics, sounds, alerts and
+// the rating prompt. The state of the wallet, of the shaft stack and of the
+// feedback (sounds, alerts, prompts) lives in three plain parts it owns
+// (core/wallet/Wallet.h, core/stage/ShaftStack.h, core/game/Feedback.h); its
+// operations forward to them and add what needs the scene and the events.
 //
-// What the scene ("MainScene") must provide before the scene wakes — the
-// builder sets these fields on the object that carries the GameManager (that
-// object is also the scroll content, with a RectTransform):
-//   m_FirstShaft      the first shaft (hidden), carrying a component that implements IShaftUnit
-//   m_ShaftTemplate   an inactive copy of a shaft to clone every further shaft from
-//   m_ShaftHeight     vertical distance between two shafts
-//   m_ExtentPoint     marker moved up by one shaft height per shaft
-//   m_Midground       background layer whose vertical scale sizes the scroll content
-//   m_ScrollView      the stage's vertical scroll view
-//   m_WorldMap        the world map screen (hidden at start)
-//   m_CashBoard, m_IdleCashBoard        the two income boards
-//   m_NewShaftButton, m_WorldMapButton, m_CasinoButton, m_WatchAdsButton, m_MapUnlockButton
-//   m_DailyRewardsButton
-//   m_BoostButtons    per-unit boost buttons hidden until enabled
-//   m_Feedback's sounds: m_AudioSource (else taken from the own object), the clips
-//   m_AudioAlert, m_AudioClicked (element 1 used), m_AudioClipGraceful,
-//   m_AudioUpgradeSuccess, m_AudioShowMenu
+// What the scene ("MainScene") must provide before the scene wakes is listed,
+// field by field, in GameManagerSceneFields.h; the waking manager names every
+// required field left unset; the sounds the builder gives are fields of m_Feedback.
 // The subsystems built on the hub (skills, menus, texts, trusted clock, theme,
 // tutorial, videos, shop, bottom bar, daily rewards, lucky wheel, shaft prices)
 // are reached through core/seams/Seams.h; outside services through platform/services.
@@ -34,7 +23,9 @@
 #include "core/game/Feedback.h"
 #include "core/game/StageHooks.h"
 #include "core/game/UnitRef.h"
+#include "core/stage/ShaftStack.h"
 #include "core/stage/StageNumbering.h"
+#include "core/wallet/Wallet.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -92,22 +83,28 @@ public:
     [[nodiscard]] static int GetMaxShaftNumberForStage(int stageId) {
         return StageNumbering::GetMaxShaftNumberForStage(stageId);
     }
-    [[nodiscard]] int MaxShaftNumber() { return GetMaxShaftNumberForStage(GetStageID()); }
+    /// The current stage's shaft limit.
+    [[nodiscard]] int MaxShaftNumber() const { return m_ShaftStack.Limit(); }
     [[nodiscard]] static int GetGlobalShaftID(int stageId, int shaftId) {
         return StageNumbering::GetGlobalShaftID(stageId, shaftId);
     }
-    [[nodiscard]] int GetGlobalShaftID(int shaftId = 1) { return GetGlobalShaftID(GetStageID(), shaftId); }
+    /// Global id of shaft `shaftId` of the current stage.
+    [[nodiscard]] int GetGlobalShaftID(int shaftId = 1) const { return m_ShaftStack.GlobalId(shaftId); }
     [[nodiscard]] static bool IsMaxShaftID(int stageId, int shaftId) {
         return StageNumbering::IsMaxShaftID(stageId, shaftId);
     }
+    /// Shafts built on this stage so far.
+    [[nodiscard]] int TotalShaftNumber() const { return m_ShaftStack.Count(); }
+    /// The controllers of the built shafts, in building order.
+    [[nodiscard]] const std::vector<UnitRef<IShaftUnit>>& Shafts() const { return m_ShaftStack.Units(); }
     /// The number the next shaft would get, never above the stage's limit.
-    [[nodiscard]] int NextShaftNumber();
+    [[nodiscard]] int NextShaftNumber() const { return m_ShaftStack.NextNumber(); }
     /// m_ShaftHeight x (built shafts + 1).
-    [[nodiscard]] float TotalShaftHeight() const;
+    [[nodiscard]] float TotalShaftHeight() const { return m_ShaftStack.TotalHeight(m_ShaftHeight); }
     /// Scroll position that shows the top of the building.
-    [[nodiscard]] float ScrollMax();
+    [[nodiscard]] float ScrollMax() const { return m_ShaftStack.ScrollMax(); }
     /// Scroll position that shows the foot of the building.
-    [[nodiscard]] float ScrollMin() const;
+    [[nodiscard]] float ScrollMin() const { return m_ShaftStack.ScrollMin(); }
     void ScrollUp();
     void ScrollDown();
     /// ScrollDown only when the view is outside [ScrollMin, ScrollMax].
@@ -134,11 +131,11 @@ public:
     void OpenWorldMap();
 
     // ---- wallet -----------------------------------------------------------------
-    [[nodiscard]] double TotalCash() const { return m_TotalCash; }
+    [[nodiscard]] double TotalCash() const { return m_Wallet.Cash(); }
     /// A higher value adds the difference multiplied by the cash income factor; a
     /// lower or equal one is paid exactly. Non-finite values are refused.
     void SetTotalCash(double value);
-    [[nodiscard]] int TotalSuperCash() const { return m_TotalSuperCash; }
+    [[nodiscard]] int TotalSuperCash() const { return m_Wallet.SuperCash(); }
     void SetTotalSuperCash(int value);
     /// Ends guided mode on the first cash, then adds `cash` through SetTotalCash.
     void AddCash(double cash);
@@ -162,17 +159,25 @@ public:
     /// Counts both boards down by one second.
     void FreshCountingDownTimer();
     /// Cash value of `diamonds` at the last stored exchange rate (0 before any).
-    [[nodiscard]] double ConvertDiamondsToCash(int diamonds) const;
+    [[nodiscard]] double ConvertDiamondsToCash(int diamonds) const { return Wallet::ConvertDiamondsToCash(diamonds); }
     void ShowNoEnoughCash();
     /// Development builds only: ten times the balance through SetTotalCash.
     void TestAddCash();
 
     // ---- idle cash --------------------------------------------------------------
-    [[nodiscard]] double IdleCashRate() const { return m_IdleCashRate; }
+    [[nodiscard]] double IdleCashRate() const { return m_Wallet.IdleCashRate(); }
     /// Raises the stage's idle cash rate to the chain's bottleneck / 10 (never lowers it).
     void UpdateIdleCashRate();
     /// Offers the idle cash collection; cancels pending reminders first.
     void ShowCollectMenu();
+    /// The wallet part: balances, idle cash rate, exchange rate (read only; the
+    /// operations above change it and raise the events).
+    [[nodiscard]] const Wallet& GetWallet() const { return m_Wallet; }
+    /// Puts balances and idle rate in place as a load would, without events: for
+    /// tests and tools that start from given values. `cash` and `idleCashRate` finite.
+    void RestoreWallet(double cash, int superCash, double idleCashRate) {
+        m_Wallet.Restore(cash, superCash, idleCashRate);
+    }
 
     // ---- tutorial ---------------------------------------------------------------
     [[nodiscard]] bool IsGuidingMode();
@@ -247,9 +252,9 @@ public:
     Event<std::string>& OnAlert = m_Feedback.OnAlert;
 
     // ---- scene fields -----------------------------------------------------------
+    /// What a scene builder owes each field (defined in GameManagerSceneFields.h).
+    static constexpr auto SceneFields();
     std::string m_StageName;
-    int m_TotalShaftNumber = 0;
-    std::vector<UnitRef<IShaftUnit>> m_Shafts;
     Vector3 m_Position{};
     float m_ShaftHeight = 0.0f;
     Ref<GameObject> m_ShaftTemplate;
@@ -269,12 +274,12 @@ public:
     Ref<CashBoard> m_CashBoard;
     Ref<IdleCashBoard> m_IdleCashBoard;
 
-    /// The wallet and idle rate (loaded in Awake, written by Backup).
-    double m_TotalCash = 0.0;
-    int m_TotalSuperCash = 0;
-    double m_IdleCashRate = 0.0;
-
 private:
+    /// The balances and idle rate (loaded in Awake, written by Backup).
+    Wallet m_Wallet;
+    /// The shafts of the stage and their numbering (reset in Awake, filled in Start).
+    ShaftStack m_ShaftStack;
+
     void ApplyVersionRule();
     void InitializeFreshInstall();
     void LoadStage();
@@ -288,3 +293,5 @@ private:
 };
 
 }  // namespace vs
+
+#include "core/game/GameManagerSceneFields.h"

@@ -84,25 +84,6 @@ std::string GameManager::GetLandName() {
     return kLandNames[GetLandID() % 3];
 }
 
-int GameManager::NextShaftNumber() {
-    const int max = MaxShaftNumber();
-    return m_TotalShaftNumber < max ? m_TotalShaftNumber + 1 : max;
-}
-
-float GameManager::TotalShaftHeight() const {
-    return m_ShaftHeight * static_cast<float>(m_TotalShaftNumber + 1);
-}
-
-float GameManager::ScrollMax() {
-    const auto max = static_cast<float>(MaxShaftNumber());
-    return static_cast<float>(m_TotalShaftNumber) * 0.4f / max + 0.5f;
-}
-
-float GameManager::ScrollMin() const {
-    // The same for every stage: the limit of the largest land.
-    return static_cast<float>(m_TotalShaftNumber) * -0.04f / 25.0f + 0.1f;
-}
-
 void GameManager::ScrollUp() {
     if (m_ScrollView) m_ScrollView->SetVerticalNormalizedPosition(ScrollMax());
 }
@@ -122,26 +103,11 @@ void GameManager::ScrollDown2() {
 }
 
 int GameManager::CalcTotalLevels() const {
-    int total = 0;
-    for (const auto& shaft : m_Shafts) {
-        if (shaft) total += shaft->ShaftLevel();
-    }
-    if (IElevatorUnit* elevator = StageUnits::elevator.Get()) {
-        total += elevator->ElevatorLevel();
-        if (IWareHouseUnit* wareHouse = StageUnits::wareHouse.Get()) {
-            total += wareHouse->WareHouseLevel();
-        }
-    }
-    return total;
+    return m_ShaftStack.TotalLevels(StageUnits::elevator.Get(), StageUnits::wareHouse.Get());
 }
 
 int GameManager::CalcTotalMiceNumber() const {
-    int total = 0;
-    for (const auto& shaft : m_Shafts) {
-        if (shaft) total += shaft->MinerCount();
-    }
-    IWareHouseUnit* wareHouse = StageUnits::wareHouse.Get();
-    return total + (wareHouse ? wareHouse->CargadorCount() : 1);
+    return m_ShaftStack.TotalMiners(StageUnits::wareHouse.Get());
 }
 
 bool GameManager::IsWorldMapOpened() const {
@@ -154,14 +120,14 @@ void GameManager::NewShaft(bool unlock) {
         log::Error("GAME", "no first shaft in the scene; no shaft built");
         return;
     }
-    if (m_TotalShaftNumber >= MaxShaftNumber()) {
+    if (m_ShaftStack.IsFull()) {
         // A shaft past the limit would take the global ids of the next stage.
         log::Warning("GAME", "{} already has its {} shafts", Stage(), MaxShaftNumber());
         return;
     }
 
     UnitRef<IShaftUnit> unit;
-    if (m_Shafts.empty()) {
+    if (m_ShaftStack.Count() == 0) {
         unit = FindUnit<IShaftUnit>(*m_FirstShaft);
         m_FirstShaft->SetActive(true);
     } else {
@@ -171,8 +137,7 @@ void GameManager::NewShaft(bool unlock) {
             return;
         }
         GameObject& copy = Instantiate(*m_ShaftTemplate, m_FirstShaft->parent());
-        copy.transform.localPosition = {m_Position.x,
-                                        m_Position.y + m_ShaftHeight * static_cast<float>(m_TotalShaftNumber), 0.0f};
+        copy.transform.localPosition = {m_Position.x, m_ShaftStack.NextShaftY(m_Position.y, m_ShaftHeight), 0.0f};
         copy.transform.localScale = Vector3::One();
         copy.SetActive(true);
         unit = FindUnit<IShaftUnit>(copy);
@@ -181,18 +146,14 @@ void GameManager::NewShaft(bool unlock) {
         m_ExtentPoint->transform.localPosition.y += m_ShaftHeight;
     }
 
-    ++m_TotalShaftNumber;
-    if (unit) {
-        unit->SetShaftNumber(m_TotalShaftNumber);
-    } else {
-        log::Error("GAME", "shaft {} has no shaft controller", m_TotalShaftNumber);
+    const int count = m_ShaftStack.Add(unit);
+    if (!unit) {
+        log::Error("GAME", "shaft {} has no shaft controller", count);
     }
-    m_Shafts.push_back(unit);
     ResizeScrollContent();
     OnNewShaft.Invoke();
 
     if (unlock) {
-        const int count = m_TotalShaftNumber;
         const std::string stage = Stage();
         LogEvent(AnalyticsEvents::UNLOCK_FLOOR, {{std::string(AnalyticsEvents::Param::STAGE), stage},
                                                  {std::string(AnalyticsEvents::Param::NUMBER), std::to_string(count)}});
@@ -241,14 +202,7 @@ void GameManager::UpdateMaxShaftID(int shaftId) {
         log::Warning("GAME", "no shaft prices known; the diamond rate stays as it was");
         return;
     }
-    const double cash = price->cash;
-    const int superCash = price->superCash;
-    if (superCash <= 0) {
-        // A free shaft in diamonds gives no rate; keep the last one rather than infinity.
-        log::Warning("GAME", "shaft {} costs no super cash; the diamond rate stays as it was", next);
-        return;
-    }
-    PrefsExt::SetDouble(Key::CONVERT_RATE, cash / superCash);
+    Wallet::StoreExchangeRate(price->cash, price->superCash, next);
 }
 
 bool GameManager::IsScreenHeld() const {
@@ -274,13 +228,9 @@ void GameManager::Backup(bool quit, bool destroy) {
             ClosePopup();
         }
     }
-    PrefsExt::SetInt(Key::SUPERCASH, m_TotalSuperCash);
-    PrefsExt::SetDouble(Key::CASH, m_TotalCash);
-    stage.SetInt(Key::SHAFTNUM, m_TotalShaftNumber);
-    stage.SetDouble(Key::IDLECASH, m_IdleCashRate);
-    if (m_IdleCashRate > PrefsExt::GetDouble(Key::MAXIDLECASH)) {
-        PrefsExt::SetDouble(Key::MAXIDLECASH, m_IdleCashRate);
-    }
+    m_Wallet.SaveBalances();
+    stage.SetInt(Key::SHAFTNUM, m_ShaftStack.Count());
+    m_Wallet.SaveIdleCashRate(stage.prefix);
     if (quit) {
         OnGameQuit.Invoke();
     }

@@ -1,36 +1,25 @@
-// The wallet: cash and super cash, the income factors of the two boards and
-// the exchange rate of diamonds.
+// The wallet's operations: the balances and their rules live in the owned
+// Wallet part; here they meet the income boards, the skills and the change
+// events.
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "core/game/BuildFlags.h"
 #include "core/game/GameManager.h"
 #include "core/income/CashBoard.h"
-#include "core/prefs/Key.h"
-#include "core/prefs/PrefsExt.h"
 #include "core/seams/Seams.h"
-#include "platform/log/Log.h"
 
 namespace vs {
 
 void GameManager::SetTotalCash(double value) {
-    if (!std::isfinite(value)) {
-        // A non-finite balance could never be paid from or stored again.
-        log::Error("WALLET", "refused to set the cash balance to {}", value);
-        return;
+    if (m_Wallet.SetCash(value, m_CashIncFactor())) {
+        OnCashChanged.Invoke();
     }
-    const double balance = m_TotalCash;
-    if (value > balance) {
-        m_TotalCash = balance + (value - balance) * static_cast<double>(m_CashIncFactor());
-    } else {
-        m_TotalCash = value;
-    }
-    OnCashChanged.Invoke();
 }
 
 void GameManager::SetTotalSuperCash(int value) {
-    m_TotalSuperCash = value;
+    m_Wallet.SetSuperCash(value);
     OnCashChanged.Invoke();
 }
 
@@ -42,16 +31,13 @@ void GameManager::AddCash(double cash) {
 }
 
 void GameManager::AddCashWithoutInc(double cash) {
-    if (!std::isfinite(m_TotalCash + cash)) {
-        log::Error("WALLET", "refused to add {} to the cash balance", cash);
-        return;
+    if (m_Wallet.AddCashWithoutFactor(cash)) {
+        OnCashChanged.Invoke();
     }
-    m_TotalCash += cash;
-    OnCashChanged.Invoke();
 }
 
 void GameManager::AddSuperCash(int superCash) {
-    m_TotalSuperCash += superCash;
+    m_Wallet.AddSuperCash(superCash);
     OnCashChanged.Invoke();
 }
 
@@ -59,11 +45,11 @@ float GameManager::m_CashIncFactor() const {
     if (!m_CashBoard) {
         return 1.0f;
     }
-    const float factor = m_CashBoard->Factor();
+    std::optional<float> promotion;
     if (m_CashBoard->WatchAdsIncreasement()) {
-        return factor + (Seams::Get().skills->WatchAdsPromoteRate() - 1.0f);
+        promotion = Seams::Get().skills->WatchAdsPromoteRate();
     }
-    return factor;
+    return Wallet::CashIncomeFactor(m_CashBoard->Factor(), promotion);
 }
 
 float GameManager::m_IdleCashIncFactor() const {
@@ -117,10 +103,6 @@ void GameManager::FreshCountingDownTimer() {
     if (m_CashBoard) m_CashBoard->UpdateForSeconds(1);
 }
 
-double GameManager::ConvertDiamondsToCash(int diamonds) const {
-    return PrefsExt::GetDouble(Key::CONVERT_RATE, 0.0) * diamonds;
-}
-
 void GameManager::ShowNoEnoughCash() {
     Alert("no_enough_cash");
 }
@@ -129,7 +111,7 @@ void GameManager::TestAddCash() {
     if (!BuildFlags::IsDevelopmentBuild()) {
         return;
     }
-    SetTotalCash(m_TotalCash * 10.0);
+    SetTotalCash(TotalCash() * 10.0);
 }
 
 float GameManager::CostDownRate() const {
@@ -145,22 +127,17 @@ void GameManager::UpdateIdleCashRate() {
     if (!elevator || !wareHouse) {
         return;
     }
-    double shafts = 0.0;
-    for (const auto& shaft : m_Shafts) {
-        if (shaft) shafts += shaft->ShaftSpeed();
-    }
+    const double shafts = m_ShaftStack.TotalSpeed();
     const double rate = std::min({shafts, elevator->ElevatorSpeed(), wareHouse->WareHouseSpeed()}) / 10.0;
-    if (!(rate >= m_IdleCashRate)) {
-        return;  // the rate never goes down
+    if (m_Wallet.RaiseIdleCashRate(rate)) {
+        OnIdleCashChanged.Invoke();
     }
-    m_IdleCashRate = rate;
-    OnIdleCashChanged.Invoke();
 }
 
 void GameManager::ShowCollectMenu() {
     CancelAllLocalNotifications();
     if (IsScreenHeld() || Seams::Get().menus->IsLuckyWheelOfferOnTop() || !Seams::Get().skills->AutoworkMode() ||
-        m_IdleCashRate == 0.0) {
+        IdleCashRate() == 0.0) {
         return;
     }
     Seams::Get().menus->OfferIdleCash();

@@ -31,9 +31,4 @@ void LoadingScreen::Update() {
     }
 }
 
-void LoadingScreen::RemapReferences(Remapper& remap) {
-    remap(m_ProgressSlider);
-    remap(m_ProgressText);
-}
-
 }  // namespace vs

@@ -7,6 +7,7 @@
 #include "core/game/SceneNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -19,12 +20,16 @@ public:
     Ref<Slider> m_ProgressSlider;
     Ref<Text> m_ProgressText;
 
+    /// A copy starts no load of its own until it starts.
+    static constexpr auto SceneFields() {
+        return FieldsOf<LoadingScreen>(field::Required("m_ProgressSlider", &LoadingScreen::m_ProgressSlider),
+                                       field::Required("m_ProgressText", &LoadingScreen::m_ProgressText));
+    }
+
     /// Starts loading the main scene.
     void Start() override;
     /// Shows the progress until the load is done.
     void Update() override;
-
-    void RemapReferences(Remapper& remap) override;
 
 private:
     std::shared_ptr<AsyncOperation> m_Operation;

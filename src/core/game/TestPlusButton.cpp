@@ -22,8 +22,4 @@ void TestPlusButton::Start() {
     }
 }
 
-void TestPlusButton::RemapReferences(Remapper& remap) {
-    remap(m_Button);
-}
-
 }  // namespace vs

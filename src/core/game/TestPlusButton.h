@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -15,9 +16,13 @@ public:
     /// The button pressed (else the one on the same object).
     Ref<Button> m_Button;
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<TestPlusButton>(field::Optional("m_Button", &TestPlusButton::m_Button));
+    }
+
     /// Hides the object unless this is a development build; binds the press otherwise.
     void Start() override;
-    void RemapReferences(Remapper& remap) override;
 };
 
 }  // namespace vs

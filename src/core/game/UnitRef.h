@@ -36,6 +36,13 @@ public:
     }
     bool operator==(const UnitRef& o) const { return Get() == o.Get(); }
 
+    /// Lets Instantiate point a copied handle at the copy of its component.
+    void RemapWith(const Remapper& remap) {
+        Ref<Component> target(component());
+        remap(target);
+        Reset(target.Get());
+    }
+
 private:
     Ref<Component> m_Component;
     Interface* m_Interface = nullptr;

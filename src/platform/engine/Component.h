@@ -8,11 +8,16 @@
 //   public:
 //       void Awake() override { RegisterMessage("Reset", [this] { m_Count = 0; }); }
 //       void Update() override { ++m_Count; }
-//       void RemapReferences(Remapper& r) override { r(m_Target); }
 //       Ref<GameObject> m_Target;   // set by the scene
+//       static constexpr auto SceneFields() {
+//           return FieldsOf<Blinker>(field::Required("m_Target", &Blinker::m_Target));
+//       }
 //   private:
-//       int m_Count = 0;
+//       int m_Count = 0;            // not listed: a copy starts counting from 0
 //   };
+// The field list (platform/engine/SceneFields.h) says what a copy takes and
+// which references Instantiate points at the copies; a class without one is
+// copied with its copy constructor and remaps in RemapReferences.
 // Only the hooks a class overrides cost anything per frame: the engine lists a
 // behaviour for Update, FixedUpdate and LateUpdate only when it overrides them.
 
@@ -36,13 +41,25 @@ class Collider2D;
 struct Collision2D;
 class Remapper;
 class Engine;
+class Component;
+
+/// What the engine knows of a component's class, one table per class: how to
+/// copy it for Instantiate and, for a class with a field list, how to point the
+/// copy's listed references at the copies and check its required fields on waking.
+struct ComponentClass {
+    /// A copy that belongs to no object yet; null for a class that cannot be copied.
+    std::unique_ptr<Component> (*clone)(const Component& original) = nullptr;
+    /// Remaps the listed references of a copy (null without a field list).
+    void (*remapFields)(Component& copy, const Remapper& remap) = nullptr;
+    /// Names the required fields left unset (null without a field list).
+    void (*checkFields)(const Component& component) = nullptr;
+};
 
 class Component : public Object {
 public:
     Component() = default;
     /// Copies for Instantiate: the new component belongs to no object yet.
-    Component(const Component& other)
-        : Object(other), m_Cloner(other.m_Cloner), m_Hooks(other.m_Hooks) {}
+    Component(const Component& other) : Object(other), m_Class(other.m_Class), m_Hooks(other.m_Hooks) {}
     ~Component() override = default;
 
     [[nodiscard]] GameObject& gameObject() const { return *m_GameObject; }
@@ -54,20 +71,19 @@ public:
     template <typename T>
     [[nodiscard]] T* GetComponent() const;
 
-    /// Called by Instantiate on the copy: replace references into the copied
-    /// subtree with their copies (`remap(m_Field)` for each reference field).
+    /// Called by Instantiate on the copy, after its listed fields are remapped:
+    /// replace other references into the copied subtree with their copies
+    /// (`remap(m_Field)` for each). Classes with a field list rarely need it.
     virtual void RemapReferences(Remapper& remap) { (void)remap; }
 
 protected:
     friend class GameObject;
     friend class Engine;
     friend class Scene;
-    using Cloner = std::unique_ptr<Component> (*)(const Component&);
-
     virtual bool IsBehaviour() const { return false; }
 
     GameObject* m_GameObject = nullptr;
-    Cloner m_Cloner = nullptr;
+    const ComponentClass* m_Class = nullptr;
     std::uint32_t m_Hooks = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
@@ -166,6 +167,8 @@ void Engine::AwakeComponent(Component& component) {
         m_LateUpdates.push_back(&b);
     }
     m_PendingStarts.push_back(&b);
+    // A scene builder has set every field by now: name the required ones it left unset.
+    if (b.m_Class && b.m_Class->checkFields) b.m_Class->checkFields(b);
     Ref<Behaviour> alive(&b);
     b.Awake();
     if (alive && !b.IsDestroying() && b.m_Enabled && b.gameObject().activeInHierarchy()) b.CallOnEnable();
@@ -522,7 +525,7 @@ void Engine::Frame(double deltaSeconds) {
 
 void Engine::RunFor(double seconds, double fps) {
     const double step = 1.0 / (fps > 0.0 ? fps : 60.0);
-    const auto frames = static_cast<long long>(seconds / step + 0.5);
+    const long long frames = std::llround(seconds / step);
     for (long long i = 0; i < frames && !m_HasQuit; ++i) Frame(step);
 }
 

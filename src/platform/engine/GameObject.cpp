@@ -249,9 +249,10 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Sc
     remap.m_Map[&original] = copy.get();
     for (const auto& c : original.m_Components) {
         if (c->IsDestroying()) continue;
-        assert(c->m_Cloner && "Instantiate: a component of the original is not copyable");
-        if (!c->m_Cloner) continue;
-        auto cc = c->m_Cloner(*c);
+        const bool copyable = c->m_Class && c->m_Class->clone;
+        assert(copyable && "Instantiate: a component of the original is not copyable");
+        if (!copyable) continue;
+        auto cc = c->m_Class->clone(*c);
         cc->m_GameObject = copy.get();
         remap.m_Map[c.get()] = cc.get();
         copy->m_Components.push_back(std::move(cc));
@@ -265,19 +266,20 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Sc
     return copy;
 }
 
-namespace {
-void RemapAll(GameObject& object, Remapper& remap) {
-    for (const auto& c : object.components()) c->RemapReferences(remap);
-    for (const auto& child : object.children()) RemapAll(*child, remap);
+void GameObject::RemapTree(GameObject& copy, Remapper& remap) {
+    for (const auto& c : copy.m_Components) {
+        if (c->m_Class && c->m_Class->remapFields) c->m_Class->remapFields(*c, remap);
+        c->RemapReferences(remap);
+    }
+    for (const auto& child : copy.m_Children) RemapTree(*child, remap);
 }
-}  // namespace
 
 GameObject& Instantiate(const GameObject& original, GameObject* parent) {
     GameObject::HierarchyChanged();
     Scene& scene = parent ? parent->scene() : Engine::Current().ActiveScene();
     Remapper remap;
     auto copy = GameObject::CloneTree(original, scene, remap);
-    RemapAll(*copy, remap);
+    GameObject::RemapTree(*copy, remap);
     GameObject& ref = *copy;
     if (parent) {
         copy->m_Parent = parent;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Remapper.h"
+#include "platform/engine/SceneFields.h"
 #include "platform/math/Vector.h"
 
 namespace vs {
@@ -47,38 +49,6 @@ public:
 private:
     friend class GameObject;
     GameObject* m_Owner = nullptr;
-};
-
-/// Maps originals to copies while Instantiate runs.
-class Remapper {
-public:
-    /// Replaces a reference into the copied subtree by its copy; others stay.
-    template <typename T>
-    void operator()(Ref<T>& ref) const {
-        if (const Object* target = ref.object()) {
-            if (auto it = m_Map.find(target); it != m_Map.end()) ref.RetargetToCopy(it->second);
-        }
-    }
-    template <typename T>
-    void operator()(T*& ptr) const {
-        if (ptr) {
-            if (auto it = m_Map.find(static_cast<const Object*>(ptr)); it != m_Map.end()) {
-                ptr = static_cast<T*>(const_cast<Object*>(it->second));
-            }
-        }
-    }
-    template <typename T>
-    void operator()(std::vector<Ref<T>>& refs) const {
-        for (auto& ref : refs) (*this)(ref);
-    }
-    template <typename T>
-    void operator()(std::vector<T*>& ptrs) const {
-        for (auto& ptr : ptrs) (*this)(ptr);
-    }
-
-private:
-    friend class GameObject;
-    std::unordered_map<const Object*, const Object*> m_Map;
 };
 
 class GameObject final : public Object {
@@ -119,12 +89,11 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent: T must be a Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        static_assert(!HasSceneFields<T> || DeclaresSceneFields<T>,
+                      "AddComponent: T inherits a field list but declares none of its own, so a copy would "
+                      "drop T's fields; give T a SceneFields() built as FieldsOf<T>(Base::SceneFields(), ...)");
         component->m_Hooks = detail::HooksOf<T>();
-        if constexpr (std::is_copy_constructible_v<T>) {
-            component->m_Cloner = [](const Component& c) -> std::unique_ptr<Component> {
-                return std::make_unique<T>(static_cast<const T&>(c));
-            };
-        }
+        component->m_Class = &kClassOf<T>;
         Attach(std::move(component));
         return ref;
     }
@@ -196,6 +165,45 @@ private:
     }
     static std::unique_ptr<GameObject> CloneTree(const GameObject& original, Scene& scene,
                                                  Remapper& remap);
+    static void RemapTree(GameObject& copy, Remapper& remap);
+
+    /// A copy of a class with a field list: the engine's state and the listed
+    /// fields; everything else starts as a fresh component's.
+    template <typename T>
+    static std::unique_ptr<Component> CloneByFields(const Component& c) {
+        const auto& original = static_cast<const T&>(c);
+        auto copy = std::make_unique<T>();
+        Component& base = *copy;
+        base.m_Class = c.m_Class;
+        base.m_Hooks = c.m_Hooks;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static_cast<Behaviour&>(*copy).m_Enabled = original.enabled();
+        }
+        CopySceneFields(original, *copy);
+        return copy;
+    }
+    template <typename T>
+    static constexpr ComponentClass ClassOf() {
+        ComponentClass type;
+        if constexpr (DeclaresSceneFields<T>) {
+            type.clone = &CloneByFields<T>;
+            type.remapFields = [](Component& copy, const Remapper& remap) {
+                RemapSceneFields(static_cast<T&>(copy), remap);
+            };
+            type.checkFields = [](const Component& c) {
+                ReportUnsetSceneFields(ComponentTypeName(typeid(T)), c.name(),
+                                       UnsetRequiredFields(static_cast<const T&>(c)));
+            };
+        } else if constexpr (std::is_copy_constructible_v<T>) {
+            type.clone = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
+        return type;
+    }
+    /// One table per component class.
+    template <typename T>
+    static constexpr ComponentClass kClassOf = ClassOf<T>();
 
     void RefreshActive();
     /// Tells the engine when the object became active or inactive in the hierarchy.

@@ -1,6 +1,7 @@
 #pragma once
-// The base of everything a scene owns (objects and components), and the weak
-// handle through which other code refers to them.
+// The base of everything that one owner holds and others only refer to (scene
+// objects, components, the stage's unit models), and the weak handle through
+// which the others refer to it.
 
 #include <cassert>
 #include <cstddef>
@@ -9,8 +10,8 @@
 
 namespace vs {
 
-/// Base of GameObject and Component. Gives each instance a liveness token so
-/// that weak handles can tell when it is gone.
+/// Base of GameObject, Component and the unit models. Gives each instance a
+/// liveness token so that weak handles can tell when it is gone.
 class Object {
 public:
     Object() : m_Alive(std::make_shared<char>(0)) {}
@@ -82,6 +83,11 @@ public:
     T& operator*() const { return *operator->(); }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
+    /// Whether this handle points at what `owner` holds.
+    template <typename U>
+    bool operator==(const std::unique_ptr<U>& owner) const {
+        return Get() == owner.get();
+    }
 
 private:
     T* m_Ptr = nullptr;

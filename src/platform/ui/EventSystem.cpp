@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TapShield.h"
 
 namespace vs {
 
@@ -49,12 +50,19 @@ bool IsAtOrBelow(const GameObject* object, const GameObject* ancestor) {
     return false;
 }
 
-/// Walks a scene's hierarchy in drawing order, keeping the top-most hit.
+bool IsTapShield(const GameObject& object) {
+    const auto* shield = object.GetComponent<TapShield>();
+    return shield && shield->enabled();
+}
+
+/// Walks a scene's hierarchy in drawing order, keeping the top-most hit and
+/// noting whether any hit graphic is a tap shield.
 struct RaycastWalk {
     Vector2 screen;
     Vector2 screenSize;
     Graphic* best = nullptr;
     int bestOrder = 0;
+    bool shielded = false;
 
     void Visit(GameObject& object, const Canvas* canvas, Vector2 canvasPoint) {
         if (!object.activeInHierarchy() || object.IsDestroying()) return;
@@ -72,7 +80,9 @@ struct RaycastWalk {
             for (const auto& c : object.components()) {
                 auto* graphic = dynamic_cast<Graphic*>(c.get());
                 // Later graphics draw on top: ties in sorting order go to the later one.
-                if (graphic && graphic->Raycast(canvasPoint) && (!best || canvas->sortingOrder >= bestOrder)) {
+                if (!graphic || !graphic->Raycast(canvasPoint)) continue;
+                if (IsTapShield(object)) shielded = true;
+                if (!best || canvas->sortingOrder >= bestOrder) {
                     best = graphic;
                     bestOrder = canvas->sortingOrder;
                 }
@@ -96,15 +106,29 @@ EventSystem::~EventSystem() {
 
 EventSystem* EventSystem::current() { return g_Current; }
 
-Graphic* EventSystem::Raycast(Vector2 screen) const {
+namespace {
+RaycastWalk WalkAt(Vector2 screen, Vector2 screenSize) {
+    RaycastWalk walk{screen, screenSize};
     Engine* engine = Engine::CurrentOrNull();
-    if (!engine) return nullptr;
-    RaycastWalk walk{screen, m_ScreenSize};
+    if (!engine) return walk;
     // The persistent scene's widgets draw after the active scene's.
     for (Scene* scene : {&engine->ActiveScene(), &engine->PersistentScene()}) {
         for (const auto& root : scene->roots()) walk.Visit(*root, nullptr, {});
     }
-    return walk.best;
+    return walk;
+}
+}  // namespace
+
+Graphic* EventSystem::Raycast(Vector2 screen) const { return WalkAt(screen, m_ScreenSize).best; }
+
+bool EventSystem::IsOverInterface(Vector2 screen) const {
+    const RaycastWalk walk = WalkAt(screen, m_ScreenSize);
+    return walk.shielded || (walk.best && FindHandler(&walk.best->gameObject(), Want::Press));
+}
+
+bool EventSystem::TouchBelongsToInterface(int pointerId) const {
+    const auto it = m_Pointers.find(pointerId);
+    return it != m_Pointers.end() && it->second.overInterface;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -163,10 +187,11 @@ void EventSystem::Down(PointerState& state, const PointerSample& sample) {
     state.down = true;
     state.position = state.pressPosition = sample.position;
     state.eligibleForClick = true;
-    Graphic* hit = Raycast(sample.position);
-    GameObject* object = hit ? &hit->gameObject() : nullptr;
+    const RaycastWalk walk = WalkAt(sample.position, m_ScreenSize);
+    GameObject* object = walk.best ? &walk.best->gameObject() : nullptr;
     state.press.Reset(FindHandler(object, Want::Press));
     state.drag.Reset(FindHandler(object, Want::Drag));
+    state.overInterface = walk.shielded || state.press;
     PointerEventData data = DataFor(state, sample.pointerId);
     if (PointerHandler* press = AsHandler(state.press)) {
         state.inside = true;
@@ -222,8 +247,9 @@ void EventSystem::Up(PointerState& state, const PointerSample& sample, bool canc
     if (!cancelled) state.position = sample.position;
     PointerEventData data = DataFor(state, sample.pointerId);
     // Taken before the handlers run: a click may change what lies under the pointer.
-    Graphic* hit = cancelled ? nullptr : Raycast(state.position);
-    Component* releasedOver = FindHandler(hit ? &hit->gameObject() : nullptr, Want::Press);
+    const RaycastWalk walk = cancelled ? RaycastWalk{} : WalkAt(state.position, m_ScreenSize);
+    Component* releasedOver = FindHandler(walk.best ? &walk.best->gameObject() : nullptr, Want::Press);
+    const bool overInterface = state.overInterface || walk.shielded || releasedOver;
     if (PointerHandler* press = AsHandler(state.press)) {
         press->OnPointerUp(data);
         if (!cancelled && state.eligibleForClick && releasedOver == state.press.Get()) press->OnPointerClick(data);
@@ -234,6 +260,7 @@ void EventSystem::Up(PointerState& state, const PointerSample& sample, bool canc
     const Vector2 last = state.position;
     state = PointerState{};
     state.position = last;
+    state.overInterface = overInterface;
 }
 
 void EventSystem::Scroll(Vector2 screen, Vector2 delta) {

@@ -18,6 +18,10 @@
 // - A drag begins once the pointer has moved kDragThreshold canvas units from
 //   the press (at once for sliders) and goes to the nearest drag handler
 //   (scroll view or slider); a press on another handler then ends without a click.
+// - A touch belongs to the interface when it goes down or comes up over a
+//   widget that takes presses (the top-most hit has a press handler, even a
+//   non-interactable one) or over a TapShield graphic (a menu's backdrop), at
+//   any depth. The game world's tap detector leaves such touches alone.
 
 #include <functional>
 #include <optional>
@@ -80,6 +84,13 @@ public:
     [[nodiscard]] bool IsPointerOverGameObject(int pointerId = -1) const;
     /// The object a pointer holds pressed, if any.
     [[nodiscard]] GameObject* pressedObject(int pointerId = 0) const;
+    /// Whether a touch at a screen point would belong to the interface: the
+    /// top-most hit takes presses, or a TapShield graphic lies under the point.
+    [[nodiscard]] bool IsOverInterface(Vector2 screen) const;
+    /// Whether the pointer's touch that is down, or else the last one it lifted,
+    /// went down or came up over the interface (judged as each happened, before
+    /// any click could change the screen). False for a pointer never seen.
+    [[nodiscard]] bool TouchBelongsToInterface(int pointerId) const;
 
     void OnFrameBegin() override;
 
@@ -93,6 +104,9 @@ private:
         bool eligibleForClick = false;
         bool dragging = false;
         bool inside = false;
+        /// The touch went down or came up over the interface; kept after the
+        /// release until the pointer goes down again.
+        bool overInterface = false;
     };
 
     void Down(PointerState& state, const PointerSample& sample);

@@ -5,8 +5,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -101,6 +103,14 @@ ClickResult Click(const Engine& engine, std::string_view path) {
         return {true, {}};
     }
     return {false, "no button at " + std::string(path)};
+}
+
+std::optional<Vector2> ScreenCentre(const GameObject& object, Vector2 screenSize) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!canvas) return std::nullopt;
+    const Rect bounds = rect->CanvasRect();
+    return canvas->CanvasToScreen(bounds.min() + bounds.size() * 0.5f, screenSize);
 }
 
 std::string ColorToHex(Color color) {

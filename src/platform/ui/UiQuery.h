@@ -55,6 +55,11 @@ struct ClickResult {
 /// hierarchy and interactable.
 ClickResult Click(const Engine& engine, std::string_view path);
 
+/// Where a finger must touch to hit the middle of `object`'s rectangle: the
+/// centre of its RectTransform in screen pixels (origin bottom-left) for a
+/// screen of `screenSize`; nothing when it has no rectangle on a canvas.
+[[nodiscard]] std::optional<Vector2> ScreenCentre(const GameObject& object, Vector2 screenSize);
+
 /// "#RRGGBBAA".
 [[nodiscard]] std::string ColorToHex(Color color);
 [[nodiscard]] nlohmann::ordered_json ToJson(const WidgetInfo& info);

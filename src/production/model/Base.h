@@ -2,6 +2,11 @@
 // An upgradeable unit of a stage (a shaft, the elevator, the warehouse): its
 // level, the rewards in super cash at a few fixed levels, the arithmetic of
 // buying levels, and storing itself in the preference store as a JSON record.
+//
+// A unit is owned by its controller (ShaftController, ElevatorCarController,
+// WareHouseController), which creates it at set-up and destroys it with
+// itself. Everything else (buttons, menus, workers) holds a Ref<T> to it, a
+// weak handle that reads empty once the unit is gone.
 
 #include <memory>
 #include <string>
@@ -9,12 +14,13 @@
 #include <tuple>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
 #include "platform/json/JsonRecord.h"
 #include "production/model/BaseData.h"
 
 namespace vs {
 
-class Base {
+class Base : public Object {
 public:
     using BoostAction = Event<>::Handler;
 
@@ -50,9 +56,8 @@ public:
     template <typename T>
     [[nodiscard]] std::unique_ptr<T> GetDataAs(int atLevel) const {
         std::unique_ptr<BaseData> data = GetData(atLevel);
-        if (auto* typed = dynamic_cast<T*>(data.get())) {
-            data.release();
-            return std::unique_ptr<T>(typed);
+        if (dynamic_cast<T*>(data.get()) != nullptr) {
+            return std::unique_ptr<T>(static_cast<T*>(data.release()));
         }
         return nullptr;
     }

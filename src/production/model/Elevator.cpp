@@ -9,8 +9,9 @@
 namespace vs {
 namespace {
 
-std::shared_ptr<Elevator>& InstanceSlot() {
-    static std::shared_ptr<Elevator> instance;
+// Weak: the unit belongs to its controller, and this reads empty once it is gone.
+Ref<Elevator>& InstanceSlot() {
+    static Ref<Elevator> instance;
     return instance;
 }
 
@@ -29,16 +30,16 @@ std::string Elevator::key() {
     return CurrentProductionContext().StageName() + "elevator";
 }
 
-const std::shared_ptr<Elevator>& Elevator::Instance() {
+Ref<Elevator> Elevator::Instance() {
     return InstanceSlot();
 }
 
-std::shared_ptr<Elevator> Elevator::Create() {
-    std::shared_ptr<Elevator> elevator = LoadFromPrefs<Elevator>(key());
+std::unique_ptr<Elevator> Elevator::Create() {
+    std::unique_ptr<Elevator> elevator = LoadFromPrefs<Elevator>(key());
     if (!elevator) {
-        elevator = std::make_shared<Elevator>();
+        elevator = std::make_unique<Elevator>();
     }
-    InstanceSlot() = elevator;
+    InstanceSlot() = elevator.get();
     // A car that was on its way when the game stopped is not resumed: its load
     // waits at the house, where the cargadores pick it up.
     elevator->cashInHouse += elevator->current;

@@ -29,11 +29,13 @@ public:
 
     /// Preference key of the current stage's elevator: stage + "elevator".
     [[nodiscard]] static std::string key();
-    /// The stage's elevator, as the last Create() made it (empty before the first).
-    [[nodiscard]] static const std::shared_ptr<Elevator>& Instance();
-    /// Makes the stored elevator (or a fresh one) the Instance. A load that was in
-    /// the car when the game stopped is moved into the house. Initialised.
-    static std::shared_ptr<Elevator> Create();
+    /// The unit the last Create() made, read-only: empty before the first and
+    /// once its owner has destroyed it.
+    [[nodiscard]] static Ref<Elevator> Instance();
+    /// The stored elevator (or a fresh one), initialised, for the caller to own; it
+    /// becomes the Instance. A load that was in the car when the game stopped is
+    /// moved into the house.
+    [[nodiscard]] static std::unique_ptr<Elevator> Create();
 
     /// Rebuilds the table; an elevator never stored takes level 1, empty car and house.
     void Init();

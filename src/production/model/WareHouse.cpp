@@ -6,8 +6,9 @@
 namespace vs {
 namespace {
 
-std::shared_ptr<WareHouse>& InstanceSlot() {
-    static std::shared_ptr<WareHouse> instance;
+// Weak: the unit belongs to its controller, and this reads empty once it is gone.
+Ref<WareHouse>& InstanceSlot() {
+    static Ref<WareHouse> instance;
     return instance;
 }
 
@@ -21,16 +22,16 @@ std::string WareHouse::key() {
     return CurrentProductionContext().StageName() + "warehouse";
 }
 
-const std::shared_ptr<WareHouse>& WareHouse::Instance() {
+Ref<WareHouse> WareHouse::Instance() {
     return InstanceSlot();
 }
 
-std::shared_ptr<WareHouse> WareHouse::Create() {
-    std::shared_ptr<WareHouse> warehouse = LoadFromPrefs<WareHouse>(key());
+std::unique_ptr<WareHouse> WareHouse::Create() {
+    std::unique_ptr<WareHouse> warehouse = LoadFromPrefs<WareHouse>(key());
     if (!warehouse) {
-        warehouse = std::make_shared<WareHouse>();
+        warehouse = std::make_unique<WareHouse>();
     }
-    InstanceSlot() = warehouse;
+    InstanceSlot() = warehouse.get();
     warehouse->Init();
     return warehouse;
 }

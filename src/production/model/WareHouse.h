@@ -26,10 +26,12 @@ public:
 
     /// Preference key of the current stage's warehouse: stage + "warehouse".
     [[nodiscard]] static std::string key();
-    /// The stage's warehouse, as the last Create() made it (empty before the first).
-    [[nodiscard]] static const std::shared_ptr<WareHouse>& Instance();
-    /// Makes the stored warehouse (or a fresh one) the Instance; initialised.
-    static std::shared_ptr<WareHouse> Create();
+    /// The unit the last Create() made, read-only: empty before the first and
+    /// once its owner has destroyed it.
+    [[nodiscard]] static Ref<WareHouse> Instance();
+    /// The stored warehouse (or a fresh one), initialised, for the caller to own; it
+    /// becomes the Instance.
+    [[nodiscard]] static std::unique_ptr<WareHouse> Create();
 
     /// Rebuilds the table; a warehouse never stored takes level 1.
     void Init();

@@ -40,8 +40,4 @@ bool InterstitialOverlay::isOpen() const {
     return gameObject().activeSelf();
 }
 
-void InterstitialOverlay::RemapReferences(Remapper& remap) {
-    remap(m_CloseButton);
-}
-
 }  // namespace vs

@@ -9,6 +9,7 @@
 #include "core/seams/Seams.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -19,8 +20,10 @@ public:
     /// The button that closes the overlay (set by the scene).
     Ref<Button> m_CloseButton;
 
-    InterstitialOverlay() = default;
-    InterstitialOverlay(const InterstitialOverlay& other) : Behaviour(other), m_CloseButton(other.m_CloseButton) {}
+    /// A copy keeps the button, not the pending close callback or the count.
+    static constexpr auto SceneFields() {
+        return FieldsOf<InterstitialOverlay>(field::Required("m_CloseButton", &InterstitialOverlay::m_CloseButton));
+    }
 
     /// Shows the overlay; `onClosed` runs once when the player closes it.
     void Open(std::function<void()> onClosed);
@@ -38,7 +41,6 @@ public:
     /// Installs itself as the advertising seam, wires the close button and hides the overlay.
     void Awake() override;
     void OnDestroy() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     std::function<void()> m_OnClosed;

@@ -8,15 +8,6 @@
 
 namespace vs {
 
-CashLessDialog::CashLessDialog(const CashLessDialog& other)
-    : MenuController(other),
-      m_Title(other.m_Title),
-      m_Message(other.m_Message),
-      m_Button(other.m_Button),
-      m_StoreMenu(other.m_StoreMenu),
-      m_PurchaseMenu(other.m_PurchaseMenu),
-      m_AudioClip(other.m_AudioClip) {}
-
 void CashLessDialog::Awake() {
     s_Live = this;
     if (m_Button) {
@@ -78,15 +69,6 @@ void CashLessDialog::OpenTarget() {
     } else {
         Dismiss();
     }
-}
-
-void CashLessDialog::RemapReferences(Remapper& remap) {
-    MenuController::RemapReferences(remap);
-    remap(m_Title);
-    remap(m_Message);
-    remap(m_Button);
-    remap(m_StoreMenu);
-    remap(m_PurchaseMenu);
 }
 
 }  // namespace vs

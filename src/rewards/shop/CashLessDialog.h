@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "ui/menu/MenuController.h"
 
 namespace vs {
@@ -39,8 +40,16 @@ public:
     /// Played (volume 1) whenever the dialog opens.
     AudioClipPtr m_AudioClip;
 
-    CashLessDialog() = default;
-    CashLessDialog(const CashLessDialog& other);
+    /// A copy keeps these; it leads nowhere until a Create call fills it.
+    static constexpr auto SceneFields() {
+        return FieldsOf<CashLessDialog>(MenuController::SceneFields(),
+                                        field::Required("m_Title", &CashLessDialog::m_Title),
+                                        field::Required("m_Message", &CashLessDialog::m_Message),
+                                        field::Required("m_Button", &CashLessDialog::m_Button),
+                                        field::Required("m_StoreMenu", &CashLessDialog::m_StoreMenu),
+                                        field::Required("m_PurchaseMenu", &CashLessDialog::m_PurchaseMenu),
+                                        field::Optional("m_AudioClip", &CashLessDialog::m_AudioClip));
+    }
 
     /// The dialog filled for "not enough cash", or nullptr when the scene has none.
     static CashLessDialog* CreateCashLessDialog();
@@ -56,7 +65,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     void Fill(std::string_view title, std::string_view message, std::string_view button, MenuController* target);

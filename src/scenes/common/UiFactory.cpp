@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/effects/ButtonClick.h"
 
 namespace vs {
 
@@ -59,6 +60,11 @@ Button& CreateButton(GameObject& parent, const std::string& name, const std::str
     Image& image = CreateImage(parent, name, sprite, place);
     auto& button = image.gameObject().AddComponent<Button>();
     button.targetGraphic = &image;
+    // Every button of the game clicks when pressed; a settings switch would be
+    // marked a configuration button instead.
+    auto& click = image.gameObject().AddComponent<ButtonClick>();
+    click.m_IsConfigButton = false;
+    click.m_Button = &button;
     if (!label.empty()) {
         CreateText(image.gameObject(), "Text", label, Place::Fill(12.0f), fontSize, Color::White(),
                    TextAnchor::MiddleCenter, true);

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "rewards/ads/InterstitialOverlay.h"
 #include "rewards/shop/CashLessDialog.h"
@@ -105,6 +106,7 @@ InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
     Image& cover = CreateImage(canvas.gameObject(), "Interstitial", "", Place::Fill(),
                                Color::FromBytes(22, 34, 58, 245));
     GameObject& overlay = cover.gameObject();
+    overlay.AddComponent<TapShield>();  // nothing beneath an advertisement takes a tap
     Image& card = CreateImage(overlay, "Card", "ui/panel", Place::Centre({0, 60}, {860, 900}));
     card.type = Image::Type::Sliced;
     Image& logo = CreateImage(card.gameObject(), "Logo", "ui/logo", Place::Centre({0, 200}, {640, 242}));
@@ -126,8 +128,10 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter) {
     made.canvas = &root;
     // On the canvas itself, so that it wakes before any of the menus below it.
     made.stack = &root.AddComponent<MenuStack>();
-    // The backdrop dims the game and takes every tap that misses the menu.
+    // The backdrop dims the game and takes every tap that misses the menu; the
+    // building beneath takes none while it is up.
     Image& backdrop = CreateImage(root, "UIMask", "", Place::Fill(), menu_look::kBackdrop);
+    backdrop.gameObject().AddComponent<TapShield>();
     backdrop.gameObject().SetActive(false);
     made.backdrop = &backdrop.gameObject();
 

@@ -1,3 +1,5 @@
+#include <cassert>
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -8,6 +10,7 @@
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/ExtentScrollView.h"
 #include "upgrades/StageButtonAnchor.h"
+#include "ui/effects/ButtonClick.h"
 
 namespace vs {
 
@@ -23,6 +26,14 @@ Text& PricePill(GameObject& parent, const char* sprite, const Place& place) {
     price.bestFit = true;
     price.minFontSize = 18;
     return price;
+}
+
+/// The sign's presses sound as its purchases go (the upgrade chime, the alert,
+/// the click of a diamond purchase), not with a click of their own.
+void LeaveClicksToTheSign(Button& button) {
+    auto* click = button.GetComponent<ButtonClick>();
+    assert(click && "every button made by CreateButton has its click");
+    click->m_PlayAudioOnClick = false;
 }
 
 }  // namespace
@@ -51,6 +62,9 @@ ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, Butto
     diamonds.m_Button = &gem;
     diamonds.m_Image = gem.gameObject().GetComponent<Image>();
     diamonds.m_Text = &PricePill(gem.gameObject(), "ui/hud_diamondboard", Place::Fill(8.0f));
+
+    LeaveClicksToTheSign(board);
+    LeaveClicksToTheSign(gem);
 
     Image& hand = CreateImage(sign, "FloatingArrow", "icons/hand_pointer", Place::At({0.5f, 0}, {205, 100}, {96, 96}));
     hand.raycastTarget = false;

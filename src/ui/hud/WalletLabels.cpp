@@ -21,8 +21,6 @@ void WalletLabel::OnEnable() {
     Refresh();
 }
 
-void WalletLabel::RemapReferences(Remapper& remap) { remap(m_Text); }
-
 void WalletLabel::OnDisable() { UnsubscribeAll(); }
 
 void WalletLabel::Refresh() {

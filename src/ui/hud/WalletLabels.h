@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -22,9 +23,14 @@ public:
     WalletFigure m_Figure = WalletFigure::Cash;
     Ref<Text> m_Text;  ///< the label to fill (else the Text on this object)
 
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<WalletLabel>(field::Optional("m_Figure", &WalletLabel::m_Figure),
+                                     field::Optional("m_Text", &WalletLabel::m_Text));
+    }
+
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(Remapper& remap) override;
 
     /// Writes the current figure into the label.
     void Refresh();

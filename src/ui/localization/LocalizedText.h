@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -14,9 +15,8 @@ class Text;
 
 class LocalizedText : public Behaviour {
 public:
-    LocalizedText() = default;
     /// A copy keeps the key only: its own Text and subscription are found at its start.
-    LocalizedText(const LocalizedText& other) : Behaviour(other), key(other.key) {}
+    static constexpr auto SceneFields() { return FieldsOf<LocalizedText>(field::Optional("key", &LocalizedText::key)); }
 
     /// Takes the Text of this object and shows the key's text (see SetLocalizedValue);
     /// when it did, the label follows OnLanguageChanged from now on.

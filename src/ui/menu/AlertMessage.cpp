@@ -56,10 +56,4 @@ void AlertMessage::OnDisable() {
     Hide();  // no stale message stays up when the banner comes back
 }
 
-void AlertMessage::RemapReferences(Remapper& remap) {
-    remap(m_Banner);
-    remap(m_Text);
-    remap(m_Animator);
-}
-
 }  // namespace vs

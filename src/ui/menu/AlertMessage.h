@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -23,9 +24,11 @@ public:
     Ref<Text> m_Text;
     Ref<MenuAnimator> m_Animator;
 
-    AlertMessage() = default;
-    AlertMessage(const AlertMessage& other)
-        : Behaviour(other), m_Banner(other.m_Banner), m_ShowSeconds(other.m_ShowSeconds) {}
+    /// A copy keeps these and finds its text and motion at its start.
+    static constexpr auto SceneFields() {
+        return FieldsOf<AlertMessage>(field::Required("m_Banner", &AlertMessage::m_Banner),
+                                      field::Optional("m_ShowSeconds", &AlertMessage::m_ShowSeconds));
+    }
 
     /// The last message shown (empty before any).
     [[nodiscard]] const std::string& lastMessage() const { return m_LastMessage; }
@@ -37,7 +40,6 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     void Hide();

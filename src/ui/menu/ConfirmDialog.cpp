@@ -5,12 +5,6 @@
 
 namespace vs {
 
-ConfirmDialog::ConfirmDialog(const ConfirmDialog& other)
-    : MenuController(other),
-      m_SubmitButton(other.m_SubmitButton),
-      m_CancelButton(other.m_CancelButton),
-      m_AlertMessage(other.m_AlertMessage) {}
-
 void ConfirmDialog::Awake() {
     // Set before the base hides the dialog: a Show() that comes before the first
     // frame must already treat it as a dialog.
@@ -32,13 +26,6 @@ void ConfirmDialog::Submit() {
         submit();
     }
     Dismiss();
-}
-
-void ConfirmDialog::RemapReferences(Remapper& remap) {
-    MenuController::RemapReferences(remap);
-    remap(m_SubmitButton);
-    remap(m_CancelButton);
-    remap(m_AlertMessage);
 }
 
 }  // namespace vs

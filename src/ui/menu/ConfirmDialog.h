@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 #include "ui/menu/MenuController.h"
 
 namespace vs {
@@ -20,15 +21,19 @@ public:
     Ref<Button> m_CancelButton;
     /// The question, written by the caller.
     Ref<Text> m_AlertMessage;
-    /// Run on submit, if set; a new assignment replaces the old one.
+    /// Run on submit, if set; a new assignment replaces the old one. Not copied.
     OnSubmit m_OnSubmit;
 
-    ConfirmDialog() = default;
-    ConfirmDialog(const ConfirmDialog& other);
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<ConfirmDialog>(MenuController::SceneFields(),
+                                       field::Required("m_SubmitButton", &ConfirmDialog::m_SubmitButton),
+                                       field::Required("m_CancelButton", &ConfirmDialog::m_CancelButton),
+                                       field::Optional("m_AlertMessage", &ConfirmDialog::m_AlertMessage));
+    }
 
     /// Becomes stack-style and wires cancel (close) and submit (run m_OnSubmit, close).
     void Awake() override;
-    void RemapReferences(Remapper& remap) override;
 
 private:
     void Submit();

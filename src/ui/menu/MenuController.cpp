@@ -11,13 +11,6 @@
 
 namespace vs {
 
-MenuController::MenuController(const MenuController& other)
-    : Behaviour(other),
-      m_UIMask(other.m_UIMask),
-      m_Close(other.m_Close),
-      m_CloseOnAwake(other.m_CloseOnAwake),
-      m_StackStyle(other.m_StackStyle) {}
-
 bool MenuController::IsPadScreen() {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
@@ -137,13 +130,6 @@ void MenuController::DismissTopMenu() {
 
 void MenuController::OnBack() {
     DismissTopMenu();
-}
-
-void MenuController::RemapReferences(Remapper& remap) {
-    remap(m_UIMask);
-    remap(m_Close);
-    remap(m_ScrollArea);
-    remap(m_Animator);
 }
 
 }  // namespace vs

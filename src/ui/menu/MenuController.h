@@ -7,10 +7,9 @@
 // hides the dimming backdrop behind menus, plays the opening motion and the
 // menu sound, and closes menus on request.
 //
-// Scene values (set by the builder before the scene wakes): m_UIMask, m_Close,
-// m_CloseOnAwake, m_StackStyle. A menu that should start closed is built active
-// with m_CloseOnAwake set, so that it wakes (and wires its close button) with
-// the scene and hides itself at once.
+// Scene values are in SceneFields(). A menu that should start closed is built
+// active with m_CloseOnAwake set, so that it wakes (and wires its close button)
+// with the scene and hides itself at once.
 
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
@@ -48,8 +48,13 @@ public:
     /// Found at wake: the opening motion on the menu or its panel, or none (dropped on pad-like screens).
     Ref<MenuAnimator> m_Animator;
 
-    MenuController() = default;
-    MenuController(const MenuController& other);
+    /// A copy keeps these and finds its scroll area and motion when it wakes.
+    static constexpr auto SceneFields() {
+        return FieldsOf<MenuController>(field::Optional("m_UIMask", &MenuController::m_UIMask),
+                                        field::Optional("m_Close", &MenuController::m_Close),
+                                        field::Optional("m_CloseOnAwake", &MenuController::m_CloseOnAwake),
+                                        field::Optional("m_StackStyle", &MenuController::m_StackStyle));
+    }
 
     /// Opens this menu: an ordinary menu first closes another Current menu and every
     /// dialog; then the backdrop and the menu show, the motion starts and the menu sound plays.
@@ -78,7 +83,6 @@ public:
     [[nodiscard]] static bool IsPadScreen();
 
     void Awake() override;
-    void RemapReferences(Remapper& remap) override;
 };
 
 }  // namespace vs

@@ -1,0 +1,36 @@
+#pragma once
+// The sound of a button: its click plays the game's standard click, or the
+// button's own sound when it has one. Configuration buttons (the settings'
+// switches) get no standard click. Where no game manager runs yet (the title
+// screen) the interface's own source plays it (InterfaceSounds).
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace vs {
+
+class Button;
+
+class ButtonClick : public Behaviour {
+public:
+    /// A configuration button: the standard click is not played for it.
+    bool m_IsConfigButton = true;
+    /// The button's own sound, played instead of the standard click; or none.
+    AudioClipPtr m_AudioClip;
+    /// The button's click plays the sound. Off for a button whose own code
+    /// decides when it clicks (it calls PlayAudio()).
+    bool m_PlayAudioOnClick = true;
+    /// The button that clicks; found on this object when the scene sets none.
+    Ref<Button> m_Button;
+
+    /// Plays the button's sound now: its own clip at volume scale 1 on the
+    /// game's main source, else the standard click unless it is a configuration
+    /// button. Nothing while sound is off.
+    void PlayAudio();
+
+    void Awake() override;
+    void RemapReferences(Remapper& remap) override;
+};
+
+}  // namespace vs

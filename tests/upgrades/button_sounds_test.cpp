@@ -1,0 +1,112 @@
+// Every button of the main scene, as the game assembles it, makes its sound
+// when pressed: the standard click, except the new-shaft sign, whose presses
+// sound as its purchase goes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "core/game/StageHooks.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PrefsExt.h"
+#include "core/worldmap/WorldMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine_fixture.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "rewards/ads/InterstitialOverlay.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MainScene.h"
+#include "support/RecordedSounds.h"
+#include "support/TestAssets.h"
+#include "support/TestRun.h"
+#include "ui/menu/MenuController.h"
+#include "upgrades/ButtonNewShaft.h"
+
+namespace vs::test {
+namespace {
+
+class MainSceneButtons : public ::testing::Test, public TestRun, public EngineFixture {
+protected:
+    MainSceneButtons() : physics(engine, {0.0f, 0.0f}), input(engine) {
+        Resources::SetRoot(PackagedAssets());
+        Random::InitState(11);
+        engine.RegisterScene(kMainSceneName, [](Scene& s) { BuildMainScene(s, vs::SceneOptions{true, true}); });
+        engine.RegisterScene(kLoadingSceneName, [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
+        // A returning player with two shafts, the guide done and plenty to spend.
+        PlayerPrefs::SetInt("version", GameManager::VERSION);
+        PlayerPrefs::SetInt("initialized", 1);
+        PlayerPrefs::SetString("stage_name", "Country1");
+        PrefsExt::For("Country1").SetInt(Key::SHAFTNUM, 2);
+        PrefsExt::For("Country1").SetBool(Key::GUIDEDONE, true);
+        PrefsExt::For("Country1").SetBool(Key::SHOW_BOOSTBTNS, true);
+        PrefsExt::SetDouble(Key::CASH, 1e9);
+        PrefsExt::SetInt(Key::SUPERCASH, 10000);
+        engine.LoadScene(kMainSceneName);
+        for (int i = 0; i < 4; ++i) Step();
+    }
+    /// The clips heard since the last call.
+    std::vector<std::string> Heard() {
+        std::vector<std::string> heard;
+        for (const auto& record : sounds.backend.AudibleRecords()) heard.push_back(record.clip);
+        sounds.Clear();
+        return heard;
+    }
+    static bool Has(const std::vector<std::string>& heard, const char* clip) {
+        return std::find(heard.begin(), heard.end(), clip) != heard.end();
+    }
+
+    RecordedSounds sounds;
+    PhysicsSystem physics;
+    InputSystem input;
+};
+
+TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
+    ASSERT_TRUE(GameManager::Instance);
+    std::vector<Button*> buttons = scene().FindObjectsOfType<Button>(true);
+    ASSERT_GE(buttons.size(), 10u) << "the stage's unit buttons and the menus' buttons";
+    int pressed = 0;
+    for (Button* button : buttons) {
+        if (button->GetComponent<ButtonNewShaft>()) continue;  // below
+        const std::string path = button->gameObject().Path();
+        // Open what the button sits on; a button that is still not shown (the
+        // shaft template's) is no button a player meets.
+        if (auto* menu = button->gameObject().GetComponentInParent<MenuController>()) menu->Show();
+        if (auto* overlay = button->gameObject().GetComponentInParent<InterstitialOverlay>()) overlay->Open({});
+        if (!button->gameObject().activeInHierarchy()) continue;
+        Heard();
+        ASSERT_TRUE(button->Press()) << path << " could not be pressed";
+        EXPECT_TRUE(Has(Heard(), "click")) << path << " made no click";
+        ++pressed;
+        MenuController::DismissCurrent();
+        Step();
+    }
+    // Two shafts', the elevator's and the warehouse's level buttons, two automation
+    // buttons, and twelve on the menus and the advertisement.
+    EXPECT_EQ(pressed, 19);
+}
+
+TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {
+    Button* cash = GameManager::Instance->m_NewShaftButton.Get();
+    ASSERT_NE(cash, nullptr);
+    Heard();
+    ASSERT_TRUE(cash->Press());
+    EXPECT_EQ(Heard(), std::vector<std::string>{"upgrade"}) << "a shaft bought with cash chimes";
+    Step();
+    Button* diamonds = nullptr;
+    for (ButtonNewShaft* sign : scene().FindObjectsOfType<ButtonNewShaft>(true)) {
+        if (!sign->m_UseCash) diamonds = sign->m_Button.Get();
+    }
+    ASSERT_NE(diamonds, nullptr);
+    ASSERT_TRUE(diamonds->Press());
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"click", "upgrade"})) << "one click, then the chime";
+}
+
+}  // namespace
+}  // namespace vs::test
