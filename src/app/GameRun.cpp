@@ -17,19 +17,20 @@
 
 namespace vs {
 
-GameRun::OpenStore::OpenStore(const std::filesystem::path& file) { PlayerPrefs::Open(file); }
+GameRun::OpenStore::OpenStore(const std::filesystem::path& file) {
+    PlayerPrefs::Open(file);
+}
 
-GameRun::OpenStore::~OpenStore() { PlayerPrefs::Close(); }
+GameRun::OpenStore::~OpenStore() {
+    PlayerPrefs::Close();
+}
 
 std::filesystem::path GameRun::StoreFile(const std::filesystem::path& dataDir) {
     return dataDir / "prefs.db";
 }
 
 GameRun::GameRun(const Options& options, std::filesystem::path dataDir, bool windowed)
-    : m_Options(options),
-      m_DataDir(std::move(dataDir)),
-      m_Windowed(windowed),
-      m_Store(StoreFile(m_DataDir)) {
+    : m_Options(options), m_DataDir(std::move(dataDir)), m_Windowed(windowed), m_Store(StoreFile(m_DataDir)) {
     BuildFlags::SetDevelopmentBuild(m_Options.devBuild);
     LocalizationManager::SetLanguageOverride(m_Options.lang);
 
@@ -70,10 +71,16 @@ GameRun::~GameRun() {
     BuildFlags::SetDevelopmentBuild(false);
 }
 
-void GameRun::Start() { m_Engine->LoadScene(kStartupSceneName); }
+void GameRun::Start() {
+    m_Engine->LoadScene(kStartupSceneName);
+}
 
-void GameRun::Quit() { m_Engine->Quit(); }
+void GameRun::Quit() {
+    m_Engine->Quit();
+}
 
-bool GameRun::InMainScene() const { return m_Engine->ActiveScene().name() == kMainSceneName; }
+bool GameRun::InMainScene() const {
+    return m_Engine->ActiveScene().name() == kMainSceneName;
+}
 
 }  // namespace vs

@@ -7,9 +7,9 @@
 #include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
-#include "ui/menu/MenuController.h"
 #include "ui/localization/DeviceLanguage.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/menu/MenuController.h"
 
 namespace vs {
 

@@ -2,9 +2,13 @@
 
 namespace vs {
 
-void SkillsManager::Awake() { m_Install = Seams::Get().skills.Install(*this); }
+void SkillsManager::Awake() {
+    m_Install = Seams::Get().skills.Install(*this);
+}
 
-void SkillsManager::OnDestroy() { m_Install.Reset(); }
+void SkillsManager::OnDestroy() {
+    m_Install.Reset();
+}
 
 float SkillsManager::SpeedupPromoteRate() const { return 1.0f; }
 float SkillsManager::IncomeUpRate() const { return 1.0f; }

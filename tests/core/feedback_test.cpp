@@ -38,8 +38,8 @@ TEST_F(FeedbackPart, SoundsFollowTheSettingAndTheCoveredStagesGroupRule) {
         bool heard;
     };
     const Case cases[] = {
-        {true, false, "World", true, true},   {true, true, "World", true, false}, {true, true, "UI", true, true},
-        {true, true, "UI", false, false},     {false, false, "UI", true, false},
+        {true, false, "World", true, true}, {true, true, "World", true, false}, {true, true, "UI", true, true},
+        {true, true, "UI", false, false},   {false, false, "UI", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.group) + (c.covered ? " covered" : " open") + (c.audioOn ? "" : " muted"));

@@ -16,11 +16,11 @@
 #include "core/seams/Seams.h"
 #include "core/worldmap/WorldMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine_fixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/engine_fixture.h"
 #include "support/TestAssets.h"
 #include "support/TestRun.h"
 

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "core/game/SceneNames.h"
 #include "core/game_fixture.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "core/game/SceneNames.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScreenScene.h"
 #include "scenes/StartupScene.h"

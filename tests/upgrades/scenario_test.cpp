@@ -9,8 +9,8 @@
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
 #include "core/worldmap/WorldMap.h"
-#include "platform/engine/GameObject.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine_fixture.h"
 #include "platform/input/InputSystem.h"
@@ -24,12 +24,12 @@
 #include "production/WareHouseController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "support/TestAssets.h"
+#include "support/TestRun.h"
 #include "ui/menu/MenuController.h"
 #include "upgrades/ButtonBoostLevel.h"
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/UnitBoostMenus.h"
-#include "support/TestAssets.h"
-#include "support/TestRun.h"
 
 namespace vs::test {
 namespace {

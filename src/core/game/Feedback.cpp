@@ -8,13 +8,21 @@
 
 namespace vs {
 
-bool Feedback::isAudioOn() { return !PrefsExt::GetBool(Key::NOSOUND); }
+bool Feedback::isAudioOn() {
+    return !PrefsExt::GetBool(Key::NOSOUND);
+}
 
-void Feedback::TurnOnAudio(bool on) { PrefsExt::SetBool(Key::NOSOUND, !on); }
+void Feedback::TurnOnAudio(bool on) {
+    PrefsExt::SetBool(Key::NOSOUND, !on);
+}
 
-bool Feedback::isMusicOn() { return Seams::Get().theme->IsMusicOn(); }
+bool Feedback::isMusicOn() {
+    return Seams::Get().theme->IsMusicOn();
+}
 
-void Feedback::TurnOnMusic(bool on) { Seams::Get().theme->TurnOnMusic(on); }
+void Feedback::TurnOnMusic(bool on) {
+    Seams::Get().theme->TurnOnMusic(on);
+}
 
 bool Feedback::MayPlay(const AudioSource& source) const {
     if (!m_IsStageCovered || !m_IsStageCovered()) {
@@ -52,11 +60,17 @@ void Feedback::OnButtonClicked(bool isConfig) {
     }
 }
 
-void Feedback::PlayGraceful() { PlayAudioSource(m_AudioClipGraceful, 5.0f); }
+void Feedback::PlayGraceful() {
+    PlayAudioSource(m_AudioClipGraceful, 5.0f);
+}
 
-void Feedback::PlayUpgradeSuccess() { PlayAudioSource(m_AudioUpgradeSuccess, 1.0f); }
+void Feedback::PlayUpgradeSuccess() {
+    PlayAudioSource(m_AudioUpgradeSuccess, 1.0f);
+}
 
-void Feedback::OnMenuShow() { PlayAudioSource(m_AudioShowMenu, 3.0f); }
+void Feedback::OnMenuShow() {
+    PlayAudioSource(m_AudioShowMenu, 3.0f);
+}
 
 void Feedback::Alert(std::string_view key) {
     if (OnAlert.Count() == 0) {

@@ -6,9 +6,9 @@
 // up and forwards its operations here; it needs no scene of its own.
 
 #include <functional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"

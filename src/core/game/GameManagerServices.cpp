@@ -1,6 +1,8 @@
 // The gateway to the outside services: the daily reminder, analytics and the
 // social SDK; and the boost buttons.
 
+#include <cstdint>
+
 #include "core/game/AnalyticsEvents.h"
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
@@ -12,16 +14,21 @@
 #include "platform/time/Clock.h"
 
 namespace vs {
+namespace {
+
+constexpr std::int64_t kSecondsPerHour = 3600;
+
+}  // namespace
 
 DateTime GameManager::NextReminderTime(DateTime now) {
     const DateTime today = now.Date();
     if (now.Hour() < 12) {
-        return today.AddSeconds(12 * 3600);
+        return today.AddSeconds(12 * kSecondsPerHour);
     }
     if (now.Hour() < 18) {
-        return today.AddSeconds(18 * 3600);
+        return today.AddSeconds(18 * kSecondsPerHour);
     }
-    return today.AddSeconds((24 + 12) * 3600);
+    return today.AddSeconds((24 + 12) * kSecondsPerHour);
 }
 
 void GameManager::ScheduleLocalNotification() {

@@ -28,7 +28,7 @@ struct IAds {
     [[nodiscard]] virtual bool HasInterstitial() const { return false; }
     /// Shows an interstitial; `onClosed` (may be empty) runs once when the player
     /// closes it. False, and `onClosed` never runs, when none can be shown.
-    virtual bool ShowInterstitial(std::function<void()> /*onClosed*/) { return false; }
+    virtual bool ShowInterstitial(const std::function<void()>& /*onClosed*/) { return false; }
 };
 
 }  // namespace vs

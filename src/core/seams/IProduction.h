@@ -17,9 +17,7 @@ struct NewShaftPrice {
 struct IProduction {
     virtual ~IProduction() = default;
     /// The prices of new shaft `number` (1 upward) of the current stage, or none.
-    [[nodiscard]] virtual std::optional<NewShaftPrice> PriceOfNewShaft(int /*number*/) const {
-        return std::nullopt;
-    }
+    [[nodiscard]] virtual std::optional<NewShaftPrice> PriceOfNewShaft(int /*number*/) const { return std::nullopt; }
 };
 
 }  // namespace vs

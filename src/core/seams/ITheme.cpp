@@ -5,8 +5,12 @@
 
 namespace vs {
 
-bool ITheme::IsMusicOn() const { return !PrefsExt::GetBool(Key::NOMUSIC); }
+bool ITheme::IsMusicOn() const {
+    return !PrefsExt::GetBool(Key::NOMUSIC);
+}
 
-void ITheme::TurnOnMusic(bool on) { PrefsExt::SetBool(Key::NOMUSIC, !on); }
+void ITheme::TurnOnMusic(bool on) {
+    PrefsExt::SetBool(Key::NOMUSIC, !on);
+}
 
 }  // namespace vs

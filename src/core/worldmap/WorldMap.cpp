@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view kPackagedMap = "Config/map";
 }  // namespace
 
-WorldMap::Session::Session() : m_Outer(s_Session) { s_Session = this; }
+WorldMap::Session::Session() : m_Outer(s_Session) {
+    s_Session = this;
+}
 
 WorldMap::Session::~Session() {
     assert(s_Session == this && "WorldMap::Session: sessions must end in the reverse order of their start");
@@ -37,7 +39,9 @@ WorldMap* WorldMap::Load() {
     return session.m_Map.get();
 }
 
-WorldMap* WorldMap::instance() { return CurrentSession().m_Map.get(); }
+WorldMap* WorldMap::instance() {
+    return CurrentSession().m_Map.get();
+}
 
 std::unique_ptr<WorldMap> WorldMap::LoadFromPrefs() {
     std::string text = PrefsExt::GetString(KEY);

@@ -13,8 +13,12 @@ Seam<AudioBackend>& BackendSeam() {
 
 }  // namespace
 
-AudioBackend& AudioBackend::Current() { return BackendSeam().Get(); }
+AudioBackend& AudioBackend::Current() {
+    return BackendSeam().Get();
+}
 
-SeamToken AudioBackend::Install(AudioBackend& backend) { return BackendSeam().Install(backend); }
+SeamToken AudioBackend::Install(AudioBackend& backend) {
+    return BackendSeam().Install(backend);
+}
 
 }  // namespace vs

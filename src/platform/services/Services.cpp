@@ -50,12 +50,24 @@ Seam<ISocialService>& SocialSeam() {
 
 }  // namespace
 
-INotificationService& Services::Notifications() { return NotificationSeam().Get(); }
-IAnalyticsService& Services::Analytics() { return AnalyticsSeam().Get(); }
-ISocialService& Services::Social() { return SocialSeam().Get(); }
+INotificationService& Services::Notifications() {
+    return NotificationSeam().Get();
+}
+IAnalyticsService& Services::Analytics() {
+    return AnalyticsSeam().Get();
+}
+ISocialService& Services::Social() {
+    return SocialSeam().Get();
+}
 
-SeamToken Services::Install(INotificationService& service) { return NotificationSeam().Install(service); }
-SeamToken Services::Install(IAnalyticsService& service) { return AnalyticsSeam().Install(service); }
-SeamToken Services::Install(ISocialService& service) { return SocialSeam().Install(service); }
+SeamToken Services::Install(INotificationService& service) {
+    return NotificationSeam().Install(service);
+}
+SeamToken Services::Install(IAnalyticsService& service) {
+    return AnalyticsSeam().Install(service);
+}
+SeamToken Services::Install(ISocialService& service) {
+    return SocialSeam().Install(service);
+}
 
 }  // namespace vs

@@ -11,8 +11,12 @@ Seam<IProductionContext>& ContextSeam() {
 
 }  // namespace
 
-IProductionContext& CurrentProductionContext() { return ContextSeam().Get(); }
+IProductionContext& CurrentProductionContext() {
+    return ContextSeam().Get();
+}
 
-SeamToken InstallProductionContext(IProductionContext& context) { return ContextSeam().Install(context); }
+SeamToken InstallProductionContext(IProductionContext& context) {
+    return ContextSeam().Install(context);
+}
 
 }  // namespace vs

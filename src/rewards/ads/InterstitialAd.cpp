@@ -1,7 +1,7 @@
 #include "rewards/ads/InterstitialAd.h"
 
-#include "platform/log/Log.h"
 #include "core/seams/Seams.h"
+#include "platform/log/Log.h"
 
 namespace vs {
 

@@ -14,10 +14,12 @@ void InterstitialOverlay::Awake() {
     gameObject().SetActive(false);
 }
 
-void InterstitialOverlay::OnDestroy() { m_Install.Reset(); }
+void InterstitialOverlay::OnDestroy() {
+    m_Install.Reset();
+}
 
-bool InterstitialOverlay::ShowInterstitial(std::function<void()> onClosed) {
-    Open(std::move(onClosed));
+bool InterstitialOverlay::ShowInterstitial(const std::function<void()>& onClosed) {
+    Open(onClosed);
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
     /// The overlay can always be shown.
     [[nodiscard]] bool HasInterstitial() const override { return true; }
     /// Open(onClosed).
-    bool ShowInterstitial(std::function<void()> onClosed) override;
+    bool ShowInterstitial(const std::function<void()>& onClosed) override;
 
     /// Installs itself as the advertising seam, wires the close button and hides the overlay.
     void Awake() override;

@@ -9,12 +9,12 @@
 #include "platform/ui/Text.h"
 #include "rewards/ads/InterstitialOverlay.h"
 #include "rewards/shop/CashLessDialog.h"
-#include "ui/menu/MenuStack.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/menu/AlertMessage.h"
 #include "ui/menu/ConfirmDialog.h"
 #include "ui/menu/MenuAnimator.h"
+#include "ui/menu/MenuStack.h"
 
 namespace vs {
 

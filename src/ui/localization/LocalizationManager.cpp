@@ -75,7 +75,9 @@ void LocalizationManager::Awake() {
     SetLocale(stored.empty() ? DeviceGameLanguage() : stored);
 }
 
-void LocalizationManager::OnDestroy() { m_Install.Reset(); }
+void LocalizationManager::OnDestroy() {
+    m_Install.Reset();
+}
 
 std::optional<std::string> LocalizationManager::FindLocalizedValue(std::string_view key) const {
     if (const auto found = localizedText.find(key); found != localizedText.end()) {

@@ -33,7 +33,9 @@ public:
     static constexpr std::string_view kFallbackLocale = "en";
 
     /// The installed manager, or nullptr.
-    [[nodiscard]] static LocalizationManager* Installed() { return Seams::Get().texts.InstalledAs<LocalizationManager>(); }
+    [[nodiscard]] static LocalizationManager* Installed() {
+        return Seams::Get().texts.InstalledAs<LocalizationManager>();
+    }
     /// The manager of this run; empty before the first one wakes and after it is
     /// destroyed (read from the texts seam).
     static constexpr InstanceView<LocalizationManager, &LocalizationManager::Installed> instance{};

@@ -6,9 +6,13 @@
 
 namespace vs {
 
-void MenuStack::Awake() { m_Install = Seams::Get().menus.Install(*this); }
+void MenuStack::Awake() {
+    m_Install = Seams::Get().menus.Install(*this);
+}
 
-void MenuStack::OnDestroy() { m_Install.Reset(); }
+void MenuStack::OnDestroy() {
+    m_Install.Reset();
+}
 
 bool MenuStack::RemoveDialog(const MenuController& dialog) {
     const auto it = std::find_if(m_Dialogs.rbegin(), m_Dialogs.rend(),
