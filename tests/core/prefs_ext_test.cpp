@@ -11,16 +11,13 @@
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/TestRun.h"
 
 namespace vs {
 namespace {
 
-/// Each test starts from an empty store in memory.
-class PrefsExtTest : public ::testing::Test {
-protected:
-    void SetUp() override { PlayerPrefs::DeleteAll(); }
-    void TearDown() override { PlayerPrefs::DeleteAll(); }
-};
+/// Each test starts from an empty store in memory (a run of its own).
+class PrefsExtTest : public ::testing::Test, public test::TestRun {};
 
 struct DoubleCase {
     double value;

@@ -13,6 +13,7 @@
 #include "core/wallet/Wallet.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/TestRun.h"
 
 namespace vs {
 namespace {
@@ -21,11 +22,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = std::numeric_limits<double>::max();
 
-class WalletPart : public ::testing::Test {
+class WalletPart : public ::testing::Test, public test::TestRun {
 protected:
-    void SetUp() override { PlayerPrefs::DeleteAll(); }
-    void TearDown() override { PlayerPrefs::DeleteAll(); }
-
     static Wallet WithCash(double cash) {
         Wallet wallet;
         wallet.Restore(cash, 0, 0.0);

@@ -73,7 +73,7 @@ TEST_F(Wallet, WatchAdsBoostTakesTheSkillsPromotion) {
     gm.SetWatchAdsCashIncreasement(2.0f, 600);
     ASSERT_NE(gm.GetWatchAdsCashIncreasement(), nullptr);
     EXPECT_FLOAT_EQ(gm.m_CashIncFactor(), 2.5f);
-    gm.m_SkillsManager.Reset();
+    skills->install.Reset();
     EXPECT_FLOAT_EQ(gm.m_CashIncFactor(), 2.0f);
     gm.RemoveCashIncFactor(false);
     EXPECT_EQ(gm.GetWatchAdsCashIncreasement(), nullptr);
@@ -137,7 +137,10 @@ TEST_F(Wallet, TestButtonOnlyInADevelopmentBuild) {
 
 TEST_F(Wallet, NotEnoughCashRaisesTheAlert) {
     GameManager& gm = StartWithBalance(0);
-    GameHooks::Get().localize = [](std::string_view key) { return "[" + std::string(key) + "]"; };
+    struct BracketedTexts : ITexts {
+        [[nodiscard]] std::string Localize(std::string_view key) const override { return "[" + std::string(key) + "]"; }
+    } texts;
+    SeamToken installed = Seams::Get().texts.Install(texts);
     std::vector<std::string> alerts;
     gm.ShowNoEnoughCash();  // nobody listens: nothing happens
     Subscription token = gm.OnAlert.Subscribe([&](std::string text) { alerts.push_back(text); });

@@ -45,8 +45,7 @@ TEST(MapSlice, NamesLandsAndPricesOfEveryStage) {
 }
 
 TEST(WorldMap, PackagedMapListsFifteenStagesInIdOrder) {
-    PlayerPrefs::DeleteAll();
-    WorldMap::ResetInstance();
+    TestRun run;
     Resources::SetRoot(GameFixture::AssetsRoot());
     WorldMap* map = WorldMap::Load();
     ASSERT_NE(map, nullptr);
@@ -58,25 +57,24 @@ TEST(WorldMap, PackagedMapListsFifteenStagesInIdOrder) {
     EXPECT_EQ(WorldMap::Name(14), "Future5");
     EXPECT_DOUBLE_EQ(map->unlockCashForCityLand(), (*map)[5]->unlockCash());
     EXPECT_DOUBLE_EQ(map->unlockCashForFutureLand(), (*map)[10]->unlockCash());
-    WorldMap::ResetInstance();
 }
 
 TEST(WorldMap, StoredCopyWinsAndBadIdsAreRenumbered) {
-    PlayerPrefs::DeleteAll();
-    WorldMap::ResetInstance();
-    PlayerPrefs::SetString("WORLDMAP", R"({"slices":[{"id":0,"location":"Country"},{"id":7,"location":"Country"}]})");
-    WorldMap* map = WorldMap::Load();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(WorldMap::Count(), 2);
-    EXPECT_EQ((*map)[1]->name(), "Country2");
-
-    WorldMap::ResetInstance();
+    TestRun run;
+    {
+        WorldMap::Session firstRun;
+        PlayerPrefs::SetString("WORLDMAP",
+                               R"({"slices":[{"id":0,"location":"Country"},{"id":7,"location":"Country"}]})");
+        WorldMap* map = WorldMap::Load();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(WorldMap::Count(), 2);
+        EXPECT_EQ((*map)[1]->name(), "Country2");
+    }
+    WorldMap::Session nextRun;
     PlayerPrefs::SetString("WORLDMAP", "{not json");
     Resources::SetRoot(std::filesystem::temp_directory_path() / "voltstack-no-assets");
     EXPECT_EQ(WorldMap::Load(), nullptr);
     Resources::SetRoot(GameFixture::AssetsRoot());
-    PlayerPrefs::DeleteAll();
-    WorldMap::ResetInstance();
 }
 
 class StoredMap : public GameFixture {};
@@ -84,7 +82,7 @@ class StoredMap : public GameFixture {};
 TEST_F(StoredMap, ACopyThatCannotBeReadGivesWayToThePackagedMapOnceAndIsWrittenAgain) {
     for (const char* stored : {"{not json", "[1, 2]", "42", R"({"slices":[]})", R"({"slices":"Country"})"}) {
         SCOPED_TRACE(stored);
-        WorldMap::ResetInstance();
+        WorldMap::Session thisRun;  // each case is a run of its own that reads the store anew
         PlayerPrefs::DeleteAll();
         StoreReturningPlayer();
         PlayerPrefs::SetInt("Country1.lock", 2);

@@ -1,5 +1,7 @@
 #include "core/worldmap/WorldMap.h"
 
+#include <cassert>
+
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
@@ -12,11 +14,33 @@ namespace {
 constexpr std::string_view kPackagedMap = "Config/map";
 }  // namespace
 
-WorldMap* WorldMap::Load() {
-    if (!s_Instance) {
-        s_Instance = LoadFromPrefs();
+WorldMap::Session::Session() : m_Outer(s_Session) {
+    s_Session = this;
+}
+
+WorldMap::Session::~Session() {
+    assert(s_Session == this && "WorldMap::Session: sessions must end in the reverse order of their start");
+    s_Session = m_Outer;
+}
+
+WorldMap::Session& WorldMap::CurrentSession() {
+    if (s_Session) {
+        return *s_Session;
     }
-    return s_Instance.get();
+    static Session processWide;  // the outermost one: it ends with the process
+    return processWide;
+}
+
+WorldMap* WorldMap::Load() {
+    Session& session = CurrentSession();
+    if (!session.m_Map) {
+        session.m_Map = LoadFromPrefs();
+    }
+    return session.m_Map.get();
+}
+
+WorldMap* WorldMap::instance() {
+    return CurrentSession().m_Map.get();
 }
 
 std::unique_ptr<WorldMap> WorldMap::LoadFromPrefs() {
@@ -79,8 +103,8 @@ void WorldMap::BuildDictionary() {
 }
 
 void WorldMap::Save() {
-    if (s_Instance) {
-        s_Instance->SaveToPrefs();
+    if (WorldMap* map = instance()) {
+        map->SaveToPrefs();
     }
 }
 

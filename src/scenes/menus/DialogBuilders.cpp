@@ -14,6 +14,7 @@
 #include "ui/menu/AlertMessage.h"
 #include "ui/menu/ConfirmDialog.h"
 #include "ui/menu/MenuAnimator.h"
+#include "ui/menu/MenuStack.h"
 
 namespace vs {
 
@@ -125,6 +126,8 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter) {
     Canvas& canvas = CreateCanvas(scene, "MenuCanvas", kMenuCanvasOrder);
     GameObject& root = canvas.gameObject();
     made.canvas = &root;
+    // On the canvas itself, so that it wakes before any of the menus below it.
+    made.stack = &root.AddComponent<MenuStack>();
     // The backdrop dims the game and takes every tap that misses the menu; the
     // building beneath takes none while it is up.
     Image& backdrop = CreateImage(root, "UIMask", "", Place::Fill(), menu_look::kBackdrop);
