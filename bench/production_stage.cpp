@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
+#include "core/worldmap/WorldMap.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
@@ -27,9 +27,9 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/time/Clock.h"
 #include "production/ElevatorCarController.h"
 #include "production/ShaftController.h"
 #include "production/WareHouseController.h"
@@ -63,8 +63,6 @@ public:
         Resources::SetRoot(assets ? std::filesystem::path(assets)
                                   : std::filesystem::path(__FILE__).parent_path() / ".." / "assets");
         PlayerPrefs::DeleteAll();
-        GameHooks::Reset();
-        StageUnits::Forget();
         PlayerPrefs::SetInt("version", GameManager::VERSION);
         PlayerPrefs::SetInt("initialized", 1);
         PlayerPrefs::SetString("stage_name", "Country1");
@@ -101,6 +99,7 @@ public:
     }
 
     VirtualClock clock;
+    WorldMap::Session worldMap;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<PhysicsSystem> physics;
     std::unique_ptr<InputSystem> input;
@@ -110,9 +109,8 @@ private:
     void Build(Scene& s) {
         GameObject& hub = s.CreateGameObject("Hub");
         hub.AddComponent<RectTransform>();
+        skills = &hub.AddComponent<AutoworkSkills>();  // the skills seam by the time the game manager wakes
         auto& manager = hub.AddComponent<GameManager>();
-        skills = &hub.AddComponent<AutoworkSkills>();
-        manager.m_SkillsManager = UnitRef<ISkillsManagerHook>(skills);
         manager.m_Midground = &hub.CreateChild("Midground");
         manager.m_ScrollView = &s.CreateGameObject("ScrollView").AddComponent<ScrollRect>();
         StageRefs refs;

@@ -25,41 +25,39 @@ HeadlessSession::~HeadlessSession() {
 }
 
 void HeadlessSession::StartRun() {
-    if (m_Engine) return;
+    if (m_Run) return;
     m_Paused = false;
-    m_Engine = std::make_unique<Engine>();
-    m_Game = std::make_unique<GameSetup>(*m_Engine, m_Options, m_DataDir, /*windowed=*/false);
-    m_Game->Start();
+    m_Run = std::make_unique<GameRun>(m_Options, m_DataDir, /*windowed=*/false);
+    m_Run->Start();
     // Let the start-up scenes run through to the main scene before the first command.
-    for (int i = 0; i < 600 && !m_Game->InMainScene(); ++i) Advance(1.0 / 60.0);
+    for (int i = 0; i < 600 && !m_Run->InMainScene(); ++i) Advance(1.0 / 60.0);
     // A few frames more, so that every object of the main scene has started.
     Advance(kSettleSeconds);
 }
 
 void HeadlessSession::EndRun() {
-    if (!m_Engine) return;
-    m_Engine->Quit();
-    m_Game->Shutdown();
-    m_Game.reset();
-    m_Engine.reset();
+    if (!m_Run) return;
+    m_Run->Quit();
+    m_Run.reset();
 }
 
 void HeadlessSession::Advance(double seconds, double fps) {
-    if (!m_Engine) return;
+    if (!m_Run) return;
+    Engine& engine = m_Run->engine();
     const double step = 1.0 / std::max(1.0, fps);
     double left = seconds;
-    while (left > 1e-9 && !m_Engine->hasQuit()) {
+    while (left > 1e-9 && !engine.hasQuit()) {
         const double dt = std::min(step, left);
         left -= dt;
         m_Clock.Advance(dt);
-        if (!m_Paused) m_Engine->Frame(dt);  // in the background no frames run
+        if (!m_Paused) engine.Frame(dt);  // in the background no frames run
     }
 }
 
 void HeadlessSession::SetPaused(bool paused) {
-    if (!m_Engine || paused == m_Paused) return;
+    if (!m_Run || paused == m_Paused) return;
     m_Paused = paused;
-    m_Engine->SetApplicationPaused(paused);
+    m_Run->engine().SetApplicationPaused(paused);
 }
 
 }  // namespace vs

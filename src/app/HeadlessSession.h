@@ -1,12 +1,12 @@
 #pragma once
 // One headless process: a virtual clock that lives for the whole process and
-// a game run (engine and game set-up) that a restart replaces, as closing and
-// reopening the game would.
+// a game run (GameRun) that a restart replaces, as closing and reopening the
+// game would.
 
 #include <filesystem>
 #include <memory>
 
-#include "app/GameSetup.h"
+#include "app/GameRun.h"
 #include "app/Options.h"
 #include "platform/engine/Engine.h"
 #include "platform/time/Clock.h"
@@ -27,7 +27,7 @@ public:
     void StartRun();
     /// Ends the run as a quit does (the game backs up) and closes the store.
     void EndRun();
-    [[nodiscard]] bool running() const { return m_Engine != nullptr; }
+    [[nodiscard]] bool running() const { return m_Run != nullptr; }
 
     /// Runs `seconds` of game time in frames of 1/fps s (only the clock moves while paused).
     void Advance(double seconds, double fps = 60.0);
@@ -35,7 +35,7 @@ public:
     void SetPaused(bool paused);
     [[nodiscard]] bool paused() const { return m_Paused; }
 
-    [[nodiscard]] Engine& engine() const { return *m_Engine; }
+    [[nodiscard]] Engine& engine() const { return m_Run->engine(); }
     [[nodiscard]] VirtualClock& clock() { return m_Clock; }
     [[nodiscard]] const Options& options() const { return m_Options; }
 
@@ -43,8 +43,7 @@ private:
     Options m_Options;
     std::filesystem::path m_DataDir;
     VirtualClock m_Clock;
-    std::unique_ptr<Engine> m_Engine;
-    std::unique_ptr<GameSetup> m_Game;
+    std::unique_ptr<GameRun> m_Run;
     bool m_Paused = false;
 };
 

@@ -1,15 +1,15 @@
 #include "app/WindowRunner.h"
 
-#include "app/GameSetup.h"
+#include "app/GameRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
-#include "ui/menu/MenuController.h"
 #include "ui/localization/DeviceLanguage.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/menu/MenuController.h"
 
 namespace vs {
 
@@ -25,7 +25,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         // A picture for scripts: taken after the delay, then the game closes.
         window.ScheduleScreenshot(options.screenshot, options.screenshotAfter, /*quitWhenSaved=*/true);
     }
-    Engine engine;
+    GameRun game(options, dataDir, /*windowed=*/true);
+    Engine& engine = game.engine();
     FrontEndSettings settings;
     settings.assetsRoot = Resources::Root();
     settings.cacheFolder = ResolveCacheDir(options.dataDir);
@@ -36,13 +37,11 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         const LocalizationManager* texts = LocalizationManager::instance.Get();
         return texts ? texts->m_Locale : std::string();
     });
-    GameSetup game(engine, options, dataDir, /*windowed=*/true);
     game.Start();
     // Escape (the back action) closes the top menu.
     Subscription back = window.onBack.Subscribe([] { MenuController::OnBack(); });
     window.Run(engine);
-    engine.Quit();
-    game.Shutdown();
+    game.Quit();
     return window.scheduledScreenshotFailed() ? 1 : 0;
 }
 

@@ -17,9 +17,8 @@ void Automaticable::InitAutomatic() {
     }
     // One subscription whatever the number of calls: the units ask again every
     // frame until they are automatic.
-    if (SkillsManager::instance) {
-        m_AutoWorkSubscription =
-            SkillsManager::instance->OnAutoWorkEnabled.Subscribe([this] {
+    if (Event<>* enabled = Seams::Get().skills->AutoWorkEnabled()) {
+        m_AutoWorkSubscription = enabled->Subscribe([this] {
             if (!IsDestroying()) SetAutomatic(true);
         });
     }

@@ -27,7 +27,6 @@ void ElevatorCarController::Awake() {
         SetEnabled(false);
         return;
     }
-    Instance = this;
     StageUnits::elevator.Reset(this);
 }
 
@@ -242,9 +241,6 @@ void ElevatorCarController::LoadFinish(double amount) {
 void ElevatorCarController::OnDestroy() {
     if (m_Model && !m_Duplicate) {
         m_Model->Backup();
-    }
-    if (Instance.Get() == this) {
-        Instance.Reset();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/game/StageHooks.h"
 #include "core/game/UnitRef.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "production/Touchable.h"
@@ -29,8 +30,12 @@ class ElevatorCarController : public Touchable, public IElevatorUnit {
 public:
     enum class State { IDLE = 0, MOVING_UP = 1, MOVING_DOWN = 2, LOADING = 3, UNLOADING = 4 };
 
-    /// The stage's car; empty between stages.
-    static inline Ref<ElevatorCarController> Instance;
+    /// The car registered as the stage's elevator unit (StageUnits), or nullptr.
+    [[nodiscard]] static ElevatorCarController* Registered() {
+        return dynamic_cast<ElevatorCarController*>(StageUnits::elevator.component());
+    }
+    /// The stage's car; empty between stages (read from the stage's unit registry).
+    static constexpr InstanceView<ElevatorCarController, &ElevatorCarController::Registered> Instance{};
 
     /// The elevator's level button.
     UnitRef<ILevelButton> m_ButtonBoostLevel;

@@ -1,31 +1,23 @@
 #include "production/GameProductionContext.h"
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
-#include "production/ElevatorCarController.h"
-#include "production/WareHouseController.h"
+#include "core/seams/Seams.h"
 #include "production/model/Shaft.h"
 
 namespace vs {
 
 void GameProductionContext::Awake() {
-    SetProductionContext(this);
-    m_Installed = true;
-    // What the game manager asks of production without knowing its classes.
-    GameHooks& hooks = GameHooks::Get();
-    hooks.forgetStageControllers = [] {
-        ElevatorCarController::Instance.Reset();
-        WareHouseController::Instance.Reset();
-    };
-    hooks.newShaftCashPrice = [](int number) { return Shaft::CashForNewShaft(number); };
-    hooks.newShaftSuperCashPrice = [](int number) { return Shaft::SupercashForNewShaft(number); };
+    m_ModelsInstall = InstallProductionContext(*this);
+    m_HubInstall = Seams::Get().production.Install(*this);
 }
 
 void GameProductionContext::OnDestroy() {
-    if (m_Installed && &CurrentProductionContext() == this) {
-        SetProductionContext(nullptr);
-    }
-    m_Installed = false;
+    m_HubInstall.Reset();
+    m_ModelsInstall.Reset();
+}
+
+std::optional<NewShaftPrice> GameProductionContext::PriceOfNewShaft(int number) const {
+    return NewShaftPrice{Shaft::CashForNewShaft(number), Shaft::SupercashForNewShaft(number)};
 }
 
 std::string GameProductionContext::StageName() const {

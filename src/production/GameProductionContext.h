@@ -1,17 +1,18 @@
 #pragma once
-// Answers the production models' questions from the live game manager (stage,
-// wallet, cost-down rate, building height, boost rewards). The stage carries
-// one; it installs itself while it exists. Without a game manager it answers
-// like a fresh first stage. It also fills the game's production hooks (the
-// prices of new shafts, forgetting the stage's controllers on a reload).
+// The stage's link between production and the hub, both ways, while the stage
+// exists. It answers the production models' questions from the live game
+// manager (stage, wallet, cost-down rate, building height, boost rewards), and
+// without a game manager like a fresh first stage. It answers the hub's
+// production seam (the prices of new shafts).
 
+#include "core/seams/IProduction.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneFields.h"
 #include "production/model/ProductionContext.h"
 
 namespace vs {
 
-class GameProductionContext : public Behaviour, public IProductionContext {
+class GameProductionContext : public Behaviour, public IProductionContext, public IProduction {
 public:
     /// Nothing is set by the scene; a copy installs itself afresh.
     static constexpr auto SceneFields() { return FieldsOf<GameProductionContext>(); }
@@ -27,8 +28,12 @@ public:
     void RewardOnBoost(int superCash) override;
     [[nodiscard]] std::optional<std::string> LoadPackagedText(std::string_view name) const override;
 
+    /// The level tables' prices of new shaft `number` of the current stage.
+    [[nodiscard]] std::optional<NewShaftPrice> PriceOfNewShaft(int number) const override;
+
 private:
-    bool m_Installed = false;
+    SeamToken m_ModelsInstall;
+    SeamToken m_HubInstall;
 };
 
 }  // namespace vs

@@ -1,22 +1,22 @@
 #pragma once
-// The skill effects production reads, with the neutral answer when the stage
-// has no skills manager (a stage under construction, a bare test world).
+// The skill effects production reads, from the skills seam: the neutral answer
+// when the stage has no skills manager (a stage under construction, a bare test world).
 
-#include "skills/SkillsManager.h"
+#include "core/seams/Seams.h"
 
 namespace vs::skill_rates {
 
 /// Speed factor of the car and the cargadores; picks the miners' fast animations.
 [[nodiscard]] inline float Speedup() {
-    return SkillsManager::instance ? SkillsManager::instance->SpeedupPromoteRate() : 1.0f;
+    return Seams::Get().skills->SpeedupPromoteRate();
 }
 /// Factor on each delivery into the wallet.
 [[nodiscard]] inline float IncomeUp() {
-    return SkillsManager::instance ? SkillsManager::instance->IncomeUpRate() : 1.0f;
+    return Seams::Get().skills->IncomeUpRate();
 }
 /// Whether the land works by itself.
 [[nodiscard]] inline bool Autowork() {
-    return SkillsManager::instance && SkillsManager::instance->AutoworkMode();
+    return Seams::Get().skills->AutoworkMode();
 }
 
 }  // namespace vs::skill_rates

@@ -1,7 +1,7 @@
 #include "production/Touchable.h"
 
+#include "core/seams/Seams.h"
 #include "platform/ui/Button.h"
-#include "production/GuideRequest.h"
 
 namespace vs {
 
@@ -17,7 +17,7 @@ void Touchable::ShowGuide() {
         return;
     }
     if (GameObject* target = GetGuideTarget()) {
-        GuideRequest::Show(*target, m_MsgKey, m_MoveButton.Get());
+        Seams::Get().tutorial->ShowGuideOn(*target, m_MsgKey, m_MoveButton.Get());
     }
 }
 

@@ -14,7 +14,6 @@ void WareHouseController::Awake() {
         Destroy(gameObject());
         return;
     }
-    Instance = this;
     StageUnits::wareHouse.Reset(this);
     CloneableSpawner::Awake();
 }
@@ -80,9 +79,6 @@ void WareHouseController::OnDestroy() {
     }
     if (m_Model) {
         m_Model->Backup();
-    }
-    if (Instance.Get() == this) {
-        Instance.Reset();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/game/StageHooks.h"
 #include "core/game/UnitRef.h"
+#include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "production/CloneableSpawner.h"
@@ -19,8 +20,12 @@ class CargadorController;
 
 class WareHouseController : public CloneableSpawner, public IWareHouseUnit {
 public:
-    /// The stage's warehouse; empty between stages.
-    static inline Ref<WareHouseController> Instance;
+    /// The warehouse registered as the stage's warehouse unit (StageUnits), or nullptr.
+    [[nodiscard]] static WareHouseController* Registered() {
+        return dynamic_cast<WareHouseController*>(StageUnits::wareHouse.component());
+    }
+    /// The stage's warehouse; empty between stages (read from the stage's unit registry).
+    static constexpr InstanceView<WareHouseController, &WareHouseController::Registered> Instance{};
 
     /// The warehouse's level button.
     UnitRef<ILevelButton> m_ButtonBoostLevel;

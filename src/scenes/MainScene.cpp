@@ -42,18 +42,20 @@ GameManager& BuildStageScroll(Scene& scene) {
     scroll.content = &content;
 
     GameObject& hub = content.gameObject();
+    // The skills manager wakes first: it is the skills seam by the time the game
+    // manager wakes and loads the stage's skills.
+    hub.AddComponent<SkillsManager>();
     auto& gm = hub.AddComponent<GameManager>();
-    auto& skills = hub.AddComponent<SkillsManager>();
     // The hub's own sounds: alerts, clicks, the graceful chime, upgrades and menus.
     hub.AddComponent<AudioSource>();
-    gm.m_AudioAlert = AudioClipLibrary::Load("alert");
-    gm.m_AudioClicked = {AudioClipLibrary::Load("click2"), AudioClipLibrary::Load("click")};
-    gm.m_AudioClipGraceful = AudioClipLibrary::Load("graceful");
-    gm.m_AudioUpgradeSuccess = AudioClipLibrary::Load("upgrade");
-    gm.m_AudioShowMenu = AudioClipLibrary::Load("menu_show");
+    Feedback& sounds = gm.m_Feedback;
+    sounds.m_AudioAlert = AudioClipLibrary::Load("alert");
+    sounds.m_AudioClicked = {AudioClipLibrary::Load("click2"), AudioClipLibrary::Load("click")};
+    sounds.m_AudioClipGraceful = AudioClipLibrary::Load("graceful");
+    sounds.m_AudioUpgradeSuccess = AudioClipLibrary::Load("upgrade");
+    sounds.m_AudioShowMenu = AudioClipLibrary::Load("menu_show");
     gm.m_Rect = &content;
     gm.m_ScrollView = &scroll;
-    gm.m_SkillsManager = UnitRef<ISkillsManagerHook>(&skills);
     return gm;
 }
 

@@ -2,22 +2,17 @@
 
 namespace vs {
 
-void SkillsManager::Init() {
-    if (instance) {
-        return;
-    }
-    instance = this;
+void SkillsManager::Awake() {
+    m_Install = Seams::Get().skills.Install(*this);
+}
+
+void SkillsManager::OnDestroy() {
+    m_Install.Reset();
 }
 
 float SkillsManager::SpeedupPromoteRate() const { return 1.0f; }
 float SkillsManager::IncomeUpRate() const { return 1.0f; }
 float SkillsManager::CostDownRate() const { return 1.0f; }
 float SkillsManager::WatchAdsPromoteRate() const { return 1.0f; }
-
-void SkillsManager::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-    }
-}
 
 }  // namespace vs

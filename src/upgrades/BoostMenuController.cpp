@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
+#include "core/seams/Seams.h"
 #include "core/util/CashUtil.h"
 #include "core/util/ColorUtil.h"
 #include "platform/audio/AudioSource.h"
@@ -272,7 +272,7 @@ void BoostMenuController::AfterDismiss() {
 
 void BoostMenuController::ShowGuide() {
     if (m_BoostButton) {
-        GameHooks::Call(&GameHooks::showGuide, "", m_BoostButton.Get());
+        Seams::Get().tutorial->ShowGuide("", m_BoostButton.Get());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "upgrades/ButtonBoostLevel.h"
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
+#include "core/seams/Seams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/menu/MenuText.h"
@@ -36,7 +36,7 @@ void ButtonBoostLevel::SetModel(Base* model) {
 }
 
 void ButtonBoostLevel::UseShaftBoostMenu() {
-    m_BoostMenu = ShaftBoostMenu::instance;
+    m_BoostMenu = ShaftBoostMenu::instance.Get();
 }
 
 void ButtonBoostLevel::Start() {
@@ -97,7 +97,7 @@ void ButtonBoostLevel::UpdateUI() {
         manager.ShowBoostButtons();
         manager.ScrollDown2();
         if (m_Button) {
-            GameHooks::Call(&GameHooks::showGuide, "guide05", m_Button.Get());
+            Seams::Get().tutorial->ShowGuide("guide05", m_Button.Get());
         }
     }
 }

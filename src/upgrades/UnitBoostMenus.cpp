@@ -89,13 +89,13 @@ std::optional<Records<Data>> RefreshAndReadRecords(BoostMenuController& menu, st
 // ---- shaft -------------------------------------------------------------------------
 
 void ShaftBoostMenu::Awake() {
-    instance = this;  // before the base: a button may ask for the menu while the scene wakes
+    s_Live = this;  // before the base: a button may ask for the menu while the scene wakes
     BoostMenuController::Awake();
 }
 
 void ShaftBoostMenu::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = nullptr;
+    if (s_Live.Get() == this) {
+        s_Live = nullptr;
     }
 }
 

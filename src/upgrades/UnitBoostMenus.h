@@ -2,6 +2,7 @@
 // The three boost menus, one per kind of unit; each fills the figure rows of
 // its unit (the value now and the gain of the purchase).
 
+#include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "upgrades/BoostMenuController.h"
@@ -10,8 +11,11 @@ namespace vs {
 
 class ShaftBoostMenu : public BoostMenuController {
 public:
+    /// The newest shaft menu that woke, while it lives.
+    [[nodiscard]] static ShaftBoostMenu* Live() { return s_Live.Get(); }
     /// The shaft menu of the running scene; every shaft's level button opens it.
-    static inline Ref<ShaftBoostMenu> instance;
+    /// Only a waking shaft menu sets it.
+    static constexpr InstanceView<ShaftBoostMenu, &ShaftBoostMenu::Live> instance{};
 
     /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() { return FieldsOf<ShaftBoostMenu>(BoostMenuController::SceneFields()); }
@@ -22,6 +26,9 @@ public:
     void SetTitle() override;
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    static inline Ref<ShaftBoostMenu> s_Live;
 };
 
 class ElevatorBoostMenu : public BoostMenuController {

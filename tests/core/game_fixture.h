@@ -1,8 +1,9 @@
 #pragma once
 // A small main scene for the game manager's tests: a first shaft and a shaft
-// template carrying a stand-in shaft controller, scroll content, a world map
-// screen and the two income boards, on an engine with a virtual clock, an
-// in-memory store, recording outside services and empty hooks.
+// template carrying a stand-in shaft controller, a stand-in skills manager,
+// scroll content, a world map screen and the two income boards, on an engine
+// with a virtual clock, inside a test's run (an in-memory store, recording
+// outside services, every other seam answering as a game without it).
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "core/game/BuildFlags.h"
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "core/income/CashBoard.h"
+#include "core/seams/Seams.h"
 #include "core/worldmap/WorldMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine_fixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
-#include "platform/services/Services.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/engine_fixture.h"
 #include "support/TestAssets.h"
+#include "support/TestRun.h"
 
 namespace vs::test {
 
@@ -40,8 +40,10 @@ public:
     double speed = 10.0;
 };
 
-class FakeSkills : public Behaviour, public ISkillsManagerHook {
+/// A skills manager stand-in with a settable promotion; the skills seam while it exists.
+class FakeSkills : public Behaviour, public ISkills {
 public:
+    void Awake() override { install = Seams::Get().skills.Install(*this); }
     void InitSkills() override { ++inits; }
     void ReloadSkills() override { ++reloads; }
     void StartAutoWork() override { autowork = true; }
@@ -52,54 +54,7 @@ public:
     int reloads = 0;
     bool autowork = false;
     float watchAdsRate = 1.0f;
-};
-
-struct RecordingNotifications final : INotificationService {
-    void Schedule(const LocalNotification& n) override { pending.push_back(n); }
-    void CancelAll() override {
-        pending.clear();
-        ++cancels;
-    }
-    std::vector<LocalNotification> pending;
-    int cancels = 0;
-};
-
-struct RecordedEvent {
-    std::string name;
-    EventParams params;
-};
-
-struct RecordingAnalytics final : IAnalyticsService {
-    void SetLogEnabled(bool) override {}
-    void Start(std::string_view, std::string_view) override { started = true; }
-    void SetVersionName(std::string_view v) override { version = v; }
-    void LogEvent(std::string_view name, const EventParams& p) override { events.push_back({std::string(name), p}); }
-    [[nodiscard]] int Count(std::string_view name) const {
-        int n = 0;
-        for (const auto& e : events) n += e.name == name ? 1 : 0;
-        return n;
-    }
-    std::vector<RecordedEvent> events;
-    bool started = false;
-    std::string version;
-};
-
-struct RecordingSocial final : ISocialService {
-    [[nodiscard]] bool IsInitialized() const override { return initialized; }
-    void Init(std::function<void()> done) override {
-        if (initOnRequest) {
-            initialized = true;
-            if (done) done();
-        }
-    }
-    void ActivateApp() override { ++activations; }
-    void LogAppEvent(std::string_view name, const EventParams& p) override { events.push_back({std::string(name), p}); }
-    void LogPurchase(float, std::string_view, const EventParams&) override { ++purchases; }
-    bool initOnRequest = false;
-    bool initialized = false;
-    int activations = 0;
-    int purchases = 0;
-    std::vector<RecordedEvent> events;
+    SeamToken install;
 };
 
 /// Options of the scene the fixture builds.
@@ -108,27 +63,12 @@ struct SceneOptions {
     bool withBoards = true;
 };
 
-class GameFixture : public ::testing::Test, public EngineFixture {
+class GameFixture : public ::testing::Test, public TestRun, public EngineFixture {
 public:
     GameFixture() {
-        PlayerPrefs::DeleteAll();
-        GameHooks::Reset();
-        WorldMap::ResetInstance();
-        StageUnits::Forget();
-        BuildFlags::SetDevelopmentBuild(false);
         Resources::SetRoot(AssetsRoot());
-        Services::SetNotifications(&notifications);
-        Services::SetAnalytics(&analytics);
-        Services::SetSocial(&social);
         engine.RegisterScene("MainScene", [this](Scene& s) { BuildMainScene(s); });
         engine.RegisterScene("Loading", [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
-    }
-    ~GameFixture() override {
-        Services::SetNotifications(nullptr);
-        Services::SetAnalytics(nullptr);
-        Services::SetSocial(nullptr);
-        GameHooks::Reset();
-        WorldMap::ResetInstance();
     }
 
     static std::filesystem::path AssetsRoot() { return test::PackagedAssets(); }
@@ -191,9 +131,6 @@ public:
 
     SceneOptions options;
     FakeSkills* skills = nullptr;
-    RecordingNotifications notifications;
-    RecordingAnalytics analytics;
-    RecordingSocial social;
 };
 
 }  // namespace vs::test

@@ -64,24 +64,31 @@ TEST_F(GameBackup, PlainBackupWritesNoQuitTimeAndFiresNoQuitEvent) {
 
 TEST_F(GameBackup, PopupsStayWhileAGuideShowsOrOnDestroy) {
     GameManager& gm = StartMainScene();
-    GameHooks::Get().isGuideShowing = [] { return true; };
+    struct StepShowing : ITutorial {
+        [[nodiscard]] bool IsGuideShowing() const override { return true; }
+    } step;
+    SeamToken showing = Seams::Get().tutorial.Install(step);
     gm.m_WorldMap->SetActive(true);
     gm.Backup(true, false);
     EXPECT_TRUE(gm.m_WorldMap->activeSelf());
-    GameHooks::Get().isGuideShowing = nullptr;
+    showing.Reset();
     gm.Backup(true, true);
     EXPECT_TRUE(gm.m_WorldMap->activeSelf());
 }
 
 TEST_F(GameBackup, PauseWhileARewardedVideoShowsWritesNothing) {
     GameManager& gm = StartMainScene();
-    bool showing = true;
-    int cleared = 0;
-    GameHooks::Get().isRewardedVideoShowing = [&] { return showing; };
-    GameHooks::Get().clearRewardedVideoShowing = [&] {
-        showing = false;
-        ++cleared;
-    };
+    struct VideoOnScreen : IAds {
+        [[nodiscard]] bool IsRewardedVideoShowing() const override { return showing; }
+        void ClearRewardedVideoShowing() override {
+            showing = false;
+            ++cleared;
+        }
+        bool showing = true;
+        int cleared = 0;
+    } video;
+    SeamToken installed = Seams::Get().ads.Install(video);
+    const int& cleared = video.cleared;
     int backups = 0;
     Subscription token = gm.OnBackup.Subscribe([&] { ++backups; });
     PlayerPrefs::DeleteKey(".cash");

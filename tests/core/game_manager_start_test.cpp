@@ -28,7 +28,9 @@ TEST_P(VersionRule, WipesOnlyWhatThisBuildCannotRead) {
         PlayerPrefs::SetInt("version", c.stored);
     }
     PlayerPrefs::SetString(".cash", "1234");
+    PlayerPrefs::SetString("locale", "ja");  // stored at start-up, before the main scene
     GameManager& gm = StartMainScene();
+    EXPECT_EQ(PlayerPrefs::GetString("locale"), "ja") << "the language of the installation is kept";
     if (c.wiped) {
         EXPECT_EQ(gm.TotalCash(), 0.0);
         EXPECT_EQ(PlayerPrefs::GetInt("version"), GameManager::VERSION);
@@ -44,14 +46,21 @@ INSTANTIATE_TEST_SUITE_P(Versions, VersionRule,
                                            VersionCase{0, true, true}, VersionCase{6, true, true},
                                            VersionCase{7, true, false}, VersionCase{8, true, true}));
 
+/// A tutorial overlay that writes down the message of every step it is asked for.
+struct RecordingGuide : ITutorial {
+    bool ShowGuide(std::string_view key, Button*) override {
+        keys.emplace_back(key);
+        return true;
+    }
+    std::vector<std::string> keys;
+};
+
 class GameStart : public GameFixture {};
 
 TEST_F(GameStart, FreshInstallBuildsNoShaftAndLocksScrolling) {
-    std::vector<std::string> guides;
-    GameHooks::Get().showGuide = [&](std::string_view key, Button*) {
-        guides.emplace_back(key);
-        return true;
-    };
+    RecordingGuide guide;
+    SeamToken installed = Seams::Get().tutorial.Install(guide);
+    const std::vector<std::string>& guides = guide.keys;
     GameManager& gm = StartMainScene();
     EXPECT_EQ(gm.Stage(), "Country1");
     EXPECT_EQ(PlayerPrefs::GetString("stage_name"), "Country1");
@@ -142,12 +151,15 @@ TEST_F(GameStart, StageIdsAndLandsComeFromTheMap) {
 }
 
 TEST_F(GameStart, MaxShaftIdPricesTheNextShaftForTheDiamondRate) {
-    std::vector<int> priced;
-    GameHooks::Get().newShaftCashPrice = [&](int n) {
-        priced.push_back(n);
-        return 1000.0 * n;
-    };
-    GameHooks::Get().newShaftSuperCashPrice = [](int n) { return 10 * n; };
+    struct Prices : IProduction {
+        [[nodiscard]] std::optional<NewShaftPrice> PriceOfNewShaft(int n) const override {
+            priced.push_back(n);
+            return NewShaftPrice{1000.0 * n, 10 * n};
+        }
+        mutable std::vector<int> priced;
+    } prices;
+    SeamToken installed = Seams::Get().production.Install(prices);
+    const std::vector<int>& priced = prices.priced;
     GameManager& gm = StartMainScene();
     EXPECT_EQ(gm.ConvertDiamondsToCash(10), 0.0) << "no rate before any shaft was bought";
     PrefsExt::For("Country1").SetBool(".finish_guide", true);
@@ -162,11 +174,9 @@ TEST_F(GameStart, MaxShaftIdPricesTheNextShaftForTheDiamondRate) {
 }
 
 TEST_F(GameStart, BoughtShaftsLogTeachAndAskForRatingsByStage) {
-    std::vector<std::string> guides;
-    GameHooks::Get().showGuide = [&](std::string_view key, Button*) {
-        guides.emplace_back(key);
-        return true;
-    };
+    RecordingGuide guide;
+    SeamToken installed = Seams::Get().tutorial.Install(guide);
+    const std::vector<std::string>& guides = guide.keys;
     GameManager& gm = StartMainScene();
     PrefsExt::For("Country1").SetBool(".finish_guide", true);
     gm.NewShaft(true);

@@ -30,7 +30,10 @@ TEST(Reminder, NextNoonOrSixOnTheDeviceClock) {
 class Hooks : public GameFixture {};
 
 TEST_F(Hooks, QuitBackupSchedulesOneReminderUnlessDisabled) {
-    GameHooks::Get().localize = [](std::string_view key) { return std::string(key) + "!"; };
+    struct Exclaimed : ITexts {
+        [[nodiscard]] std::string Localize(std::string_view key) const override { return std::string(key) + "!"; }
+    } texts;
+    SeamToken installed = Seams::Get().texts.Install(texts);
     GameManager& gm = StartMainScene();  // the clock stands at 12:00
     gm.Backup(true);
     gm.Backup(true);
@@ -76,8 +79,12 @@ TEST_F(Hooks, EventsReachTheSocialSdkOnlyOnceItIsInitialised) {
 
 TEST_F(Hooks, RatingPromptStopsAfterTwoGoodRatings) {
     GameManager& gm = StartMainScene();
-    int shown = 0;
-    GameHooks::Get().showStarsMenu = [&] { ++shown; };
+    struct StarsMenu : IMenus {
+        void ShowStarsMenu() override { ++shown; }
+        int shown = 0;
+    } menus;
+    SeamToken installed = Seams::Get().menus.Install(menus);
+    const int& shown = menus.shown;
     PlayerPrefs::SetInt("good_rate_count", 2);
     gm.ShowRateMenu(1.0f);
     EXPECT_EQ(shown, 0);
@@ -102,22 +109,20 @@ TEST_F(Hooks, BoostButtonsShowAndTheStageRemembers) {
 
 class Sounds : public Hooks {
 protected:
-    Sounds() { AudioBackend::SetCurrent(&backend); }
-    ~Sounds() override { AudioBackend::SetCurrent(nullptr); }
-    RecordingAudioBackend backend;
+    RecordingAudioBackend& backend = sounds;
 };
 
 TEST_F(Sounds, MuteSettingAndTheWorldMapsMixerRule) {
     GameManager& gm = StartMainScene();
     auto& own = gm.gameObject().AddComponent<AudioSource>();
     own.outputAudioMixerGroup = "UI";
-    gm.m_AudioSource = &own;
+    gm.m_Feedback.m_AudioSource = &own;
     auto& shaftSound = engine.ActiveScene().CreateGameObject("ShaftSound").AddComponent<AudioSource>();
     shaftSound.outputAudioMixerGroup = "World";
     auto clip = std::make_shared<AudioClip>("ding", std::vector<float>(64, 0.1f), 44100);
     shaftSound.clip = clip;
-    gm.m_AudioClipGraceful = clip;
-    gm.m_AudioAlert = clip;
+    gm.m_Feedback.m_AudioClipGraceful = clip;
+    gm.m_Feedback.m_AudioAlert = clip;
 
     gm.PlayAudioSource(&shaftSound);
     gm.PlayGraceful();

@@ -11,16 +11,13 @@
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/TestRun.h"
 
 namespace vs {
 namespace {
 
-/// Each test starts from an empty store in memory.
-class PrefsExtTest : public ::testing::Test {
-protected:
-    void SetUp() override { PlayerPrefs::DeleteAll(); }
-    void TearDown() override { PlayerPrefs::DeleteAll(); }
-};
+/// Each test starts from an empty store in memory (a run of its own).
+class PrefsExtTest : public ::testing::Test, public test::TestRun {};
 
 struct DoubleCase {
     double value;
@@ -98,6 +95,18 @@ TEST_F(PrefsExtTest, DoubleFallsBackToStandby) {
     // A value stored under another kind is no text at all.
     PlayerPrefs::SetInt(Key::CASH, 3);
     EXPECT_EQ(PrefsExt::GetDouble(Key::CASH, 5.0), 5.0);
+}
+
+TEST_F(PrefsExtTest, DecimalsTooLargeForADoubleAreToldFromOtherTexts) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1e309", true},     {"-1e309", true}, {" +2.5E+400 ", true}, {"1234e306", true},
+        {"0.01e311", true},  {"1e308", false}, {"1e-400", false},     {"0.0001e-320", false},
+        {"Infinity", false}, {"abc", false},   {"", false},           {"1e309x", false},
+    };
+    for (const auto& [text, tooLarge] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PrefsExt::IsDecimalTooLarge(text), tooLarge);
+    }
 }
 
 TEST_F(PrefsExtTest, DoubleReadsPlainDecimalsWrittenElsewhere) {

@@ -73,7 +73,7 @@ TEST_F(Wallet, WatchAdsBoostTakesTheSkillsPromotion) {
     gm.SetWatchAdsCashIncreasement(2.0f, 600);
     ASSERT_NE(gm.GetWatchAdsCashIncreasement(), nullptr);
     EXPECT_FLOAT_EQ(gm.m_CashIncFactor(), 2.5f);
-    gm.m_SkillsManager.Reset();
+    skills->install.Reset();
     EXPECT_FLOAT_EQ(gm.m_CashIncFactor(), 2.0f);
     gm.RemoveCashIncFactor(false);
     EXPECT_EQ(gm.GetWatchAdsCashIncreasement(), nullptr);
@@ -112,6 +112,19 @@ TEST_F(Wallet, SuperCashAndNonFiniteAmounts) {
     EXPECT_DOUBLE_EQ(gm.TotalCash(), 100) << "a balance that is not a number would be lost for good";
 }
 
+TEST_F(Wallet, AnIncreaseThatOverflowsStopsAtTheLargestBalanceAndSurvivesARestart) {
+    GameManager& gm = StartWithBalance(1e308);
+    gm.SetCashIncFactor(2.0f, 600);
+    gm.SetTotalCash(1.5e308);  // finite, but doubled on top of the balance it is not
+    EXPECT_EQ(gm.TotalCash(), std::numeric_limits<double>::max());
+    gm.Backup(false, false);
+    EXPECT_EQ(PlayerPrefs::GetString(".cash"), "1.7976931348623157E+308");
+
+    engine.LoadScene("Loading");
+    Step();
+    EXPECT_EQ(StartMainScene().TotalCash(), std::numeric_limits<double>::max()) << "the balance is never lost";
+}
+
 TEST_F(Wallet, TestButtonOnlyInADevelopmentBuild) {
     if (BuildFlags::IsDevelopmentBuildOption()) GTEST_SKIP() << "this build is a development build";
     GameManager& gm = StartWithBalance(7);
@@ -124,7 +137,10 @@ TEST_F(Wallet, TestButtonOnlyInADevelopmentBuild) {
 
 TEST_F(Wallet, NotEnoughCashRaisesTheAlert) {
     GameManager& gm = StartWithBalance(0);
-    GameHooks::Get().localize = [](std::string_view key) { return "[" + std::string(key) + "]"; };
+    struct BracketedTexts : ITexts {
+        [[nodiscard]] std::string Localize(std::string_view key) const override { return "[" + std::string(key) + "]"; }
+    } texts;
+    SeamToken installed = Seams::Get().texts.Install(texts);
     std::vector<std::string> alerts;
     gm.ShowNoEnoughCash();  // nobody listens: nothing happens
     Subscription token = gm.OnAlert.Subscribe([&](std::string text) { alerts.push_back(text); });

@@ -12,17 +12,14 @@ namespace vs::test {
 namespace {
 
 struct AudioWorld : EngineFixture {
-    AudioWorld() { AudioBackend::SetCurrent(&backend); }
-    ~AudioWorld() {
-        AudioMixer::Reset();
-        AudioBackend::SetCurrent(nullptr);
-    }
+    ~AudioWorld() { AudioMixer::Reset(); }
     AudioSource& Source(const std::string& group = "") {
         auto& s = scene().CreateGameObject("Speaker").AddComponent<AudioSource>();
         s.outputAudioMixerGroup = group;
         return s;
     }
     RecordingAudioBackend backend;
+    SeamToken install = AudioBackend::Install(backend);
     AudioClipPtr tone = std::make_shared<AudioClip>("tone", std::vector<float>(4410, 0.1f), 44100);  // 0.1 s
 };
 

@@ -1,10 +1,12 @@
 #pragma once
-// A stage-0 context with an empty in-memory store for the production model tests.
+// A stage-0 context inside a test's run (an empty in-memory store) for the
+// production model tests.
 
 #include <gtest/gtest.h>
 
 #include "core/prefs/PrefsExt.h"
 #include "production/model/ProductionContext.h"
+#include "support/TestRun.h"
 
 namespace vs::test {
 
@@ -17,11 +19,8 @@ struct RecordingContext : DefaultProductionContext {
     }
 };
 
-class ProductionTest : public ::testing::Test {
+class ProductionTest : public ::testing::Test, public TestRun {
 protected:
-    void SetUp() override { PrefsExt::DeleteAll(); }
-    void TearDown() override { PrefsExt::DeleteAll(); }
-
     RecordingContext context;
     ScopedProductionContext scope{context};
 };

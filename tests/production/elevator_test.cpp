@@ -75,6 +75,7 @@ TEST_F(ElevatorTest, AFullCarLeavesTheRestInTheShaftAndTurnsDown) {
 
 TEST_F(ElevatorTest, TheCarStandsAmountOverLoadingSpeedSecondsWhateverTheSpeedUp) {
     for (const float speedup : {1.0f, 3.0f}) {
+        TestRun thisCase;
         SCOPED_TRACE(speedup);
         Start({.shafts = 2});
         skills->speedup = speedup;
@@ -97,6 +98,7 @@ TEST_F(ElevatorTest, TheCarJumpsToTheShaftsAnchorOnlyAtASpeedUpOfTwoOrMore) {
         bool jumps;
     };
     for (const Case c : {Case{1.5f, false}, Case{2.0f, true}}) {
+        TestRun thisCase;
         SCOPED_TRACE(c.speedup);
         Start({.shafts = 2});
         skills->speedup = c.speedup;
@@ -122,6 +124,7 @@ TEST_F(ElevatorTest, TheFillPictureFollowsTheLoadRatio) {
         int picture;
     };
     for (const Case c : {Case{0.95, 2}, Case{0.9, 2}, Case{0.5, 1}, Case{0.11, 1}, Case{0.05, 0}}) {
+        TestRun thisCase;
         SCOPED_TRACE(c.ratio);
         Start({.shafts = 1});
         const double capacity = car().Model()->capacity;

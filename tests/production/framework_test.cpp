@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/game/GameHooks.h"
+#include "core/seams/Seams.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine_fixture.h"
@@ -144,14 +144,17 @@ public:
 
 TEST_F(FrameworkTest, TheHighlightIsAskedForOnlyWhileGuidedAndWithATarget) {
     // No game manager: the stage is not guided, so no highlight is asked for.
-    int asked = 0;
-    GameHooks::Get().showGuide = [&](std::string_view, Button*) { return ++asked, true; };
+    struct CountingGuide : ITutorial {
+        bool ShowGuide(std::string_view, Button*) override { return ++asked, true; }
+        int asked = 0;
+    } guide;
+    SeamToken installed = Seams::Get().tutorial.Install(guide);
+    const int& asked = guide.asked;
     GameObject& unit = scene().CreateGameObject("Unit");
     auto& proxy = unit.AddComponent<GuidedProxy>();
     proxy.target = &unit;
     proxy.ShowGuide();
     EXPECT_EQ(asked, 0);
-    GameHooks::Reset();
 }
 
 class TapTest : public FrameworkTest {

@@ -1,22 +1,21 @@
 #pragma once
-// A small world for the production chain: an engine on a virtual clock with the
-// physics and input systems, an in-memory store, a main scene holding the game
-// manager, a skills manager with chosen rates, a camera, and the stage as the
-// stage builders make it.
+// A small world for the production chain: inside a test's run (an in-memory
+// store), an engine on a virtual clock with the physics and input systems, a
+// main scene holding the game manager, a skills manager with chosen rates, a
+// camera, and the stage as the stage builders make it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
 #include "core/income/CashBoard.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
-#include "core/worldmap/WorldMap.h"
 #include "core/util/CashUtil.h"
+#include "core/worldmap/WorldMap.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -31,10 +30,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "production/BatteryAnimation.h"
 #include "production/CargadorController.h"
 #include "production/ElevatorCarController.h"
 #include "production/ElevatorRopeController.h"
-#include "production/BatteryAnimation.h"
 #include "production/MinerController.h"
 #include "production/ShaftController.h"
 #include "production/WareHouseController.h"
@@ -42,6 +41,7 @@
 #include "scenes/stage/StageLayout.h"
 #include "skills/SkillsManager.h"
 #include "support/TestAssets.h"
+#include "support/TestRun.h"
 
 namespace vs::test {
 
@@ -66,31 +66,23 @@ struct WorldOptions {
     bool guideDone = true;
 };
 
-class ProductionWorld : public ::testing::Test, public EngineFixture {
+class ProductionWorld : public ::testing::Test, public TestRun, public EngineFixture {
 public:
     static constexpr const char* kStage = "Country1";
 
     ProductionWorld() : physics(engine, {0.0f, 0.0f}), input(engine) {
-        PlayerPrefs::DeleteAll();
-        GameHooks::Reset();
-        StageUnits::Forget();
-        WorldMap::ResetInstance();
         Resources::SetRoot(AssetsRoot());
         Random::InitState(7);
         engine.RegisterScene("MainScene", [this](Scene& s) { BuildMainScene(s); });
         engine.RegisterScene("Loading", [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
     }
-    ~ProductionWorld() override {
-        GameHooks::Reset();
-        WorldMap::ResetInstance();
-    }
 
     static std::filesystem::path AssetsRoot() { return test::PackagedAssets(); }
 
     /// Stores a returning player of the first stage with `options`, then loads
-    /// the main scene and runs until everything has set up.
+    /// the main scene and runs until everything has set up. A loop of cases gives
+    /// each case a run of its own (`TestRun thisCase;`): a stage torn down saves its units.
     void Start(WorldOptions worldOptions = {}) {
-        PlayerPrefs::DeleteAll();  // a scene torn down before saved its units
         PlayerPrefs::SetInt("version", GameManager::VERSION);
         PlayerPrefs::SetInt("initialized", 1);
         PlayerPrefs::SetString("stage_name", kStage);
@@ -110,11 +102,10 @@ public:
 
         GameObject& hub = s.CreateGameObject("Hub");
         hub.AddComponent<RectTransform>();
+        skills = &hub.AddComponent<TestSkills>();  // the skills seam by the time the game manager wakes
         auto& manager = hub.AddComponent<GameManager>();
         cashBoard = &hub.AddComponent<CashBoard>();
         manager.m_CashBoard = cashBoard;
-        skills = &hub.AddComponent<TestSkills>();
-        manager.m_SkillsManager = UnitRef<ISkillsManagerHook>(skills);
         GameObject& midground = hub.CreateChild("Midground");
         GameObject& worldMap = s.CreateGameObject("WorldMap");
         GameObject& scroll = s.CreateGameObject("ScrollView");

@@ -63,6 +63,7 @@ TEST_F(WareHouseTest, ACargadorTakesWhatTheHouseHoldsAndPaysItWithAFloatingLabel
         {1.5f, 1.0f, "1.5 \u00d7 10", 1.5},
     };
     for (const Case& c : cases) {
+        TestRun thisCase;
         SCOPED_TRACE(c.label);
         Start();
         skills->incomeUp = c.incomeUp;
@@ -131,6 +132,7 @@ TEST_F(WareHouseTest, BoostingToFiftyAddsASecondCargadorDrawnBelowTheTemplate) {
 TEST_F(WareHouseTest, TheSpeedUpMakesTheTripFaster) {
     double tripTime[2] = {};
     for (int i = 0; i < 2; ++i) {
+        TestRun thisCase;
         Start();
         skills->speedup = i == 0 ? 1.0f : 2.0f;
         car().Model()->cashInHouse = wareHouse().Model()->capacity;

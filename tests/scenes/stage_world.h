@@ -8,13 +8,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "core/game/SceneNames.h"
-#include "core/game/StageHooks.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
-#include "core/worldmap/WorldMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine_fixture.h"
@@ -33,7 +30,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/StageView.h"
 #include "support/TestAssets.h"
-#include "ui/menu/MenuController.h"
+#include "support/TestRun.h"
 
 namespace vs::test {
 
@@ -62,25 +59,15 @@ inline std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << b.name << " [" << b.x0 << ", " << b.y0 << " .. " << b.x1 << ", " << b.y1 << "]";
 }
 
-class StageWorld : public ::testing::Test, public EngineFixture {
+class StageWorld : public ::testing::Test, public TestRun, public EngineFixture {
 protected:
     StageWorld() : physics(engine, {0.0f, 0.0f}), input(engine) {
-        PlayerPrefs::DeleteAll();
-        GameHooks::Reset();
-        StageUnits::Forget();
-        WorldMap::ResetInstance();
-        MenuController::ResetStack();
         Resources::SetRoot(PackagedAssets());
         Random::InitState(5);
         engine.RegisterScene(kMainSceneName, [](Scene& s) { BuildMainScene(s, SceneOptions{true, true}); });
         engine.RegisterScene(kLoadingSceneName, [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
     }
-    ~StageWorld() override {
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        MenuController::ResetStack();
-        GameHooks::Reset();
-        WorldMap::ResetInstance();
-    }
+    ~StageWorld() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     /// A returning player's Country1 with `shafts` shafts, out of guided mode and with
     /// the level buttons shown, in a window of `width` x `height` pixels.

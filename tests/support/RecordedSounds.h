@@ -11,8 +11,7 @@ namespace vs::test {
 
 class RecordedSounds {
 public:
-    RecordedSounds() { AudioBackend::SetCurrent(&backend); }
-    ~RecordedSounds() { AudioBackend::SetCurrent(nullptr); }
+    RecordedSounds() = default;
     RecordedSounds(const RecordedSounds&) = delete;
     RecordedSounds& operator=(const RecordedSounds&) = delete;
 
@@ -27,6 +26,9 @@ public:
     void Clear() { backend.Clear(); }
 
     RecordingAudioBackend backend;
+
+private:
+    SeamToken m_Install = AudioBackend::Install(backend);
 };
 
 }  // namespace vs::test

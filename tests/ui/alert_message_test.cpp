@@ -19,7 +19,6 @@ protected:
             alert = &BuildAlertBanner(s);
         });
     }
-    ~AlertBanner() override { MenuController::ResetStack(); }
     AlertMessage* alert = nullptr;
 };
 
@@ -39,7 +38,7 @@ TEST_F(AlertBanner, ShowsEachAlertForItsTimeAndNeverTouchesTheMenus) {
     EngineFixture::Run(0.6);
     EXPECT_FALSE(alert->isShowing());
     EXPECT_EQ(MenuController::Current.Get(), nullptr);
-    EXPECT_TRUE(MenuController::StackStyles.empty());
+    EXPECT_TRUE(MenuController::StackStyles().empty());
 }
 
 }  // namespace

@@ -6,16 +6,17 @@
 
 #include <string>
 
+#include "core/game/SceneNames.h"
 #include "core/game_fixture.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "core/game/SceneNames.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScreenScene.h"
 #include "scenes/StartupScene.h"
 #include "support/RecordedSounds.h"
+#include "support/UiTestRun.h"
 #include "ui/effects/ButtonClick.h"
 #include "ui/effects/InterfaceSounds.h"
 
@@ -28,8 +29,8 @@ protected:
         StoreReturningPlayer();
         GameManager& manager = StartMainScene();
         // The hub's source and clicks, as the main scene gives them.
-        manager.m_AudioSource = &manager.gameObject().AddComponent<AudioSource>();
-        manager.m_AudioClicked = {AudioClipLibrary::Load("click2"), AudioClipLibrary::Load("click")};
+        manager.m_Feedback.m_AudioSource = &manager.gameObject().AddComponent<AudioSource>();
+        manager.m_Feedback.m_AudioClicked = {AudioClipLibrary::Load("click2"), AudioClipLibrary::Load("click")};
     }
 
     /// A button with its sound, set up before it wakes as a scene builder would.
@@ -94,10 +95,9 @@ TEST_F(ButtonSound, NoClickWhileSoundIsOff) {
 }
 
 // The real start of a run: the start-up scene, the title screen and its Play button.
-class TitleScreen : public ::testing::Test, public EngineFixture {
+class TitleScreen : public ::testing::Test, public UiTestRun, public EngineFixture {
 protected:
     TitleScreen() {
-        PlayerPrefs::DeleteAll();
         Resources::SetRoot(PackagedAssets());
         RegisterGameScenes(engine, vs::SceneOptions{});
     }

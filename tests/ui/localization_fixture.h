@@ -1,7 +1,8 @@
 #pragma once
-// A world for the localized-text tests: an engine on a virtual clock, an empty
-// in-memory store, a clean locale environment and, when a test wants one, an
-// assets folder of its own with hand-written language files.
+// A world for the localized-text tests: inside a test's run (an empty
+// in-memory store, no language chosen for the run), an engine on a virtual
+// clock, a clean locale environment and, when a test wants one, an assets
+// folder of its own with hand-written language files.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "support/TestAssets.h"
+#include "support/UiTestRun.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace vs::test {
@@ -66,18 +68,12 @@ inline std::string LanguageFileText(const std::vector<std::pair<std::string, std
     return text + "]}";
 }
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public ::testing::Test, public UiTestRun {
 protected:
-    LocalizationTest() {
-        PlayerPrefs::DeleteAll();
-        LocalizationManager::SetLanguageOverride("");
-        Resources::SetRoot(PackagedAssets());
-    }
+    LocalizationTest() { Resources::SetRoot(PackagedAssets()); }
     ~LocalizationTest() override {
-        LocalizationManager::SetLanguageOverride("");
         Resources::SetRoot(PackagedAssets());
         m_World.reset();
-        PlayerPrefs::DeleteAll();
         RemoveOwnAssets();
     }
 

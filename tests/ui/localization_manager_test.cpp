@@ -65,7 +65,7 @@ TEST_F(FirstStart, DeviceLanguageIsStoredAndItsTextsLoaded) {
         LocaleEnvironment scoped;
         scoped.Set("LANG", "zh_CN.UTF-8");
         scoped.Set(c.variable, c.locale);
-        PlayerPrefs::DeleteAll();
+        TestRun firstStart;
         auto& manager = NewWorld().scene().CreateGameObject("Texts").AddComponent<LocalizationManager>();
 
         EXPECT_EQ(c.language, manager.m_Locale);

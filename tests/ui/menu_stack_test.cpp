@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game/GameHooks.h"
+#include "core/seams/Seams.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine_fixture.h"
@@ -14,6 +14,7 @@
 #include "ui/menu/ConfirmDialog.h"
 #include "ui/menu/MenuAnimator.h"
 #include "ui/menu/MenuController.h"
+#include "ui/menu/MenuStack.h"
 
 namespace vs::test {
 namespace {
@@ -29,15 +30,9 @@ public:
 class MenuStack : public ::testing::Test, public EngineFixture {
 protected:
     MenuStack() {
-        MenuController::ResetStack();
-        GameHooks::Reset();
         engine.RegisterScene("Menus", [this](Scene& s) { Build(s); });
     }
-    ~MenuStack() override {
-        MenuController::ResetStack();
-        GameHooks::Reset();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    ~MenuStack() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     void Start() {
         engine.LoadScene("Menus");
@@ -58,6 +53,7 @@ protected:
     }
 
     void Build(Scene& s) {
+        s.CreateGameObject("MenuCanvas").AddComponent<::vs::MenuStack>();
         maskA = &s.CreateGameObject("MaskA");
         maskB = &s.CreateGameObject("MaskB");
         maskA->SetActive(false);
@@ -94,7 +90,7 @@ protected:
     }
 
     static bool Open(const MenuController* m) { return m->gameObject().activeSelf(); }
-    static std::size_t Dialogs() { return MenuController::StackStyles.size(); }
+    static std::size_t Dialogs() { return MenuController::StackStyles().size(); }
 
     GameObject* maskA = nullptr;
     GameObject* maskB = nullptr;
@@ -215,13 +211,13 @@ TEST_F(MenuStack, DismissTopMenuClosesTheNewestDialogFirstThenTheMenu) {
     EXPECT_FALSE(Open(menu1));
 }
 
-TEST_F(MenuStack, DismissCurrentClosesEverythingThroughTheGameHooks) {
+TEST_F(MenuStack, DismissCurrentClosesEverythingThroughTheMenusSeam) {
     Start();
     menu1->Show();
     dialogShared->Show();
     dialogOwn->Show();
-    ASSERT_TRUE(GameHooks::Get().dismissAllMenus);
-    GameHooks::Get().dismissAllMenus();
+    ASSERT_TRUE(Seams::Get().menus.IsInstalled());
+    Seams::Get().menus->DismissAll();
     EXPECT_FALSE(Open(menu1));
     EXPECT_FALSE(Open(dialogShared));
     EXPECT_FALSE(Open(dialogOwn));
@@ -282,6 +278,20 @@ TEST(MenuAnimatorEase, StartsAtZeroEndsAtOneAndOvershootsOnTheWay) {
     EXPECT_FLOAT_EQ(MenuAnimator::Ease(0.0f), 0.0f);
     EXPECT_FLOAT_EQ(MenuAnimator::Ease(1.0f), 1.0f);
     EXPECT_GT(MenuAnimator::Ease(0.8f), 1.0f);
+}
+
+TEST_F(MenuStack, ASceneThatReplacesTheMenusStartsWithNothingOpen) {
+    Start();
+    menu1->Show();
+    dialogOwn->Show();
+    ASSERT_EQ(MenuController::Current.Get(), menu1);
+    Start();  // the scene is built again: its stack replaces the old one
+    EXPECT_EQ(MenuController::Current.Get(), nullptr);
+    EXPECT_EQ(Dialogs(), 0u);
+    menu2->Show();
+    EXPECT_TRUE(menu2->isShowing());
+    MenuController::OnBack();
+    EXPECT_FALSE(Open(menu2)) << "the back action reaches the new scene's stack";
 }
 
 }  // namespace

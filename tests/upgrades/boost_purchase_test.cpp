@@ -10,6 +10,7 @@
 #include "core/prefs/PrefsExt.h"
 #include "production/model/ProductionContext.h"
 #include "production/model/Shaft.h"
+#include "support/TestRun.h"
 #include "upgrades/BoostPurchase.h"
 
 namespace vs {
@@ -33,11 +34,8 @@ struct RecordingWallet final : IBoostWallet {
     std::vector<std::string> log;
 };
 
-class BoostPurchaseRule : public ::testing::Test {
+class BoostPurchaseRule : public ::testing::Test, public test::TestRun {
 protected:
-    void SetUp() override { PrefsExt::DeleteAll(); }
-    void TearDown() override { PrefsExt::DeleteAll(); }
-
     /// Shaft 1 of stage 0 at `atLevel`; level n costs 10 n.
     static std::unique_ptr<Shaft> ShaftAt(int atLevel) {
         auto shaft = std::make_unique<Shaft>(1);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
 #include "core/prefs/Key.h"
@@ -26,20 +25,16 @@
 #include "scenes/MainScene.h"
 #include "support/RecordedSounds.h"
 #include "support/TestAssets.h"
+#include "support/TestRun.h"
 #include "ui/menu/MenuController.h"
 #include "upgrades/ButtonNewShaft.h"
 
 namespace vs::test {
 namespace {
 
-class MainSceneButtons : public ::testing::Test, public EngineFixture {
+class MainSceneButtons : public ::testing::Test, public TestRun, public EngineFixture {
 protected:
     MainSceneButtons() : physics(engine, {0.0f, 0.0f}), input(engine) {
-        PlayerPrefs::DeleteAll();
-        GameHooks::Reset();
-        StageUnits::Forget();
-        WorldMap::ResetInstance();
-        MenuController::ResetStack();
         Resources::SetRoot(PackagedAssets());
         Random::InitState(11);
         engine.RegisterScene(kMainSceneName, [](Scene& s) { BuildMainScene(s, vs::SceneOptions{true, true}); });
@@ -56,12 +51,6 @@ protected:
         engine.LoadScene(kMainSceneName);
         for (int i = 0; i < 4; ++i) Step();
     }
-    ~MainSceneButtons() override {
-        MenuController::ResetStack();
-        GameHooks::Reset();
-        WorldMap::ResetInstance();
-    }
-
     /// The clips heard since the last call.
     std::vector<std::string> Heard() {
         std::vector<std::string> heard;

@@ -6,12 +6,11 @@
 
 #include <filesystem>
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
 #include "core/worldmap/WorldMap.h"
-#include "platform/engine/GameObject.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine_fixture.h"
 #include "platform/input/InputSystem.h"
@@ -25,35 +24,25 @@
 #include "production/WareHouseController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "support/TestAssets.h"
+#include "support/TestRun.h"
 #include "ui/menu/MenuController.h"
 #include "upgrades/ButtonBoostLevel.h"
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/UnitBoostMenus.h"
-#include "support/TestAssets.h"
 
 namespace vs::test {
 namespace {
 
-class FreshGame : public ::testing::Test, public EngineFixture {
+class FreshGame : public ::testing::Test, public TestRun, public EngineFixture {
 protected:
     FreshGame() : physics(engine, {0.0f, 0.0f}), input(engine) {
-        PlayerPrefs::DeleteAll();
-        GameHooks::Reset();
-        StageUnits::Forget();
-        WorldMap::ResetInstance();
-        MenuController::ResetStack();
         Resources::SetRoot(AssetsRoot());
         Random::InitState(11);
         // The main scene as the game assembles it, menus and unit buttons included.
         engine.RegisterScene(kMainSceneName, [](Scene& s) { BuildMainScene(s, SceneOptions{true, true}); });
         engine.RegisterScene("Loading", [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
     }
-    ~FreshGame() override {
-        MenuController::ResetStack();
-        GameHooks::Reset();
-        WorldMap::ResetInstance();
-    }
-
     static std::filesystem::path AssetsRoot() { return test::PackagedAssets(); }
 
     GameManager& game() { return *GameManager::Instance; }
@@ -83,12 +72,7 @@ protected:
 };
 
 TEST_F(FreshGame, BuildsAShaftEarnsBoostsItAndBuysTheSecond) {
-    RecordingAudioBackend sounds;
-    AudioBackend::SetCurrent(&sounds);
-    struct Uninstall {
-        ~Uninstall() { AudioBackend::SetCurrent(nullptr); }
-    } uninstall;
-    const auto heard = [&sounds](const std::string& clip) {
+    const auto heard = [this](const std::string& clip) {
         for (const auto& record : sounds.AudibleRecords()) {
             if (record.clip == clip) return true;
         }

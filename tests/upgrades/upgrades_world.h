@@ -2,7 +2,7 @@
 // A main scene for the upgrades tests: the game manager's test scene with a
 // production context, every menu of the menu canvas, a new-shaft sign, an
 // automation button on a unit and a scroll content that grows per shaft. The
-// texts come from a small English table.
+// texts come from a small English table installed as the texts seam.
 
 #include <map>
 #include <memory>
@@ -24,16 +24,16 @@
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/ExtentScrollView.h"
 #include "upgrades/UnitBoostMenus.h"
+#include "worldmap/TopMostController.h"
 
 namespace vs::test {
 
 class UpgradesWorld : public GameFixture {
 protected:
     UpgradesWorld() {
-        MenuController::ResetStack();
+        m_TextsInstalled = Seams::Get().texts.Install(m_Texts);
         engine.RegisterScene("MainScene", [this](Scene& s) { BuildWorld(s); });
     }
-    ~UpgradesWorld() override { MenuController::ResetStack(); }
 
     /// A returning player on Country1 with `shafts` shafts, guided mode finished unless `guided`.
     GameManager& StartGame(int shafts = 1, bool guided = false) {
@@ -44,8 +44,9 @@ protected:
         return Start();
     }
 
-    GameManager& Start() {
-        GameHooks::Get().localize = [](std::string_view key) {
+    /// The few English texts the menus under test show; other keys stand for themselves.
+    struct EnglishTexts : ITexts {
+        [[nodiscard]] std::string Localize(std::string_view key) const override {
             static const std::map<std::string, std::string, std::less<>> english = {
                 {"boost_for", "Boost ×{0}"},
                 {"level_x", "Lv. {0}"},
@@ -59,7 +60,10 @@ protected:
             };
             const auto it = english.find(key);
             return it != english.end() ? it->second : std::string(key);
-        };
+        }
+    };
+
+    GameManager& Start() {
         GameManager& gm = StartMainScene();
         Step();
         return gm;
@@ -71,6 +75,7 @@ protected:
         menus = BuildMenus(s);
         GameObject& top = s.CreateGameObject("BuildingTop");
         cashSign = &AddNewShaftSign(top, {5.4f, 0.5f}, &diamondSign);
+        top.AddComponent<TopMostController>().m_NewShaftButtons = {&cashSign->gameObject(), &diamondSign->gameObject()};
         GameObject& unit = s.CreateGameObject("Unit");
         target = &unit.AddComponent<Automaticable>();
         automation = &AddAutomationButton(unit, {1.0f, 1.0f});
@@ -105,6 +110,10 @@ protected:
     RectTransform* contentRect = nullptr;
     GameObject* scenery = nullptr;
     ExtentScrollView* extent = nullptr;
+
+private:
+    EnglishTexts m_Texts;
+    SeamToken m_TextsInstalled;
 };
 
 }  // namespace vs::test

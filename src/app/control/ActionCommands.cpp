@@ -112,7 +112,7 @@ void RegisterActionCommands(CommandTable& table, HeadlessSession& session) {
                        const int levels = menu->m_LevelsToBoost;
                        error = Press(menu->m_BoostButton.Get(), "boost button");
                        const int after = menu->Model() ? menu->Model()->level : before;
-                       const bool cashLess = !MenuController::StackStyles.empty();
+                       const bool cashLess = !MenuController::StackStyles().empty();
                        // Close what the purchase opened, then the menu, as a player would.
                        if (!cashLess) {
                            if (Button* close = menu->m_Close.Get()) close->Press();

@@ -114,7 +114,7 @@ Json ReadGameState() {
     MenuController* current = MenuController::Current.Get();
     state["menu"] = current ? Json(current->name()) : Json(nullptr);
     Json dialogs = Json::array();
-    for (const auto& dialog : MenuController::StackStyles) {
+    for (const auto& dialog : MenuController::StackStyles()) {
         if (MenuController* d = dialog.Get()) dialogs.push_back(d->name());
     }
     state["dialogs"] = dialogs;

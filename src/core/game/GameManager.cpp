@@ -10,7 +10,9 @@
 #include "core/income/CashBoard.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
+#include "core/seams/Seams.h"
 #include "core/worldmap/WorldMap.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
@@ -33,19 +35,14 @@ void GameManager::Awake() {
     if (GameManager* previous = Instance.Get(); previous && previous != this) {
         previous->Backup(true, false);
     }
-    Instance.Reset(this);
+    s_Live.Reset(this);
 
     ApplyVersionRule();
     InitializeFreshInstall();
     LoadStage();
 
-    GameHooks::Call(&GameHooks::resetTheme);
-    if (!m_SkillsManager) {
-        m_SkillsManager = FindOwnUnit<ISkillsManagerHook>(gameObject());
-    }
-    if (m_SkillsManager) {
-        m_SkillsManager->InitSkills();
-    }
+    Seams::Get().theme->ResetTheme();
+    Seams::Get().skills->InitSkills();
 
     // The first reading of a run anchors the trusted clock.
     (void)Now();
@@ -60,7 +57,14 @@ void GameManager::ApplyVersionRule() {
     const bool wipe = stored == 0 || stored > VERSION || (BuildFlags::IsDevelopmentBuild() && stored != VERSION);
     if (wipe) {
         log::Info("GAME", "save format {} does not fit format {}; starting a fresh store", stored, VERSION);
+        // The language was chosen (and stored) at start-up, before this scene; it is a
+        // setting of the installation, not of the save format, and the texts on screen
+        // already show it. Without it the next start would take the device's language.
+        const std::string locale = PrefsExt::GetString(Key::LOCALE);
         PrefsExt::DeleteAll();
+        if (!locale.empty()) {
+            PrefsExt::SetString(Key::LOCALE, locale);
+        }
     }
 }
 
@@ -107,7 +111,9 @@ void GameManager::Start() {
     if (!m_Rect) {
         m_Rect = GetComponent<RectTransform>();
     }
-    TakeOwnAudioSource();
+    if (!m_Feedback.m_AudioSource) {
+        m_Feedback.m_AudioSource = GetComponent<AudioSource>();
+    }
 
     int shafts = PrefsExt::For(Stage()).GetInt(Key::SHAFTNUM);
     if (shafts == 0) {
@@ -125,22 +131,18 @@ void GameManager::Start() {
     OnCashChanged.Invoke();
     OnIdleCashChanged.Invoke();
 
-    if (m_DailyRewardsPage) {
-        if (m_DailyRewardsButton) {
-            m_DailyRewardsButton->onClick.AddListener(*this, [this] {
-                if (m_DailyRewardsPage) m_DailyRewardsPage->OpenPage();
-            });
-        }
-        if (PrefsExt::GetBool(Key::GUIDE_DAILY_REWARDS)) {
-            m_DailyRewardsPage->CheckForReward();
-        }
+    if (m_DailyRewardsButton) {
+        m_DailyRewardsButton->onClick.AddListener(*this, [] { Seams::Get().dailyRewards->OpenPage(); });
+    }
+    if (PrefsExt::GetBool(Key::GUIDE_DAILY_REWARDS)) {
+        Seams::Get().dailyRewards->CheckForReward();
     }
     InitFlurry();
     ShowCollectMenu();
     InvokeRepeating("FreshCountingDownTimer", 0.0f, 1.0f, [this] { FreshCountingDownTimer(); });
     ResetBottomButtons();
     if (shafts == 0) {
-        GameHooks::Call(&GameHooks::showGuide, "guide01", m_NewShaftButton.Get());
+        Seams::Get().tutorial->ShowGuide("guide01", m_NewShaftButton.Get());
     }
     if (IsGuidingMode() && m_ScrollView) {
         m_ScrollView->SetEnabled(false);
@@ -148,33 +150,33 @@ void GameManager::Start() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    const bool videoOnScreen = GameHooks::Call(&GameHooks::isRewardedVideoShowing);
+    const bool videoOnScreen = Seams::Get().ads->IsRewardedVideoShowing();
     if (paused) {
         if (videoOnScreen) {
             return;
         }
         Backup(true, false);
-        GameHooks::Call(&GameHooks::onVideoAdPause, true);
+        Seams::Get().ads->OnVideoAdPause(true);
         return;
     }
     if (videoOnScreen) {
         // The pause was the video itself taking the screen: nothing was written, and
         // the return from it is not a return from the background.
-        GameHooks::Call(&GameHooks::clearRewardedVideoShowing);
+        Seams::Get().ads->ClearRewardedVideoShowing();
         return;
     }
     OnResume();
     FacebookResume();
-    GameHooks::Call(&GameHooks::onVideoAdPause, false);
+    Seams::Get().ads->OnVideoAdPause(false);
 }
 
 void GameManager::OnResume() {
     LogEvent(AnalyticsEvents::RESUME);
     if (m_IdleCashBoard) m_IdleCashBoard->Reset();
     if (m_CashBoard) m_CashBoard->Reset();
-    if (m_SkillsManager) m_SkillsManager->ReloadSkills();
-    if (m_DailyRewardsPage && PrefsExt::GetBool(Key::GUIDE_DAILY_REWARDS)) {
-        m_DailyRewardsPage->CheckForReward();
+    Seams::Get().skills->ReloadSkills();
+    if (PrefsExt::GetBool(Key::GUIDE_DAILY_REWARDS)) {
+        Seams::Get().dailyRewards->CheckForReward();
     }
     ShowCollectMenu();
 }
@@ -188,10 +190,7 @@ void GameManager::OnDestroy() {
 }
 
 DateTime GameManager::Now() {
-    if (const auto& trusted = GameHooks::Get().trustedNow) {
-        return trusted();
-    }
-    return Clock::LocalNow();
+    return Seams::Get().clock->Now();
 }
 
 std::optional<std::string> GameManager::LoadPackagedText(std::string_view name) {

@@ -3,22 +3,24 @@
 // other subsystems reach the game state: the stage being played and its
 // numbering, the shafts built on it, the wallet, the idle cash rate, saving
 // (Backup), and the gateway to notifications, analytics, sounds, alerts and
-// the rating prompt. The state of the wallet and of the shaft stack lives in
-// two plain parts it owns (core/wallet/Wallet.h, core/stage/ShaftStack.h); its
+// the rating prompt. The state of the wallet, of the shaft stack and of the
+// feedback (sounds, alerts, prompts) lives in three plain parts it owns
+// (core/wallet/Wallet.h, core/stage/ShaftStack.h, core/game/Feedback.h); its
 // operations forward to them and add what needs the scene and the events.
 //
 // What the scene ("MainScene") must provide before the scene wakes is listed,
 // field by field, in GameManagerSceneFields.h; the waking manager names every
-// required field left unset.
-// Process-wide services (text table, trusted clock, theme, menus, videos...) are
-// reached through GameHooks; outside services through platform/services.
+// required field left unset; the sounds the builder gives are fields of m_Feedback.
+// The subsystems built on the hub (skills, menus, texts, trusted clock, theme,
+// tutorial, videos, shop, bottom bar, daily rewards, lucky wheel, shaft prices)
+// are reached through core/seams/Seams.h; outside services through platform/services.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/game/GameHooks.h"
+#include "core/game/Feedback.h"
 #include "core/game/StageHooks.h"
 #include "core/game/UnitRef.h"
 #include "core/stage/ShaftStack.h"
@@ -27,6 +29,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Vector.h"
 #include "platform/services/AnalyticsService.h"
@@ -46,8 +49,10 @@ class GameManager : public Behaviour {
 public:
     /// The save-format version this build writes.
     static constexpr int VERSION = 7;
-    /// The live instance; empty between scenes.
-    static inline Ref<GameManager> Instance;
+    /// The newest game manager that woke, while it lives.
+    [[nodiscard]] static GameManager* Live() { return s_Live.Get(); }
+    /// The live instance; empty between scenes. Only a waking game manager sets it.
+    static constexpr InstanceView<GameManager, &GameManager::Live> Instance{};
 
     // ---- life cycle -------------------------------------------------------------
     /// Backs up a previous instance, takes over, applies the version rule, first
@@ -111,7 +116,11 @@ public:
     [[nodiscard]] bool IsWorldMapOpened() const;
 
     // ---- stage operations -------------------------------------------------------
-    /// Adds a shaft on top (`unlock`: bought by the player), then backs up.
+    /// True when NewShaft would add a shaft now: the stage is below its limit and the
+    /// scene has the shaft to show or copy. Whoever charges for a shaft asks first.
+    [[nodiscard]] bool CanBuildShaft() const;
+    /// Adds a shaft on top (`unlock`: bought by the player), then backs up. Refused,
+    /// with a log line, when CanBuildShaft is false.
     void NewShaft(bool unlock = false);
     /// Records a new furthest global shaft id and the diamond exchange rate it brings.
     void UpdateMaxShaftID(int shaftId);
@@ -131,11 +140,14 @@ public:
     /// lower or equal one is paid exactly. Non-finite values are refused.
     void SetTotalCash(double value);
     [[nodiscard]] int TotalSuperCash() const { return m_Wallet.SuperCash(); }
+    /// Sets the diamonds; a value below zero is refused (see Wallet::SetSuperCash).
     void SetTotalSuperCash(int value);
     /// Ends guided mode on the first cash, then adds `cash` through SetTotalCash.
     void AddCash(double cash);
     /// Adds `cash` with no factor.
     void AddCashWithoutInc(double cash);
+    /// Adds diamonds, stopping at the largest int; a payment of more than the balance
+    /// is refused (see Wallet::AddSuperCash).
     void AddSuperCash(int superCash);
     /// The cash income factor: the cash board's factor, plus the watch-ads promotion
     /// beyond 1 while a watch-ads boost runs.
@@ -198,23 +210,27 @@ public:
     void InitFlurry();
     void FacebookInit();
     void FacebookResume();
-    [[nodiscard]] static bool isAudioOn();
-    static void TurnOnAudio(bool on = true);
-    [[nodiscard]] static bool isMusicOn();
-    static void TurnOnMusic(bool on = true);
+    [[nodiscard]] static bool isAudioOn() { return Feedback::isAudioOn(); }
+    static void TurnOnAudio(bool on = true) { Feedback::TurnOnAudio(on); }
+    [[nodiscard]] static bool isMusicOn() { return Feedback::isMusicOn(); }
+    static void TurnOnMusic(bool on = true) { Feedback::TurnOnMusic(on); }
     /// Plays a source's own clip (looping as set up when `loop`), subject to the
     /// sound setting and, while the world map shows, to the mixer-group rule.
-    void PlayAudioSource(AudioSource* source, float scale = 1.0f, bool loop = false);
-    void PlayAudioSource(AudioSource* source, const AudioClipPtr& clip, float scale = 1.0f);
-    void PlayAudioSource(const AudioClipPtr& clip, float scale = 1.0f);
-    void OnButtonClicked(bool isConfig);
-    void PlayGraceful();
-    void PlayUpgradeSuccess();
-    void OnMenuShow();
+    void PlayAudioSource(AudioSource* source, float scale = 1.0f, bool loop = false) {
+        m_Feedback.PlayAudioSource(source, scale, loop);
+    }
+    void PlayAudioSource(AudioSource* source, const AudioClipPtr& clip, float scale = 1.0f) {
+        m_Feedback.PlayAudioSource(source, clip, scale);
+    }
+    void PlayAudioSource(const AudioClipPtr& clip, float scale = 1.0f) { m_Feedback.PlayAudioSource(clip, scale); }
+    void OnButtonClicked(bool isConfig) { m_Feedback.OnButtonClicked(isConfig); }
+    void PlayGraceful() { m_Feedback.PlayGraceful(); }
+    void PlayUpgradeSuccess() { m_Feedback.PlayUpgradeSuccess(); }
+    void OnMenuShow() { m_Feedback.OnMenuShow(); }
     /// With a listener on OnAlert: plays the alert sound and sends the localized text.
-    void Alert(std::string_view key);
+    void Alert(std::string_view key) { m_Feedback.Alert(key); }
     /// Sets "did_significant_event" and shows the stars menu with probability `probablity`.
-    void ShowRateMenu(float probablity = 0.1f);
+    void ShowRateMenu(float probablity = 0.1f) { m_Feedback.ShowRateMenu(probablity); }
     void ShowBoostButtons();
 
     // ---- trusted time -----------------------------------------------------------
@@ -236,7 +252,15 @@ public:
     Event<> OnNewShaft;
     Event<> OnBackup;
     Event<> OnGameQuit;
-    Event<std::string> OnAlert;
+    /// Fired first in a backup with quit (pause, quit, end of the scene, replacement),
+    /// before anything is written: what is still on its way to the wallet (a reward in
+    /// flight) lands now, so that the backup stores it.
+    Event<> OnBeforeQuitBackup;
+
+    /// Sounds, alerts and the rating prompt (its sound fields are set by the builder).
+    Feedback m_Feedback{[this] { return IsWorldMapOpened(); }};
+    /// The alerts with their localized text (raised by the feedback part).
+    Event<std::string>& OnAlert = m_Feedback.OnAlert;
 
     // ---- scene fields -----------------------------------------------------------
     /// What a scene builder owes each field (defined in GameManagerSceneFields.h).
@@ -251,28 +275,15 @@ public:
     Ref<RectTransform> m_Rect;
     Ref<ScrollRect> m_ScrollView;
     Ref<GameObject> m_WorldMap;
-    UnitRef<IDailyRewardsPageHook> m_DailyRewardsPage;
     Ref<Button> m_DailyRewardsButton;
     Ref<Button> m_NewShaftButton;
     Ref<Button> m_WorldMapButton;
     Ref<Button> m_CasinoButton;
     Ref<Button> m_WatchAdsButton;
     Ref<Button> m_MapUnlockButton;
-    UnitRef<ILuckyWheelHook> m_LuckyWheel;
-    UnitRef<IBottomBarHook> m_BottomBar;
-    UnitRef<ISkillsManagerHook> m_SkillsManager;
     std::vector<Ref<GameObject>> m_BoostButtons;
     Ref<CashBoard> m_CashBoard;
     Ref<IdleCashBoard> m_IdleCashBoard;
-
-    Ref<AudioSource> m_AudioSource;
-    AudioClipPtr m_AudioAlert;
-    std::vector<AudioClipPtr> m_AudioClicked;
-    AudioClipPtr m_AudioClipGraceful;
-    AudioClipPtr m_AudioUpgradeSuccess;
-    AudioClipPtr m_AudioShowMenu;
-
-    [[nodiscard]] IBottomBarHook* BottomBar() const { return m_BottomBar.Get(); }
 
 private:
     /// The balances and idle rate (loaded in Awake, written by Backup).
@@ -288,8 +299,8 @@ private:
     /// pop-ups stay open and no idle cash is offered.
     [[nodiscard]] bool IsScreenHeld() const;
     void ShowBottomButton(int index);
-    void TakeOwnAudioSource();
-    [[nodiscard]] bool MayPlay(const AudioSource& source) const;
+
+    static inline Ref<GameManager> s_Live;
 };
 
 }  // namespace vs

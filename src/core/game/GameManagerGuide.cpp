@@ -1,9 +1,10 @@
 // Guided mode of a stage and the one-time tutorial steps the game manager
-// starts. The overlay that shows a step is reached through GameHooks::showGuide.
+// starts. The overlay that shows a step is reached through the tutorial seam.
 
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
+#include "core/seams/Seams.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
@@ -28,35 +29,30 @@ bool GameManager::IsGuidingMode() {
 
 void GameManager::FinishGuidingMode() {
     PrefsExt::For(Stage()).SetBool(Key::GUIDEDONE, true);
-    if (m_SkillsManager) {
-        m_SkillsManager->StartAutoWork();
-    }
+    Seams::Get().skills->StartAutoWork();
     if (m_ScrollView) {
         m_ScrollView->SetEnabled(true);
     }
 }
 
 void GameManager::ShowBottomButton(int index) {
-    if (IBottomBarHook* bar = BottomBar()) bar->SetButtonVisible(index, true);
+    Seams::Get().bottomBar->SetButtonVisible(index, true);
 }
 
 void GameManager::ResetBottomButtons() {
-    IBottomBarHook* bar = BottomBar();
-    if (!bar) {
-        return;
-    }
+    IBottomBar& bar = Seams::Get().bottomBar.Get();
     if (!PrefsExt::GetBool(Key::GUIDE_LEARN_SKILLS)) {
-        bar->SetButtonVisible(IBottomBarHook::BTN_SKILL, false);
-        bar->SetButtonVisible(IBottomBarHook::BTN_IAP, false);
-        bar->SetButtonVisible(IBottomBarHook::BTN_STORE, false);
+        bar.SetButtonVisible(IBottomBar::BTN_SKILL, false);
+        bar.SetButtonVisible(IBottomBar::BTN_IAP, false);
+        bar.SetButtonVisible(IBottomBar::BTN_STORE, false);
     }
     if (!PrefsExt::GetBool(Key::GUIDE_WATCH_ADS)) {
-        bar->SetButtonVisible(IBottomBarHook::BTN_ADS, false);
+        bar.SetButtonVisible(IBottomBar::BTN_ADS, false);
     }
     if (!PrefsExt::GetBool(Key::GUIDE_LUCKY_WHEEL)) {
-        bar->SetButtonVisible(IBottomBarHook::BTN_MAP, false);
+        bar.SetButtonVisible(IBottomBar::BTN_MAP, false);
     }
-    bar->SetButtonVisible(IBottomBarHook::BTN_IAP, false);
+    bar.SetButtonVisible(IBottomBar::BTN_IAP, false);
 }
 
 void GameManager::ShowGuideForDailyRewards() {
@@ -64,16 +60,16 @@ void GameManager::ShowGuideForDailyRewards() {
         return;
     }
     if (m_DailyRewardsButton) m_DailyRewardsButton->gameObject().SetActive(true);
-    if (m_DailyRewardsPage) m_DailyRewardsPage->SetTutorialMode(true);
-    GameHooks::Call(&GameHooks::showGuide, "guide07", m_DailyRewardsButton.Get());
+    Seams::Get().dailyRewards->SetTutorialMode(true);
+    Seams::Get().tutorial->ShowGuide("guide07", m_DailyRewardsButton.Get());
 }
 
 void GameManager::ShowGuideForWatchAds() {
     if (TakeOnce(Key::GUIDE_WATCH_ADS)) {
         return;
     }
-    ShowBottomButton(IBottomBarHook::BTN_ADS);
-    GameHooks::Call(&GameHooks::showGuide, "guide09", m_WatchAdsButton.Get());
+    ShowBottomButton(IBottomBar::BTN_ADS);
+    Seams::Get().tutorial->ShowGuide("guide09", m_WatchAdsButton.Get());
 }
 
 void GameManager::ShowGuideForLuckyWheel() {
@@ -81,9 +77,9 @@ void GameManager::ShowGuideForLuckyWheel() {
         if (TakeOnce(Key::GUIDE_LUCKY_WHEEL)) {
             return;
         }
-        ShowBottomButton(IBottomBarHook::BTN_MAP);
-        if (m_LuckyWheel) m_LuckyWheel->SetTutorialMode(true);
-        GameHooks::Call(&GameHooks::showGuide, "guide08", m_WorldMapButton.Get());
+        ShowBottomButton(IBottomBar::BTN_MAP);
+        Seams::Get().luckyWheel->SetTutorialMode(true);
+        Seams::Get().tutorial->ShowGuide("guide08", m_WorldMapButton.Get());
     });
 }
 
@@ -91,8 +87,8 @@ void GameManager::ShowGuideForNewMap() {
     if (TakeOnce(Key::GUIDE_NEW_BUILDING)) {
         return;
     }
-    ShowBottomButton(IBottomBarHook::BTN_MAP);
-    GameHooks::Call(&GameHooks::showGuide, "guide10", m_WorldMapButton.Get());
+    ShowBottomButton(IBottomBar::BTN_MAP);
+    Seams::Get().tutorial->ShowGuide("guide10", m_WorldMapButton.Get());
     PrefsExt::Save();
 }
 

@@ -4,9 +4,11 @@
 // is also the scroll content, with a RectTransform) before the scene wakes;
 // the waking manager names every required one left unset. The fields marked
 // Later belong to subsystems still to come (the world map screens, the daily
-// rewards page, the lucky wheel, the bottom bar, rewarded videos and the
-// tutorial's boost buttons): no builder sets them yet, and an empty one
-// answers as a game without that subsystem.
+// rewards page, the lucky wheel, rewarded videos and the tutorial's boost
+// buttons): no builder sets them yet, and an empty one answers as a game
+// without that subsystem. The subsystems themselves are reached through their
+// seams (core/seams/Seams.h), and the hub's sounds are fields of its feedback
+// part (m_Feedback, all optional: without clips the hub is silent).
 // Included at the end of GameManager.h; include that header instead.
 
 #include "core/game/GameManager.h"
@@ -30,27 +32,15 @@ constexpr auto GameManager::SceneFields() {
         field::Optional("m_CashBoard", &G::m_CashBoard), field::Optional("m_IdleCashBoard", &G::m_IdleCashBoard),
         // The new-shaft sign comes with the menus.
         field::Optional("m_NewShaftButton", &G::m_NewShaftButton),
-        // Else the component on the own object that implements ISkillsManagerHook.
-        field::Optional("m_SkillsManager", &G::m_SkillsManager),
-        // Else the AudioSource on the own object; without clips the hub is silent
-        // (of the click clips, element 1 is the one played).
-        field::Optional("m_AudioSource", &G::m_AudioSource), field::Optional("m_AudioAlert", &G::m_AudioAlert),
-        field::Optional("m_AudioClicked", &G::m_AudioClicked),
-        field::Optional("m_AudioClipGraceful", &G::m_AudioClipGraceful),
-        field::Optional("m_AudioUpgradeSuccess", &G::m_AudioUpgradeSuccess),
-        field::Optional("m_AudioShowMenu", &G::m_AudioShowMenu),
         // The world map screens.
         field::Later("m_WorldMap", &G::m_WorldMap), field::Later("m_WorldMapButton", &G::m_WorldMapButton),
         field::Later("m_MapUnlockButton", &G::m_MapUnlockButton),
-        // The daily rewards page (it may stay absent).
-        field::Later("m_DailyRewardsPage", &G::m_DailyRewardsPage),
+        // The daily rewards page's button.
         field::Later("m_DailyRewardsButton", &G::m_DailyRewardsButton),
-        // The lucky wheel.
-        field::Later("m_LuckyWheel", &G::m_LuckyWheel), field::Later("m_CasinoButton", &G::m_CasinoButton),
+        // The lucky wheel's button.
+        field::Later("m_CasinoButton", &G::m_CasinoButton),
         // Rewarded videos.
         field::Later("m_WatchAdsButton", &G::m_WatchAdsButton),
-        // The bottom bar.
-        field::Later("m_BottomBar", &G::m_BottomBar),
         // The tutorial: the per-unit boost buttons it shows when they are enabled.
         field::Later("m_BoostButtons", &G::m_BoostButtons));
 }

@@ -1,12 +1,14 @@
 // The gateway to the outside services: the daily reminder, analytics and the
-// social SDK, alerts, the rating prompt and the boost buttons.
+// social SDK; and the boost buttons.
+
+#include <cstdint>
 
 #include "core/game/AnalyticsEvents.h"
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
+#include "core/seams/Seams.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "platform/log/Log.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
@@ -14,22 +16,19 @@
 namespace vs {
 namespace {
 
-std::string Localize(std::string_view key) {
-    const auto& localize = GameHooks::Get().localize;
-    return localize ? localize(key) : std::string(key);
-}
+constexpr std::int64_t kSecondsPerHour = 3600;
 
 }  // namespace
 
 DateTime GameManager::NextReminderTime(DateTime now) {
     const DateTime today = now.Date();
     if (now.Hour() < 12) {
-        return today.AddSeconds(12 * 3600);
+        return today.AddSeconds(12 * kSecondsPerHour);
     }
     if (now.Hour() < 18) {
-        return today.AddSeconds(18 * 3600);
+        return today.AddSeconds(18 * kSecondsPerHour);
     }
-    return today.AddSeconds((24 + 12) * 3600);
+    return today.AddSeconds((24 + 12) * kSecondsPerHour);
 }
 
 void GameManager::ScheduleLocalNotification() {
@@ -44,8 +43,9 @@ void GameManager::ScheduleLocalNotification() {
     LocalNotification reminder;
     reminder.fireTime = NextReminderTime(now);
     reminder.delaySeconds = static_cast<double>(reminder.fireTime.seconds - now.seconds);
-    reminder.title = Localize("alert_title");
-    reminder.body = Localize("alert_body");
+    const ITexts& texts = Seams::Get().texts.Get();
+    reminder.title = texts.Localize("alert_title");
+    reminder.body = texts.Localize("alert_body");
     reminder.smallIconColor = Color{1.0f, 0.3f, 0.15f, 1.0f};
     Services::Notifications().Schedule(reminder);
 }
@@ -88,7 +88,7 @@ void GameManager::LogPurchase(float priceAmount, std::string_view priceCurrency,
 void GameManager::InitFlurry() {
     IAnalyticsService& analytics = Services::Analytics();
     analytics.SetLogEnabled(true);
-    const std::pair<std::string, std::string> keys = GameHooks::Call(&GameHooks::analyticsKeys);
+    const std::pair<std::string, std::string> keys = Seams::Get().ads->AnalyticsKeys();
     analytics.Start(keys.first, keys.second);
     analytics.SetVersionName(std::to_string(VERSION));
     analytics.LogEvent(AnalyticsEvents::SCENE_START, {});
@@ -107,51 +107,11 @@ void GameManager::FacebookResume() {
     FacebookInit();
 }
 
-void GameManager::Alert(std::string_view key) {
-    if (OnAlert.Count() == 0) {
-        return;
-    }
-    std::string text = Localize(key);
-    PlayAudioSource(m_AudioSource.Get(), m_AudioAlert, 1.0f);
-    OnAlert.Invoke(std::move(text));
-}
-
-void GameManager::ShowRateMenu(float probablity) {
-    if (PrefsExt::GetInt(Key::GOOD_RATE_COUNT) > 1) {
-        return;
-    }
-    PrefsExt::SetBool(Key::DID_SIGNIFICANT_EVENT, true);
-    if (Random::value() <= probablity) {
-        GameHooks::Call(&GameHooks::showStarsMenu);
-    }
-}
-
 void GameManager::ShowBoostButtons() {
     PrefsExt::For(Stage()).SetBool(Key::SHOW_BOOSTBTNS, true);
     for (const Ref<GameObject>& button : m_BoostButtons) {
         if (button) button->SetActive(true);
     }
-}
-
-bool GameManager::isMusicOn() {
-    const auto& hook = GameHooks::Get().isMusicOn;
-    return hook ? hook() : !PrefsExt::GetBool(Key::NOMUSIC);
-}
-
-void GameManager::TurnOnMusic(bool on) {
-    if (const auto& hook = GameHooks::Get().turnOnMusic) {
-        hook(on);
-    } else {
-        PrefsExt::SetBool(Key::NOMUSIC, !on);
-    }
-}
-
-bool GameManager::isAudioOn() {
-    return !PrefsExt::GetBool(Key::NOSOUND);
-}
-
-void GameManager::TurnOnAudio(bool on) {
-    PrefsExt::SetBool(Key::NOSOUND, !on);
 }
 
 }  // namespace vs

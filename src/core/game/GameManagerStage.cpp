@@ -1,12 +1,14 @@
 // Stages and their numbering, building shafts, and saving the game state.
 
 #include <cassert>
+#include <optional>
 
 #include "core/game/AnalyticsEvents.h"
 #include "core/game/GameManager.h"
 #include "core/game/SceneNames.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
+#include "core/seams/Seams.h"
 #include "core/worldmap/WorldMap.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -112,15 +114,20 @@ bool GameManager::IsWorldMapOpened() const {
     return m_WorldMap && m_WorldMap->activeSelf();
 }
 
+bool GameManager::CanBuildShaft() const {
+    // A shaft past the limit would take the global ids of the next stage.
+    return m_FirstShaft && !m_ShaftStack.IsFull() && (m_ShaftStack.Count() == 0 || m_ShaftTemplate);
+}
+
 void GameManager::NewShaft(bool unlock) {
     assert(m_FirstShaft && "GameManager: the scene must set m_FirstShaft");
-    if (!m_FirstShaft) {
-        log::Error("GAME", "no first shaft in the scene; no shaft built");
-        return;
-    }
-    if (m_ShaftStack.IsFull()) {
-        // A shaft past the limit would take the global ids of the next stage.
-        log::Warning("GAME", "{} already has its {} shafts", Stage(), MaxShaftNumber());
+    assert((m_ShaftStack.Count() == 0 || m_ShaftTemplate) && "GameManager: the scene must set m_ShaftTemplate");
+    if (!CanBuildShaft()) {
+        if (m_ShaftStack.IsFull()) {
+            log::Warning("GAME", "{} already has its {} shafts", Stage(), MaxShaftNumber());
+        } else {
+            log::Error("GAME", "no first shaft or no shaft template in the scene; no shaft built");
+        }
         return;
     }
 
@@ -129,11 +136,6 @@ void GameManager::NewShaft(bool unlock) {
         unit = FindUnit<IShaftUnit>(*m_FirstShaft);
         m_FirstShaft->SetActive(true);
     } else {
-        assert(m_ShaftTemplate && "GameManager: the scene must set m_ShaftTemplate");
-        if (!m_ShaftTemplate) {
-            log::Error("GAME", "no shaft template in the scene; no shaft built");
-            return;
-        }
         GameObject& copy = Instantiate(*m_ShaftTemplate, m_FirstShaft->parent());
         copy.transform.localPosition = {m_Position.x, m_ShaftStack.NextShaftY(m_Position.y, m_ShaftHeight), 0.0f};
         copy.transform.localScale = Vector3::One();
@@ -195,24 +197,26 @@ void GameManager::UpdateMaxShaftID(int shaftId) {
     PrefsExt::SetInt(Key::MAX_GLOBAL_SHAFTID, global);
 
     const int next = NextShaftNumber();
-    const GameHooks& hooks = GameHooks::Get();
-    if (!hooks.newShaftCashPrice || !hooks.newShaftSuperCashPrice) {
+    const std::optional<NewShaftPrice> price = Seams::Get().production->PriceOfNewShaft(next);
+    if (!price) {
         log::Warning("GAME", "no shaft prices known; the diamond rate stays as it was");
         return;
     }
-    const double cash = hooks.newShaftCashPrice(next);
-    const int superCash = hooks.newShaftSuperCashPrice(next);
-    Wallet::StoreExchangeRate(cash, superCash, next);
+    Wallet::StoreExchangeRate(price->cash, price->superCash, next);
 }
 
 bool GameManager::IsScreenHeld() const {
-    return GameHooks::Call(&GameHooks::isGuideShowing) || GameHooks::Call(&GameHooks::isRewardedVideoPlaying) ||
-           GameHooks::Call(&GameHooks::isPurchaseInProgress);
+    const Seams& seams = Seams::Get();
+    return seams.tutorial->IsGuideShowing() || seams.ads->IsRewardedVideoPlaying() ||
+           seams.shop->IsPurchaseInProgress();
 }
 
 void GameManager::Backup(bool quit, bool destroy) {
     if (Instance.Get() != this) {
         return;
+    }
+    if (quit) {
+        OnBeforeQuitBackup.Invoke();
     }
     const PrefsWrapper stage = PrefsExt::For(Stage());
     if (quit) {
@@ -241,21 +245,21 @@ void GameManager::ClosePopup() {
     if (m_WorldMap) {
         m_WorldMap->SetActive(false);
     }
-    if (m_DailyRewardsPage && !m_DailyRewardsPage->IsShowingAsTutorial()) {
-        m_DailyRewardsPage.component()->gameObject().SetActive(false);
+    if (IDailyRewards& page = Seams::Get().dailyRewards.Get(); !page.IsShowingAsTutorial()) {
+        page.HidePage();
     }
 }
 
 void GameManager::DissmissAll() {
-    GameHooks::Call(&GameHooks::dismissAllMenus);
+    Seams::Get().menus->DismissAll();
 }
 
 void GameManager::DismissTopMenu() {
-    GameHooks::Call(&GameHooks::dismissTopMenu);
+    Seams::Get().menus->DismissTop();
 }
 
 void GameManager::OpenWorldMap() {
-    if (m_LuckyWheel && m_LuckyWheel->IsInTutorialMode()) {
+    if (Seams::Get().luckyWheel->IsInTutorialMode()) {
         // The lucky wheel's tutorial goes on once the map has opened.
         log::Info("GAME", "WorldMapButtonOnClick");
     }
@@ -269,8 +273,9 @@ void GameManager::OpenWorldMap() {
 void GameManager::Reload() {
     CancelAllLocalNotifications();
     DissmissAll();
+    // The new stage's units register while the old ones still live (a new scene
+    // wakes first), and a unit that finds another registered takes itself for a copy.
     StageUnits::Forget();
-    GameHooks::Call(&GameHooks::forgetStageControllers);
     Engine::Current().LoadScene(kLoadingSceneName);
 }
 

@@ -8,6 +8,7 @@
 #include "core/game/BuildFlags.h"
 #include "core/game/GameManager.h"
 #include "core/income/CashBoard.h"
+#include "core/seams/Seams.h"
 
 namespace vs {
 
@@ -18,8 +19,9 @@ void GameManager::SetTotalCash(double value) {
 }
 
 void GameManager::SetTotalSuperCash(int value) {
-    m_Wallet.SetSuperCash(value);
-    OnCashChanged.Invoke();
+    if (m_Wallet.SetSuperCash(value)) {
+        OnCashChanged.Invoke();
+    }
 }
 
 void GameManager::AddCash(double cash) {
@@ -36,8 +38,9 @@ void GameManager::AddCashWithoutInc(double cash) {
 }
 
 void GameManager::AddSuperCash(int superCash) {
-    m_Wallet.AddSuperCash(superCash);
-    OnCashChanged.Invoke();
+    if (m_Wallet.AddSuperCash(superCash)) {
+        OnCashChanged.Invoke();
+    }
 }
 
 float GameManager::m_CashIncFactor() const {
@@ -45,8 +48,8 @@ float GameManager::m_CashIncFactor() const {
         return 1.0f;
     }
     std::optional<float> promotion;
-    if (m_CashBoard->WatchAdsIncreasement() && m_SkillsManager) {
-        promotion = m_SkillsManager->WatchAdsPromoteRate();
+    if (m_CashBoard->WatchAdsIncreasement()) {
+        promotion = Seams::Get().skills->WatchAdsPromoteRate();
     }
     return Wallet::CashIncomeFactor(m_CashBoard->Factor(), promotion);
 }
@@ -114,11 +117,11 @@ void GameManager::TestAddCash() {
 }
 
 float GameManager::CostDownRate() const {
-    return m_SkillsManager ? m_SkillsManager->CostDownRate() : 1.0f;
+    return Seams::Get().skills->CostDownRate();
 }
 
 void GameManager::UpdateIdleCashRate() {
-    if (IsGuidingMode() || !m_SkillsManager || !m_SkillsManager->AutoworkMode()) {
+    if (IsGuidingMode() || !Seams::Get().skills->AutoworkMode()) {
         return;
     }
     IElevatorUnit* elevator = StageUnits::elevator.Get();
@@ -135,11 +138,11 @@ void GameManager::UpdateIdleCashRate() {
 
 void GameManager::ShowCollectMenu() {
     CancelAllLocalNotifications();
-    if (IsScreenHeld() || GameHooks::Call(&GameHooks::isLuckyWheelOfferOnTop) || !m_SkillsManager ||
-        !m_SkillsManager->AutoworkMode() || IdleCashRate() == 0.0) {
+    if (IsScreenHeld() || Seams::Get().menus->IsLuckyWheelOfferOnTop() || !Seams::Get().skills->AutoworkMode() ||
+        IdleCashRate() == 0.0) {
         return;
     }
-    GameHooks::Call(&GameHooks::offerIdleCash);
+    Seams::Get().menus->OfferIdleCash();
 }
 
 }  // namespace vs

@@ -1,9 +1,9 @@
 #pragma once
 // A weak handle to a component seen through one of its interfaces. The hub
-// reaches later subsystems (shaft controllers, the skills manager, the bottom
-// bar) through interfaces it defines itself; the components that implement
-// them live in folders that depend on core, so core can never name their
-// classes. The handle reads empty once the component is destroyed.
+// reaches the stage's units (shaft, elevator and warehouse controllers) through
+// interfaces it defines itself; the components that implement them live in
+// folders that depend on core, so core can never name their classes. The
+// handle reads empty once the component is destroyed.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -47,12 +47,6 @@ private:
     Ref<Component> m_Component;
     Interface* m_Interface = nullptr;
 };
-
-/// The first component on `object` itself that implements Interface.
-template <typename Interface>
-[[nodiscard]] UnitRef<Interface> FindOwnUnit(const GameObject& object) {
-    return UnitRef<Interface>(dynamic_cast<Component*>(object.GetComponent<Interface>()));
-}
 
 /// The first component on `object` or below it (inactive ones included) that
 /// implements Interface.

@@ -4,15 +4,21 @@
 
 namespace vs {
 namespace {
-AudioBackend* g_Installed = nullptr;
+
+Seam<AudioBackend>& BackendSeam() {
+    static RecordingAudioBackend fallback;
+    static Seam<AudioBackend> seam(fallback);
+    return seam;
+}
+
 }  // namespace
 
 AudioBackend& AudioBackend::Current() {
-    if (g_Installed) return *g_Installed;
-    static RecordingAudioBackend fallback;
-    return fallback;
+    return BackendSeam().Get();
 }
 
-void AudioBackend::SetCurrent(AudioBackend* backend) { g_Installed = backend; }
+SeamToken AudioBackend::Install(AudioBackend& backend) {
+    return BackendSeam().Install(backend);
+}
 
 }  // namespace vs

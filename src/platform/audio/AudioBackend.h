@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/Seam.h"
 
 namespace vs {
 
@@ -43,12 +44,12 @@ public:
     /// Holds or resumes every voice (the application was paused).
     virtual void SetPaused(bool paused) { (void)paused; }
 
-    /// The backend in use: the one installed with SetCurrent, else a shared
+    /// The backend in use: the newest one installed, else a shared
     /// RecordingAudioBackend (so a run without a device is silent, not broken).
     [[nodiscard]] static AudioBackend& Current();
-    /// Installs `backend` (not owned; nullptr returns to the default). The
-    /// caller uninstalls it before destroying it.
-    static void SetCurrent(AudioBackend* backend);
+    /// Installs `backend` (not owned) until the returned token ends; the backend
+    /// must outlive the token.
+    [[nodiscard]] static SeamToken Install(AudioBackend& backend);
 };
 
 }  // namespace vs

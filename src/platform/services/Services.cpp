@@ -30,36 +30,44 @@ public:
     void LogPurchase(float, std::string_view, const EventParams&) override {}
 };
 
-struct Installed {
-    INotificationService* notifications = nullptr;
-    IAnalyticsService* analytics = nullptr;
-    ISocialService* social = nullptr;
-};
+Seam<INotificationService>& NotificationSeam() {
+    static NullNotifications standIn;
+    static Seam<INotificationService> seam(standIn);
+    return seam;
+}
 
-Installed& Slots() {
-    static Installed slots;
-    return slots;
+Seam<IAnalyticsService>& AnalyticsSeam() {
+    static NullAnalytics standIn;
+    static Seam<IAnalyticsService> seam(standIn);
+    return seam;
+}
+
+Seam<ISocialService>& SocialSeam() {
+    static NullSocial standIn;
+    static Seam<ISocialService> seam(standIn);
+    return seam;
 }
 
 }  // namespace
 
 INotificationService& Services::Notifications() {
-    static NullNotifications standIn;
-    return Slots().notifications ? *Slots().notifications : standIn;
+    return NotificationSeam().Get();
 }
-
 IAnalyticsService& Services::Analytics() {
-    static NullAnalytics standIn;
-    return Slots().analytics ? *Slots().analytics : standIn;
+    return AnalyticsSeam().Get();
 }
-
 ISocialService& Services::Social() {
-    static NullSocial standIn;
-    return Slots().social ? *Slots().social : standIn;
+    return SocialSeam().Get();
 }
 
-void Services::SetNotifications(INotificationService* service) { Slots().notifications = service; }
-void Services::SetAnalytics(IAnalyticsService* service) { Slots().analytics = service; }
-void Services::SetSocial(ISocialService* service) { Slots().social = service; }
+SeamToken Services::Install(INotificationService& service) {
+    return NotificationSeam().Install(service);
+}
+SeamToken Services::Install(IAnalyticsService& service) {
+    return AnalyticsSeam().Install(service);
+}
+SeamToken Services::Install(ISocialService& service) {
+    return SocialSeam().Install(service);
+}
 
 }  // namespace vs

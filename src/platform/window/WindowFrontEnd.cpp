@@ -101,7 +101,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     if (m_FedEvents && EventSystem::current() == m_FedEvents) m_FedEvents->SetPointerFeed({});
     m_Window.SetDrawer({});
     m_Window.SetEventHandler({});
-    if (m_AudioBackend) AudioBackend::SetCurrent(nullptr);
+    m_AudioInstall.Reset();
 }
 
 void WindowFrontEnd::SetLanguage(const std::string& language) {
@@ -125,7 +125,7 @@ void WindowFrontEnd::Draw() {
     if (m_Audio->TakeOpened()) {
         m_Audio->LoadClips(m_Settings.assetsRoot / "sounds");
         m_AudioBackend = std::make_unique<MixerAudioBackend>(*m_Audio);
-        AudioBackend::SetCurrent(m_AudioBackend.get());
+        m_AudioInstall = AudioBackend::Install(*m_AudioBackend);
     }
     m_Audio->Pump();
     if (m_LanguageSource) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Seam.h"
 #include "platform/ui/EventSystem.h"
 
 namespace vs {
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<TextRenderer> m_Text;
     std::unique_ptr<MixerDevice> m_Audio;
     std::unique_ptr<MixerAudioBackend> m_AudioBackend;
+    SeamToken m_AudioInstall;  ///< keeps m_AudioBackend installed; ends before it
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<PointerTranslator> m_Pointers;
     std::string m_Language;

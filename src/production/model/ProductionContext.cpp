@@ -3,32 +3,20 @@
 namespace vs {
 namespace {
 
-IProductionContext*& InstalledContext() {
-    static IProductionContext* installed = nullptr;
-    return installed;
+Seam<IProductionContext>& ContextSeam() {
+    static DefaultProductionContext fallback;
+    static Seam<IProductionContext> seam(fallback);
+    return seam;
 }
 
 }  // namespace
 
 IProductionContext& CurrentProductionContext() {
-    if (IProductionContext* installed = InstalledContext()) {
-        return *installed;
-    }
-    static DefaultProductionContext fallback;
-    return fallback;
+    return ContextSeam().Get();
 }
 
-void SetProductionContext(IProductionContext* context) {
-    InstalledContext() = context;
-}
-
-ScopedProductionContext::ScopedProductionContext(IProductionContext& context)
-    : m_Previous(InstalledContext()) {
-    InstalledContext() = &context;
-}
-
-ScopedProductionContext::~ScopedProductionContext() {
-    InstalledContext() = m_Previous;
+SeamToken InstallProductionContext(IProductionContext& context) {
+    return ContextSeam().Install(context);
 }
 
 }  // namespace vs

@@ -1,14 +1,16 @@
 #pragma once
 // What the production models need from the rest of the game: the current stage,
 // the wallet's balance, the cost-down skill's rate, the height of the building and
-// a way to credit the super cash that a boost earns. The game manager implements
-// this and installs itself; until then (and in tests) a plain default answers.
+// a way to credit the super cash that a boost earns. The stage's production
+// context (GameProductionContext) implements it from the game manager and
+// installs itself; until then (and in tests) a plain default answers.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/stage/StageNumbering.h"
+#include "platform/engine/Seam.h"
 
 namespace vs {
 
@@ -61,23 +63,22 @@ struct DefaultProductionContext : IProductionContext {
     }
 };
 
-/// The installed context, or a process-wide default one when none is installed.
+/// The newest installed context, or a process-wide default one when none is installed.
 [[nodiscard]] IProductionContext& CurrentProductionContext();
 
-/// Installs `context` (not owned); nullptr goes back to the default. Whoever
-/// installs a context must remove it before the context is destroyed.
-void SetProductionContext(IProductionContext* context);
+/// Installs `context` (not owned) until the returned token ends; the context must
+/// outlive the token.
+[[nodiscard]] SeamToken InstallProductionContext(IProductionContext& context);
 
-/// Installs a context for the lifetime of the scope and restores the previous one.
+/// Installs a context for the lifetime of the scope.
 class ScopedProductionContext {
 public:
-    explicit ScopedProductionContext(IProductionContext& context);
-    ~ScopedProductionContext();
+    explicit ScopedProductionContext(IProductionContext& context) : m_Install(InstallProductionContext(context)) {}
     ScopedProductionContext(const ScopedProductionContext&) = delete;
     ScopedProductionContext& operator=(const ScopedProductionContext&) = delete;
 
 private:
-    IProductionContext* m_Previous;
+    SeamToken m_Install;
 };
 
 }  // namespace vs

@@ -1,12 +1,12 @@
 #include "rewards/ads/InterstitialAd.h"
 
+#include "core/seams/Seams.h"
 #include "platform/log/Log.h"
-#include "rewards/ads/InterstitialOverlay.h"
 
 namespace vs {
 
 void InterstitialAd::LoadAd() {
-    m_Loaded = static_cast<bool>(InterstitialOverlay::instance);
+    m_Loaded = Seams::Get().ads->HasInterstitial();
     if (!m_Loaded) {
         log::Info("ADS", "interstitial {} failed to load: no ad available", m_AdUnitId);
         // The handler may destroy this ad; nothing may touch it afterwards.
@@ -17,22 +17,17 @@ void InterstitialAd::LoadAd() {
 }
 
 bool InterstitialAd::Show() {
-    InterstitialOverlay* overlay = InterstitialOverlay::instance.Get();
-    if (!m_Loaded || !overlay) {
+    IAds& ads = Seams::Get().ads.Get();
+    if (!m_Loaded || !ads.HasInterstitial()) {
         return false;
     }
     m_Loaded = false;  // an interstitial is shown once
-    overlay->Open(OnAdClosed);
-    return true;
+    return ads.ShowInterstitial(OnAdClosed);
 }
 
 bool InterstitialAd::ShowFallback() {
-    InterstitialOverlay* overlay = InterstitialOverlay::instance.Get();
-    if (!overlay) {
-        return false;
-    }
-    overlay->Open(nullptr);
-    return true;
+    IAds& ads = Seams::Get().ads.Get();
+    return ads.HasInterstitial() && ads.ShowInterstitial(nullptr);
 }
 
 }  // namespace vs

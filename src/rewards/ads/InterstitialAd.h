@@ -1,7 +1,8 @@
 #pragma once
 // An interstitial advertisement as the game sees one: created for an ad unit,
-// loaded, shown once, then closed. The desktop build has no ad network: a load
-// succeeds when the scene has an InterstitialOverlay, and showing opens it.
+// loaded, shown once, then closed, through the advertising seam. The desktop
+// build has no ad network: a load succeeds when the scene's InterstitialOverlay
+// is installed, and showing opens it.
 
 #include <functional>
 #include <string>
@@ -14,7 +15,7 @@ public:
 
     /// Runs when the shown ad is closed.
     std::function<void()> OnAdClosed;
-    /// Runs when a load fails (no overlay in the scene).
+    /// Runs when a load fails (no interstitial available).
     std::function<void()> OnAdFailedToLoad;
 
     /// Loads the ad; reports a failure through OnAdFailedToLoad.
@@ -24,8 +25,8 @@ public:
     bool Show();
     [[nodiscard]] const std::string& adUnitId() const { return m_AdUnitId; }
 
-    /// The second network's interstitial at its main-menu location: shown when an
-    /// overlay exists; false otherwise.
+    /// The second network's interstitial at its main-menu location: shown when one
+    /// is available; false otherwise.
     static bool ShowFallback();
 
 private:

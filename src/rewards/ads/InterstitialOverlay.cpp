@@ -7,7 +7,7 @@
 namespace vs {
 
 void InterstitialOverlay::Awake() {
-    instance = this;
+    m_Install = Seams::Get().ads.Install(*this);
     if (m_CloseButton) {
         m_CloseButton->onClick.AddListener(*this, [this] { Close(); });
     }
@@ -15,9 +15,12 @@ void InterstitialOverlay::Awake() {
 }
 
 void InterstitialOverlay::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = nullptr;
-    }
+    m_Install.Reset();
+}
+
+bool InterstitialOverlay::ShowInterstitial(const std::function<void()>& onClosed) {
+    Open(onClosed);
+    return true;
 }
 
 void InterstitialOverlay::Open(std::function<void()> onClosed) {

@@ -1,9 +1,12 @@
 #pragma once
 // The full-screen stand-in for an interstitial advertisement: a sponsor panel
-// over everything that the player closes with its close button. One per scene.
+// over everything that the player closes with its close button. One per scene;
+// it is the advertising seam while it exists (interstitials only: rewarded
+// videos keep the seam's defaults).
 
 #include <functional>
 
+#include "core/seams/Seams.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
@@ -12,11 +15,8 @@ namespace vs {
 
 class Button;
 
-class InterstitialOverlay : public Behaviour {
+class InterstitialOverlay : public Behaviour, public IAds {
 public:
-    /// The overlay of the running scene; empty when there is none.
-    static inline Ref<InterstitialOverlay> instance;
-
     /// The button that closes the overlay (set by the scene).
     Ref<Button> m_CloseButton;
 
@@ -33,13 +33,19 @@ public:
     /// How many times the overlay was opened in this scene.
     [[nodiscard]] int timesOpened() const { return m_TimesOpened; }
 
-    /// Registers as `instance`, wires the close button and hides the overlay.
+    /// The overlay can always be shown.
+    [[nodiscard]] bool HasInterstitial() const override { return true; }
+    /// Open(onClosed).
+    bool ShowInterstitial(const std::function<void()>& onClosed) override;
+
+    /// Installs itself as the advertising seam, wires the close button and hides the overlay.
     void Awake() override;
     void OnDestroy() override;
 
 private:
     std::function<void()> m_OnClosed;
     int m_TimesOpened = 0;
+    SeamToken m_Install;
 };
 
 }  // namespace vs

@@ -9,7 +9,7 @@
 namespace vs {
 
 void CashLessDialog::Awake() {
-    instance = this;
+    s_Live = this;
     if (m_Button) {
         m_Button->onClick.AddListener(*this, [this] { OpenTarget(); });
     }
@@ -17,8 +17,8 @@ void CashLessDialog::Awake() {
 }
 
 void CashLessDialog::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = nullptr;
+    if (s_Live.Get() == this) {
+        s_Live = nullptr;
     }
 }
 

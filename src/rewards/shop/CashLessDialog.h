@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "ui/menu/MenuController.h"
@@ -24,8 +25,10 @@ public:
     static constexpr std::string_view KEY_DIAMOND_LESS_MSG = "diamond_less_msg";
     static constexpr std::string_view KEY_BUY_DIAMOND = "buy_diamond";
 
-    /// The dialog of the running scene; empty when there is none.
-    static inline Ref<CashLessDialog> instance;
+    /// The newest dialog that woke, while it lives.
+    [[nodiscard]] static CashLessDialog* Live() { return s_Live.Get(); }
+    /// The dialog of the running scene; empty when there is none. Only a waking dialog sets it.
+    static constexpr InstanceView<CashLessDialog, &CashLessDialog::Live> instance{};
 
     Ref<Text> m_Title;
     Ref<Text> m_Message;
@@ -68,6 +71,7 @@ private:
     void OpenTarget();
 
     Ref<MenuController> m_Target;
+    static inline Ref<CashLessDialog> s_Live;
 };
 
 }  // namespace vs

@@ -15,6 +15,7 @@
 #include "ui/menu/AlertMessage.h"
 #include "ui/menu/ConfirmDialog.h"
 #include "ui/menu/MenuAnimator.h"
+#include "ui/menu/MenuStack.h"
 
 namespace vs {
 
@@ -129,6 +130,8 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter) {
     canvas.gameObject().AddComponent<CanvasFitsWindow>();
     GameObject& root = canvas.gameObject();
     made.canvas = &root;
+    // On the canvas itself, so that it wakes before any of the menus below it.
+    made.stack = &root.AddComponent<MenuStack>();
     // The backdrop dims the game and takes every tap that misses the menu; the
     // building beneath takes none while it is up.
     Image& backdrop = CreateImage(root, "UIMask", "", Place::Fill(), menu_look::kBackdrop);

@@ -23,6 +23,7 @@ class ConfirmDialog;
 class CashLessDialog;
 class AlertMessage;
 class InterstitialOverlay;
+class MenuStack;
 class ButtonBoostLevel;
 class ButtonAutomatic;
 class ButtonNewShaft;
@@ -43,6 +44,7 @@ inline constexpr int kInterstitialCanvasOrder = 70;
 /// Everything BuildMenus made.
 struct MenuObjects {
     GameObject* canvas = nullptr;
+    MenuStack* stack = nullptr;
     GameObject* backdrop = nullptr;
     ShaftBoostMenu* shaftMenu = nullptr;
     ElevatorBoostMenu* elevatorMenu = nullptr;
@@ -55,7 +57,7 @@ struct MenuObjects {
     InterstitialOverlay* interstitial = nullptr;
 };
 
-/// Builds the menu canvas (backdrop, the three boost menus, the confirmation and
+/// Builds the menu canvas (the menu stack, backdrop, the three boost menus, the confirmation and
 /// cash-less dialogs, the two shop menus), the alert banner and the interstitial
 /// overlay. `diamondCounter` (may be null) is the HUD icon rewards fly to.
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr);

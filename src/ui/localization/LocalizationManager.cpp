@@ -26,8 +26,6 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") =
 
 }  // namespace
 
-Ref<LocalizationManager> LocalizationManager::instance;
-
 void LocalizationManager::SetLanguageOverride(std::string locale) {
     if (!locale.empty() && !IsSupportedLocale(locale)) {
         log::Warning(kTag, "No texts for language '{}'; the language option is ignored", locale);
@@ -56,7 +54,7 @@ void LocalizationManager::Awake() {
         Destroy(gameObject());
         return;
     }
-    instance.Reset(this);
+    m_Install = Seams::Get().texts.Install(*this);
     if (gameObject().parent() == nullptr) {
         Engine::Current().DontDestroyOnLoad(gameObject());
     } else {
@@ -78,9 +76,7 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-    }
+    m_Install.Reset();
 }
 
 std::optional<std::string> LocalizationManager::FindLocalizedValue(std::string_view key) const {

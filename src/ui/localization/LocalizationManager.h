@@ -1,7 +1,7 @@
 #pragma once
 // The text table of the current language. One manager lives for the whole run
-// on a persistent object (which also carries the trusted clock); every text the
-// player sees is looked up here by key.
+// on a persistent object (which also carries the trusted clock) and is the texts
+// seam while it exists; every text the player sees is looked up here by key.
 
 #include <functional>
 #include <optional>
@@ -9,8 +9,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/seams/Seams.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 
 namespace vs {
@@ -18,7 +20,7 @@ namespace vs {
 /// The callback type of LocalizationManager::OnLanguageChanged.
 using OnLanguageChangedAction = std::function<void()>;
 
-class LocalizationManager : public Behaviour {
+class LocalizationManager : public Behaviour, public ITexts {
 public:
     /// Hashing that lets the table be searched with a string_view key.
     struct KeyHash {
@@ -30,8 +32,13 @@ public:
     /// The language the texts fall back to: its file is the reference with every key.
     static constexpr std::string_view kFallbackLocale = "en";
 
-    /// The manager of this run; empty before the first one wakes and after it is destroyed.
-    static Ref<LocalizationManager> instance;
+    /// The installed manager, or nullptr.
+    [[nodiscard]] static LocalizationManager* Installed() {
+        return Seams::Get().texts.InstalledAs<LocalizationManager>();
+    }
+    /// The manager of this run; empty before the first one wakes and after it is
+    /// destroyed (read from the texts seam).
+    static constexpr InstanceView<LocalizationManager, &LocalizationManager::Installed> instance{};
 
     /// A language for this run only (the command line's --lang), chosen before the
     /// manager wakes: it wins over the stored and the device language and is not
@@ -44,8 +51,8 @@ public:
     /// "localizedText_" + locale + ".json".
     [[nodiscard]] static std::string FileNameFor(std::string_view locale);
 
-    /// Becomes `instance` and loads the texts of the override, stored or device
-    /// language; a second manager destroys its object instead.
+    /// Installs itself as the texts seam and loads the texts of the override, stored
+    /// or device language; a second manager destroys its object instead.
     void Awake() override;
     void OnDestroy() override;
 
@@ -54,6 +61,8 @@ public:
     /// the key itself while `missingTextString` is empty (a readable hint such as
     /// "title_cash" beats a blank label, and it tells a tester which text is missing).
     [[nodiscard]] std::string GetLocalizedValue(std::string_view key) const;
+    /// The texts seam's answer: GetLocalizedValue.
+    [[nodiscard]] std::string Localize(std::string_view key) const override { return GetLocalizedValue(key); }
     /// The text for `key` in the current language or in English; empty when neither has it.
     [[nodiscard]] std::optional<std::string> FindLocalizedValue(std::string_view key) const;
 
@@ -84,6 +93,7 @@ private:
     void LoadTablesForLocale();
 
     TextTable m_FallbackText;  ///< English texts while another language is shown
+    SeamToken m_Install;
 };
 
 }  // namespace vs

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/game/GameHooks.h"
 #include "core/game/GameManager.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/menu/MenuAnimator.h"
+#include "ui/menu/MenuStack.h"
 
 namespace vs {
 
@@ -18,8 +18,18 @@ bool MenuController::IsPadScreen() {
     return longer > 0.0f && std::min(w, h) / longer >= kPadAspect;
 }
 
+MenuController* MenuController::OpenMenu() {
+    const MenuStack* stack = MenuStack::Installed();
+    return stack ? stack->current() : nullptr;
+}
+
+const std::vector<Ref<MenuController>>& MenuController::StackStyles() {
+    static const std::vector<Ref<MenuController>> none;
+    const MenuStack* stack = MenuStack::Installed();
+    return stack ? stack->dialogs() : none;
+}
+
 void MenuController::Awake() {
-    InstallHooks();
     if (m_Close) {
         // The most-derived Dismiss runs: a dialog that closes differently keeps its rule.
         m_Close->onClick.AddListener(*this, [this] { Dismiss(); });
@@ -43,17 +53,20 @@ void MenuController::Show(GameObject* mask) {
 }
 
 void MenuController::Show() {
+    MenuStack* stack = MenuStack::Installed();
     if (m_StackStyle) {
-        StackStyles.emplace_back(this);
+        if (stack) stack->PushDialog(*this);
     } else {
         // Opening an ordinary menu closes the other ordinary menu and every dialog,
         // also when the dialogs were opened over no menu at all.
-        if (Current && Current.Get() != this) {
-            DismissCurrent();
-        } else {
-            DismissDialogs();
+        if (stack) {
+            if (MenuController* current = stack->current(); current && current != this) {
+                stack->DismissAll();
+            } else {
+                stack->DismissDialogs();
+            }
+            stack->SetCurrent(this);
         }
-        Current = this;
     }
     Vector3 position = transform().position();
     if (position.x != 0.0f) {
@@ -76,21 +89,18 @@ void MenuController::Show() {
 
 void MenuController::Dismiss() {
     gameObject().SetActive(false);
+    MenuStack* stack = MenuStack::Installed();
     if (m_StackStyle) {
         MenuController* current = Current.Get();
         if (m_UIMask && (!current || current->m_UIMask.Get() != m_UIMask.Get())) {
             m_UIMask->SetActive(false);
         }
         // One dismissal takes one entry: a dialog shown twice stays listed once.
-        const auto it = std::find_if(StackStyles.rbegin(), StackStyles.rend(),
-                                     [this](const Ref<MenuController>& m) { return m.Get() == this; });
-        if (it != StackStyles.rend()) {
-            StackStyles.erase(std::next(it).base());
-        }
+        if (stack) stack->RemoveDialog(*this);
         return;
     }
-    if (Current.Get() == this) {
-        Current = nullptr;
+    if (stack && stack->current() == this) {
+        stack->SetCurrent(nullptr);
         if (m_UIMask) {
             m_UIMask->SetActive(false);
         }
@@ -110,63 +120,16 @@ bool MenuController::isShowing() const {
     return Current.Get() == this;
 }
 
-void MenuController::PruneStack() {
-    std::erase_if(StackStyles, [](const Ref<MenuController>& m) { return !m; });
-}
-
 void MenuController::DismissCurrent() {
-    if (MenuController* current = Current.Get()) {
-        current->Dismiss();
-    }
-    DismissDialogs();
-}
-
-void MenuController::DismissDialogs() {
-    PruneStack();
-    const std::vector<Ref<MenuController>> open = StackStyles;
-    for (const Ref<MenuController>& menu : open) {
-        if (MenuController* dialog = menu.Get()) {
-            dialog->Dismiss();
-        }
-    }
+    if (MenuStack* stack = MenuStack::Installed()) stack->DismissAll();
 }
 
 void MenuController::DismissTopMenu() {
-    PruneStack();
-    if (!StackStyles.empty()) {
-        // The dialog's own Dismiss removes its newest entry, which is the top one;
-        // removing the entry first as well would drop a second entry of a dialog
-        // shown twice. The entry goes in any case, even if an override kept it.
-        MenuController* top = StackStyles.back().Get();
-        const std::size_t before = StackStyles.size();
-        top->Dismiss();
-        if (StackStyles.size() == before) {
-            StackStyles.pop_back();
-        }
-        return;
-    }
-    if (MenuController* current = Current.Get()) {
-        current->Dismiss();
-    }
+    if (MenuStack* stack = MenuStack::Installed()) stack->DismissTop();
 }
 
 void MenuController::OnBack() {
     DismissTopMenu();
-}
-
-void MenuController::ResetStack() {
-    Current = nullptr;
-    StackStyles.clear();
-}
-
-void MenuController::InstallHooks() {
-    GameHooks& hooks = GameHooks::Get();
-    if (!hooks.dismissAllMenus) {
-        hooks.dismissAllMenus = [] { DismissCurrent(); };
-    }
-    if (!hooks.dismissTopMenu) {
-        hooks.dismissTopMenu = [] { DismissTopMenu(); };
-    }
 }
 
 }  // namespace vs

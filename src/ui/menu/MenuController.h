@@ -1,9 +1,11 @@
 #pragma once
 // Every pop-up of the game is a menu. Two kinds exist: ordinary menus, of which
 // at most one is open (Current), and stack-style menus (dialogs), which open on
-// top of whatever is open and are kept oldest first in StackStyles. The base
-// class shows and hides the dimming backdrop behind menus, plays the opening
-// motion and the menu sound, and closes menus on request.
+// top of whatever is open and are kept oldest first in StackStyles. The scene's
+// MenuStack keeps that record; without one (a scene without a menu canvas) a
+// menu still opens and closes, but none is Current. The base class shows and
+// hides the dimming backdrop behind menus, plays the opening motion and the
+// menu sound, and closes menus on request.
 //
 // Scene values are in SceneFields(). A menu that should start closed is built
 // active with m_CloseOnAwake set, so that it wakes (and wires its close button)
@@ -13,6 +15,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 
@@ -24,10 +27,13 @@ class MenuAnimator;
 
 class MenuController : public Behaviour {
 public:
-    /// The open ordinary menu, or none.
-    static inline Ref<MenuController> Current;
-    /// The open stack-style menus, oldest first (a dialog shown twice is listed twice).
-    static inline std::vector<Ref<MenuController>> StackStyles;
+    /// The open ordinary menu of the scene's stack, or nullptr.
+    [[nodiscard]] static MenuController* OpenMenu();
+    /// The open ordinary menu, or none (read from the scene's stack).
+    static constexpr InstanceView<MenuController, &MenuController::OpenMenu> Current{};
+    /// The open stack-style menus, oldest first (a dialog shown twice is listed twice);
+    /// empty without a stack.
+    [[nodiscard]] static const std::vector<Ref<MenuController>>& StackStyles();
 
     /// The backdrop shown behind the menu while it is open; several menus may share one.
     Ref<GameObject> m_UIMask;
@@ -70,10 +76,6 @@ public:
     static void DismissTopMenu();
     /// The back action (Escape, a phone's back key): closes the top-most menu.
     static void OnBack();
-    /// Forgets the open menus (tests, a process that starts over).
-    static void ResetStack();
-    /// Fills the game manager's menu slots (dismiss all, dismiss top); idempotent.
-    static void InstallHooks();
 
     /// Screens whose shorter side is at least this fraction of the longer open menus without motion.
     static constexpr float kPadAspect = 0.749f;
@@ -81,10 +83,6 @@ public:
     [[nodiscard]] static bool IsPadScreen();
 
     void Awake() override;
-
-private:
-    static void PruneStack();
-    static void DismissDialogs();
 };
 
 }  // namespace vs

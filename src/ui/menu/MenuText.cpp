@@ -1,18 +1,11 @@
 #include "ui/menu/MenuText.h"
 
-#include "core/game/GameHooks.h"
-#include "ui/localization/LocalizationManager.h"
+#include "core/seams/Seams.h"
 
 namespace vs::menu {
 
 std::string Localize(std::string_view key) {
-    if (LocalizationManager* manager = LocalizationManager::instance.Get()) {
-        return manager->GetLocalizedValue(key);
-    }
-    if (const auto& hook = GameHooks::Get().localize) {
-        return hook(key);
-    }
-    return std::string(key);
+    return Seams::Get().texts->Localize(key);
 }
 
 std::string Fill(std::string text, std::string_view placeholder, std::string_view value) {

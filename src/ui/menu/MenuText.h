@@ -7,8 +7,8 @@
 
 namespace vs::menu {
 
-/// The localized text of `key` in the current language; the key itself when no
-/// text table is loaded (tests, a missing language file).
+/// The localized text of `key` in the current language (the texts seam); the key
+/// itself when no text table is loaded (tests, a missing language file).
 [[nodiscard]] std::string Localize(std::string_view key);
 
 /// `text` with every `placeholder` replaced by `value`.

@@ -1,0 +1,22 @@
+#pragma once
+// The menus and dialogs as the hub reaches them. The menu stack of the main
+// scene implements it (ui/menu/MenuStack); each default answers as a game
+// without menus: nothing is open and nothing opens.
+
+namespace vs {
+
+struct IMenus {
+    virtual ~IMenus() = default;
+    /// Closes every open menu and dialog.
+    virtual void DismissAll() {}
+    /// Closes the top-most menu only: the newest dialog, else the open menu.
+    virtual void DismissTop() {}
+    /// True when the top menu is the lucky wheel's video offer (the idle cash offer waits then).
+    [[nodiscard]] virtual bool IsLuckyWheelOfferOnTop() const { return false; }
+    /// Shows the rating stars menu.
+    virtual void ShowStarsMenu() {}
+    /// Shows the idle earnings' collect menu; the hub has made the offer's checks.
+    virtual void OfferIdleCash() {}
+};
+
+}  // namespace vs
