@@ -41,7 +41,9 @@ public:
         return reply;
     }
     /// The request in progress ends with `text` as the server's answer.
-    void Answer(std::string text) { replies.push_back({.server = "", .outcome = TimeServerOutcome::Answered, .text = std::move(text), .error = ""}); }
+    void Answer(std::string text) {
+        replies.push_back({.server = "", .outcome = TimeServerOutcome::Answered, .text = std::move(text), .error = ""});
+    }
     void FailWith(TimeServerOutcome outcome) {
         replies.push_back({.server = "", .outcome = outcome, .text = "", .error = "scripted"});
     }

@@ -52,8 +52,8 @@ TEST(TrustedClock, ADeviceClockTurnedForwardChangesNothingOnceTheServerAnswers) 
     test::LoopbackDaytimeServer server;  // answers 12/24/2026 20:45:08 UTC
     const DateTime serverTime = DateTime::FromCivil(2026, 12, 24, 20, 45, 8);
     TempDir dir;
-    GameProcess game(dir.path(), {"--start-time", serverTime.AddSeconds(7200).ToString(), "--time-server",
-                                  server.Address()});
+    GameProcess game(dir.path(),
+                     {"--start-time", serverTime.AddSeconds(7200).ToString(), "--time-server", server.Address()});
     EXPECT_LT(std::llabs(AdvanceUntilNear(game, serverTime) - serverTime.seconds), 60)
         << "the device runs two hours ahead: the server's answer corrects it";
     game.Send(Json{{"cmd", "clock"}, {"shift", 7200}});

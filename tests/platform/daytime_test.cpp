@@ -36,12 +36,14 @@ struct ParseCase {
 TEST(DaytimeAnswer, ReadsTheStatedFormAndRefusesEverythingElse) {
     const ParseCase cases[] = {
         {"stated form", kStated, DateTime::FromCivil(2026, 12, 24, 20, 45, 8)},
-        {"nothing after the blank after the marker", kStated.substr(0, 48), DateTime::FromCivil(2026, 12, 24, 20, 45, 8)},
+        {"nothing after the blank after the marker", kStated.substr(0, 48),
+         DateTime::FromCivil(2026, 12, 24, 20, 45, 8)},
         {"47 characters", kStated.substr(0, 47), std::nullopt},
         {"empty", "", std::nullopt},
         {"another marker", With(38, "UTC(USNO)"), std::nullopt},
         {"marker one place late", With(38, " UTC(NIST"), std::nullopt},
-        {"day number before 2000: 19YY", With(1, "51543 99-12-31 23:59:59"), DateTime::FromCivil(1999, 12, 31, 23, 59, 59)},
+        {"day number before 2000: 19YY", With(1, "51543 99-12-31 23:59:59"),
+         DateTime::FromCivil(1999, 12, 31, 23, 59, 59)},
         {"first day of 2000", With(1, "51544 00-01-01 00:00:00"), DateTime::FromCivil(2000, 1, 1, 0, 0, 0)},
         {"leap second reads as :59", With(16, "23:59:60"), DateTime::FromCivil(2026, 12, 24, 23, 59, 59)},
         {"29 February of a leap year", With(7, "28-02-29"), DateTime::FromCivil(2028, 2, 29, 20, 45, 8)},

@@ -55,7 +55,10 @@ public:
     /// Connections accepted so far.
     [[nodiscard]] int Connections() const { return m_Connections; }
     /// Lets a silent connection (Mode::Never) go: the server closes it.
-    void Release() { m_Released = true; Wake(); }
+    void Release() {
+        m_Released = true;
+        Wake();
+    }
     /// Closes the server; later connections are refused. Safe to call twice.
     void Stop() {
         if (!m_Thread.joinable()) return;
@@ -96,9 +99,7 @@ private:
             if (client < 0) continue;
             ++m_Connections;
             switch (m_Mode) {
-                case Mode::Answer:
-                    ::send(client, m_Answer.data(), m_Answer.size(), MSG_NOSIGNAL);
-                    break;
+                case Mode::Answer: ::send(client, m_Answer.data(), m_Answer.size(), MSG_NOSIGNAL); break;
                 case Mode::Never:
                     // Until released, the stopped server or the client closing.
                     while (WaitFor(client, POLLIN) && !m_Released) {

@@ -39,7 +39,9 @@ std::string Printable(std::string_view text) {
 UnbiasedTime::UnbiasedTime(ITimeServerClient& client, std::string server)
     : m_Client(client), m_Server(std::move(server)) {}
 
-double UnbiasedTime::GetUpTime() { return Clock::SecondsSinceBoot(); }
+double UnbiasedTime::GetUpTime() {
+    return Clock::SecondsSinceBoot();
+}
 
 double UnbiasedTime::SystemTime() const {
     return static_cast<double>(Clock::LocalNow().seconds) -
@@ -77,10 +79,10 @@ void UnbiasedTime::Enqueue() const {
     // a retry is not queued again, so a turned clock read every frame cannot stack up
     // requests or skip the pause between tries.
     if (m_Server.empty()) return;
-    const bool pending = std::find(m_WaitQueue.begin(), m_WaitQueue.end(), m_Server) != m_WaitQueue.end() ||
-                         m_VisitingServer == m_Server ||
-                         std::any_of(m_Retries.begin(), m_Retries.end(),
-                                     [this](const auto& retry) { return retry.second == m_Server; });
+    const bool pending =
+        std::find(m_WaitQueue.begin(), m_WaitQueue.end(), m_Server) != m_WaitQueue.end() ||
+        m_VisitingServer == m_Server ||
+        std::any_of(m_Retries.begin(), m_Retries.end(), [this](const auto& retry) { return retry.second == m_Server; });
     if (!pending) m_WaitQueue.push_back(m_Server);
 }
 

@@ -119,7 +119,7 @@ std::optional<TimeServerReply> DaytimeClient::TakeReply() {
     return reply;
 }
 
-void DaytimeClient::Run(std::string server) {
+void DaytimeClient::Run(const std::string& server) {
     TimeServerReply reply;
     reply.server = server;
     auto fail = [&reply](TimeServerOutcome outcome, std::string error) {
@@ -146,15 +146,15 @@ void DaytimeClient::Run(std::string server) {
     }
 
     // Connect to the first address that takes the connection, all within one deadline.
-    const auto connectDeadline =
-        Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(m_Limits.connectSeconds));
+    const auto connectDeadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(
+                                                     std::chrono::duration<double>(m_Limits.connectSeconds));
     FileDescriptor socket;
     bool connected = false;
     bool cancelled = false;
     fail(TimeServerOutcome::ConnectFailed, "no address");
     for (addrinfo* address = found; address && !connected && !cancelled; address = address->ai_next) {
-        socket.Reset(::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                              address->ai_protocol));
+        socket.Reset(
+            ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol));
         if (socket.get() < 0) {
             fail(TimeServerOutcome::ConnectFailed, std::strerror(errno));
             continue;
@@ -179,9 +179,7 @@ void DaytimeClient::Run(std::string server) {
                 }
                 break;
             }
-            case Wait::TimedOut:
-                fail(TimeServerOutcome::ConnectTimedOut, "Fail to connect");
-                break;
+            case Wait::TimedOut: fail(TimeServerOutcome::ConnectTimedOut, "Fail to connect"); break;
             case Wait::Cancelled: cancelled = true; break;
             case Wait::Failed: fail(TimeServerOutcome::ConnectFailed, std::strerror(errno)); break;
         }
@@ -199,8 +197,8 @@ void DaytimeClient::Run(std::string server) {
     }
 
     // Read until the server closes, within the read deadline and the size cap.
-    const auto readDeadline =
-        Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(m_Limits.readSeconds));
+    const auto readDeadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(
+                                                  std::chrono::duration<double>(m_Limits.readSeconds));
     char buffer[512];
     for (;;) {
         const Wait wait = WaitFor(socket.get(), POLLIN, m_WakePipe[0], readDeadline);

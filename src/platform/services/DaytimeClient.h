@@ -18,8 +18,8 @@ namespace vs {
 
 /// The limits of one request.
 struct DaytimeLimits {
-    double connectSeconds = 1.0;   ///< to establish the connection
-    double readSeconds = 1.0;      ///< from the connection to the server's close
+    double connectSeconds = 1.0;       ///< to establish the connection
+    double readSeconds = 1.0;          ///< from the connection to the server's close
     std::size_t maxAnswerBytes = 256;  ///< a daytime answer is one short line
 };
 
@@ -39,7 +39,7 @@ public:
     [[nodiscard]] std::optional<TimeServerReply> TakeReply() override;
 
 private:
-    void Run(std::string server);
+    void Run(const std::string& server);
     void JoinWorker();
 
     DaytimeLimits m_Limits;

@@ -28,8 +28,8 @@ enum class TimeServerOutcome {
 struct TimeServerReply {
     std::string server;  ///< the server that was asked
     TimeServerOutcome outcome = TimeServerOutcome::Answered;
-    std::string text;    ///< the bytes received (the whole answer when Answered)
-    std::string error;   ///< the system's words for a failure; empty when answered
+    std::string text;   ///< the bytes received (the whole answer when Answered)
+    std::string error;  ///< the system's words for a failure; empty when answered
 };
 
 class ITimeServerClient {
