@@ -40,7 +40,6 @@ struct RecordingWallet final : IBoostWallet {
 
 class BoostPurchaseRule : public ::testing::Test, public test::TestRun {
 protected:
-
     DefaultProductionContext context;
     ScopedProductionContext scope{context};
 };
