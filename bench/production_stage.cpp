@@ -1,4 +1,7 @@
-// A fully built country stage running by itself: 15 shafts at level 60 (three
+// An easier game than the real one, kept for comparison with older figures
+// (the real path is bench/main_scene_stage.cpp): a stage built by hand with no
+// camera, an empty scroll view, no menus or boards and the store in memory,
+// stepped at 50 frames a second. A fully built country stage running by itself: 15 shafts at level 60 (three
 // miners each), the elevator and the warehouse at level 300 (four cargadores),
 // every unit automatic, stepped headless on the virtual clock at the fixed step
 // of 0.02 s with one physics step per frame. Reported: game seconds simulated
@@ -136,7 +139,7 @@ void BM_WholeStage(benchmark::State& state) {
     }
     ReportRate(state);
     state.counters["cash_paid"] = GameManager::Instance->TotalCash() - cashBefore;
-    state.SetLabel("goal: at least 3000 game s per wall s");
+    state.SetLabel("bare stage, no camera, store in memory, 50 fps; goal: at least 3000 game s per wall s");
 }
 BENCHMARK(BM_WholeStage)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -1,0 +1,158 @@
+// The real game's headless path on a full stage: a headless session (the one
+// `voltstack --headless` runs) with its store on disk, its start-up scene and
+// the real main scene (camera, stage buttons, scroll view, boards, menus),
+// stepped at the game's 60 frames a second on the virtual clock. The stage has
+// 15 shafts at level 60, the elevator and the warehouse at level 300, and every
+// unit works by itself (the land's automatic work is switched on, as its skill
+// does). Reported: game seconds per wall second for the whole game, the same
+// for the Box2D world alone stepping the same bodies at the same fixed step,
+// and their ratio. Left out: the window (drawing, sound device, input events).
+// Goal: the whole game at least 1/3 of Box2D alone without its clock reads
+// (about 10,000 game seconds per wall second on the development machine).
+
+#include <benchmark/benchmark.h>
+
+#include <box2d/b2_world.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GameRun.h"
+#include "app/HeadlessSession.h"
+#include "core/game/GameManager.h"
+#include "core/prefs/Key.h"
+#include "core/prefs/PrefsExt.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+#include "production/ElevatorCarController.h"
+#include "production/ShaftController.h"
+#include "production/WareHouseController.h"
+#include "skills/SkillsManager.h"
+
+namespace {
+
+using namespace vs;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// Switches the stage's automatic work on, as its skill does when learned.
+class AutoworkSwitch : public SkillsManager {
+public:
+    static void Enable(SkillsManager& skills) {
+        skills.*(&AutoworkSwitch::m_Autowork) = true;
+        skills.OnAutoWorkEnabled.Invoke();
+    }
+};
+
+/// A data folder of its own, removed at the end.
+class DataDir {
+public:
+    DataDir() {
+        char pattern[] = "/tmp/voltstack-bench-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) std::abort();
+        path = made;
+    }
+    ~DataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    DataDir(const DataDir&) = delete;
+    DataDir& operator=(const DataDir&) = delete;
+    std::filesystem::path path;
+};
+
+Options BenchOptions() {
+    Options options;
+    options.headless = true;
+    options.noLog = true;
+    options.seed = 1;
+    options.startTime = "12/22/2026 09:00:00";
+    const char* assets = std::getenv("VOLTSTACK_ASSETS");
+    options.assetsDir = assets ? std::filesystem::path(assets)
+                               : std::filesystem::path(__FILE__).parent_path() / ".." / "assets";
+    return options;
+}
+
+/// A headless session on a 15-shaft stage that works by itself.
+class FullStage {
+public:
+    FullStage() : session(BenchOptions(), dir.path) {
+        // What the program's entry does before a headless session starts.
+        log::SetEnabled(false);
+        Resources::SetRoot(session.options().assetsDir);
+        Random::InitState(*session.options().seed);
+        // The store of a game that has its 15 shafts, as a long game would have them.
+        PlayerPrefs::Open(GameRun::StoreFile(dir.path));
+        PrefsExt::SetInt(Key::VERSION, GameManager::VERSION);
+        PrefsExt::SetBool(Key::INITIALIZED, true);
+        PlayerPrefs::SetString("stage_name", "Country1");
+        PrefsExt::For("Country1").SetBool(Key::GUIDEDONE, true);
+        PrefsExt::For("Country1").SetInt(Key::SHAFTNUM, 15);
+        PlayerPrefs::Save();
+        PlayerPrefs::Close();
+        session.StartRun();
+        if (!GameManager::Instance || GameManager::Instance->Shafts().size() != 15 || !ElevatorCarController::Instance ||
+            !WareHouseController::Instance || !SkillsManager::Installed()) {
+            std::fprintf(stderr, "main_scene_stage: the stage did not build\n");
+            std::abort();
+        }
+        for (auto& unit : GameManager::Instance->Shafts()) {
+            dynamic_cast<ShaftController&>(*unit.component()).Model()->Boost(59);
+        }
+        ElevatorCarController::Instance->Model()->Boost(299);
+        WareHouseController::Instance->Model()->Boost(299);
+        AutoworkSwitch::Enable(*SkillsManager::Installed());
+        // Let every worker get going before anything is measured.
+        session.Advance(30.0);
+    }
+
+    void Frame() { session.Advance(kFrame); }
+
+    DataDir dir;
+    HeadlessSession session;
+};
+
+double Rate(double gameSeconds, double wallSeconds) { return wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0; }
+
+/// Game seconds per wall second of the whole game; then, in the same run and on the
+/// bodies as the game left them, of its Box2D world alone for as many game seconds.
+void BM_MainSceneStage(benchmark::State& state) {
+    FullStage stage;
+    const double cashBefore = GameManager::Instance->TotalCash();
+    using WallClock = std::chrono::steady_clock;
+    const auto gameStart = WallClock::now();
+    for (auto _ : state) {
+        stage.Frame();
+    }
+    const double gameWall = std::chrono::duration<double>(WallClock::now() - gameStart).count();
+    const double gameSeconds = kFrame * static_cast<double>(state.iterations());
+    const double cashPaid = GameManager::Instance->TotalCash() - cashBefore;
+
+    b2World& world = PhysicsSystem::Current().world();
+    const float fixedStep = Time::fixedDeltaTime();
+    const int steps = static_cast<int>(gameSeconds / fixedStep) + 1;
+    const auto box2dStart = WallClock::now();
+    for (int i = 0; i < steps; ++i) world.Step(fixedStep, 8, 3);
+    const double box2dWall = std::chrono::duration<double>(WallClock::now() - box2dStart).count();
+    const double box2d = Rate(steps * static_cast<double>(fixedStep), box2dWall);
+    const double game = Rate(gameSeconds, gameWall);
+
+    state.counters["game_s_per_wall_s"] = game;
+    state.counters["box2d_alone_s_per_wall_s"] = box2d;
+    state.counters["ratio"] = box2d > 0.0 ? game / box2d : 0.0;
+    state.counters["bodies"] = static_cast<double>(PhysicsSystem::Current().bodyCount());
+    state.counters["cash_paid"] = cashPaid;
+    state.SetLabel("goal: ratio >= 0.33 of Box2D alone without its clock reads (~10000 game s per wall s)");
+}
+BENCHMARK(BM_MainSceneStage)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
