@@ -51,6 +51,26 @@ TEST(Audio, OneShotsScaleTheSourceVolumeAndPlayTheirLength) {
     EXPECT_EQ(world.backend.records().size(), 2u) << "nothing to play, nothing played";
 }
 
+TEST(Audio, FinishedOneShotsAreForgottenAndLoopsKept) {
+    // A long headless run plays thousands of one-shots; only what still sounds is held.
+    AudioWorld world;
+    AudioSource& source = world.Source();
+    source.clip = world.tone;
+    source.loop = true;
+    source.Play();
+    for (int i = 0; i < 100; ++i) {
+        source.PlayOneShot(world.tone);
+        world.Run(0.2);
+    }
+    EXPECT_EQ(world.backend.voiceCount(), 2u) << "the loop and the last one-shot, not every one played";
+    EXPECT_TRUE(source.isPlaying()) << "a loop is never dropped as finished";
+    const VoiceId last = world.backend.records().back().voice;
+    source.PlayOneShot(world.tone);
+    EXPECT_FALSE(world.backend.IsPlaying(last));
+    EXPECT_FLOAT_EQ(world.backend.VolumeOf(last), 0.0f) << "a forgotten voice reads as a finished one";
+    EXPECT_EQ(world.backend.records().size(), 102u) << "the records still list every play";
+}
+
 TEST(Audio, MutedSourcesAndGroupsPlaySilently) {
     // A muted source or group still plays (so a tune can be unmuted in place),
     // but what reaches the backend is marked not audible at volume 0.

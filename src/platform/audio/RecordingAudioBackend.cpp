@@ -8,6 +8,7 @@ namespace vs {
 
 VoiceId RecordingAudioBackend::Play(const PlayRequest& request) {
     assert(request.clip && "RecordingAudioBackend::Play: a play request needs a clip");
+    DropFinished();
     const VoiceId voice = ++m_NextVoice;
     if (m_MaxRecords > 0 && m_Records.size() >= m_MaxRecords) {
         m_Records.erase(m_Records.begin(), m_Records.begin() + static_cast<std::ptrdiff_t>(m_MaxRecords / 2));
@@ -17,6 +18,11 @@ VoiceId RecordingAudioBackend::Play(const PlayRequest& request) {
     const double endsAt = request.loop ? -1.0 : Time::unscaledTime() + request.clip->length();
     m_Voices[voice] = Voice{endsAt, request.volume, request.audible};
     return voice;
+}
+
+void RecordingAudioBackend::DropFinished() {
+    const double now = Time::unscaledTime();
+    std::erase_if(m_Voices, [now](const auto& entry) { return entry.second.endsAt >= 0.0 && now >= entry.second.endsAt; });
 }
 
 void RecordingAudioBackend::Stop(VoiceId voice) { m_Voices.erase(voice); }

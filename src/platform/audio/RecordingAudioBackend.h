@@ -3,7 +3,9 @@
 // every play (clip, final volume, group, loop, audibility and the time), so
 // tests can assert what was heard and that nothing was heard with sound off.
 // A one-shot counts as playing for its clip's length of unscaled time (sound
-// runs in real time, not game time); a loop until it is stopped.
+// runs in real time, not game time); a loop until it is stopped. A finished
+// one-shot is forgotten at the next play, so a long headless run holds only the
+// voices that still sound (and the bounded list of records).
 
 #include <cstddef>
 #include <string>
@@ -43,9 +45,14 @@ public:
     /// The current volume of a voice that still plays (0 when it does not).
     [[nodiscard]] float VolumeOf(VoiceId voice) const;
     [[nodiscard]] bool paused() const { return m_Paused; }
+    /// The voices held: loops until stopped, one-shots until the play after they end.
+    [[nodiscard]] std::size_t voiceCount() const { return m_Voices.size(); }
     void Clear();
 
 private:
+    /// Forgets the one-shots whose clip has ended.
+    void DropFinished();
+
     struct Voice {
         double endsAt;  // unscaled time; negative for loops
         float volume;
