@@ -4,13 +4,22 @@
 // with it), on a small canvas of their own; after every frame's updates this
 // places the widget where the main camera shows the anchor's world position.
 // Without a camera the widget keeps the place the scene gave it.
+//
+// The place is a function of the camera (its object's transform chain and its
+// size), the screen, the canvas's reference size and the anchor's transform
+// chain; while all of them hold the values of the last placement and the widget
+// still sits where it was put, placing it again would write the same values,
+// so the frame skips the work (a walk up two hierarchies with sines and cosines).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
+#include "platform/math/Vector.h"
+#include "platform/physics/TransformChainSnapshot.h"
 
 namespace vs {
 
+class Camera;
 class Canvas;
 class RectTransform;
 
@@ -30,8 +39,24 @@ public:
     void LateUpdate() override { Follow(); }
 
 private:
+    /// What the last placement was made from and what it wrote.
+    struct Placement {
+        const Camera* camera = nullptr;
+        float orthographicSize = 0.0f;
+        Vector2 screen{};
+        Vector2 reference{};
+        Vector2 anchoredPosition{};
+        TransformChainSnapshot cameraChain;
+        TransformChainSnapshot anchorChain;
+    };
+    /// Whether placing now would write what the last placement wrote.
+    [[nodiscard]] bool StillPlaced(const Camera& camera, const Canvas& canvas, const RectTransform& widget,
+                                   Vector2 screen) const;
+
     /// The canvas on this object, found on first use: the widget follows every frame.
     Ref<Canvas> m_Canvas;
+    Placement m_Last;
+    bool m_Placed = false;
 };
 
 }  // namespace vs

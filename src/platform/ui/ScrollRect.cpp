@@ -124,10 +124,10 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
     c->anchoredPosition = c->anchoredPosition + ViewToContentParent(move);
 }
 
-Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+Vector2 ScrollRect::CalculateOffset(Vector2 delta, const Rect& contentBounds) const {
     Vector2 offset{};
     if (movementType == MovementType::Unrestricted || !content) return offset;
-    const Rect c = ContentBounds();
+    const Rect& c = contentBounds;
     const Rect v = ViewBounds();
     if (horizontal) {
         const float minOffset = v.xMin() - (c.xMin() + delta.x);
@@ -144,11 +144,12 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     return offset;
 }
 
-void ScrollRect::SetContentPosition(Vector2 viewMove) {
+bool ScrollRect::SetContentPosition(Vector2 viewMove) {
     if (!horizontal) viewMove.x = 0.0f;
     if (!vertical) viewMove.y = 0.0f;
-    if (viewMove.x == 0.0f && viewMove.y == 0.0f) return;
+    if (viewMove.x == 0.0f && viewMove.y == 0.0f) return false;
     content->anchoredPosition = content->anchoredPosition + ViewToContentParent(viewMove);
+    return true;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
@@ -207,8 +208,10 @@ void ScrollRect::Scroll(Vector2 delta) {
 void ScrollRect::LateUpdate() {
     if (!content || !viewRect()) return;
     const float dt = Time::unscaledDeltaTime();
+    // The content's bounds, worked out once: only a move below changes them in this frame.
+    Rect bounds = ContentBounds();
     if (dt > 0.0f) {
-        const Vector2 offset = CalculateOffset({});
+        const Vector2 offset = CalculateOffset({}, bounds);
         if (!m_Dragging && (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f)) {
             Vector2 move{};
             for (int axis = 0; axis < 2; ++axis) {
@@ -224,8 +227,8 @@ void ScrollRect::LateUpdate() {
                     speed = 0.0f;
                 }
             }
-            if (movementType == MovementType::Clamped) move = move + CalculateOffset(move);
-            SetContentPosition(move);
+            if (movementType == MovementType::Clamped) move = move + CalculateOffset(move, bounds);
+            if (SetContentPosition(move)) bounds = ContentBounds();
         }
         if (m_Dragging && inertia && m_HasPrev) {
             const Vector2 now = ContentParentToView(content->anchoredPosition);
@@ -234,12 +237,12 @@ void ScrollRect::LateUpdate() {
             m_Velocity = m_Velocity + (measured - m_Velocity) * blend;
         }
     }
-    NotifyIfChanged();
+    NotifyIfChanged(bounds);
 }
 
-void ScrollRect::NotifyIfChanged() {
+void ScrollRect::NotifyIfChanged(const Rect& contentBounds) {
     const Vector2 now = ContentParentToView(content->anchoredPosition);
-    const Rect c = ContentBounds();
+    const Rect& c = contentBounds;
     const Rect v = ViewBounds();
     const bool changed = !m_HasPrev || now != m_PrevPosition || c != m_PrevContentBounds || v != m_PrevViewBounds;
     const bool first = !m_HasPrev;

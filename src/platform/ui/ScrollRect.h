@@ -77,13 +77,17 @@ private:
     [[nodiscard]] float NormalizedPosition(int axis) const;
     /// How far the content must move (in the viewport's space) to be back in bounds
     /// after moving by `delta`.
-    [[nodiscard]] Vector2 CalculateOffset(Vector2 delta) const;
-    /// Moves the content by a viewport-space amount on the enabled axes.
-    void SetContentPosition(Vector2 anchored);
+    [[nodiscard]] Vector2 CalculateOffset(Vector2 delta) const { return CalculateOffset(delta, ContentBounds()); }
+    /// The same, from the content's bounds as they are now (worked out once for a frame).
+    [[nodiscard]] Vector2 CalculateOffset(Vector2 delta, const Rect& contentBounds) const;
+    /// Moves the content by a viewport-space amount on the enabled axes; false when it did not move.
+    bool SetContentPosition(Vector2 anchored);
     /// A viewport-space vector in the content parent's space, and back.
     [[nodiscard]] Vector2 ViewToContentParent(Vector2 v) const;
     [[nodiscard]] Vector2 ContentParentToView(Vector2 v) const;
-    void NotifyIfChanged();
+    /// Raises onValueChanged if the position or the bounds changed since the last frame;
+    /// `contentBounds` are the content's bounds now.
+    void NotifyIfChanged(const Rect& contentBounds);
 
     Vector2 m_Velocity{};
     bool m_Dragging = false;
