@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <box2d/b2_world.h>
+
 #include <string>
 #include <vector>
 
 #include "engine_fixture.h"
+#include "platform/physics/Box2DStepTimer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -102,6 +105,20 @@ TEST(Physics, MoversFilteredApartNeverTouchButStillMeetAreas) {
             EXPECT_GT(a.transform.position().x, 1.5f) << "A passed through B";
         }
     }
+}
+
+TEST(Physics, TheWorldStepReadsNoClock) {
+    // Box2D's own step timer would read the wall clock several times a step; the
+    // engine's replacement reports 0 for every part of the step, however busy.
+    PhysicsWorld world;
+    world.Area("Top", {0, 0}, {1, 1});
+    for (int i = 0; i < 20; ++i) world.MovingBody("Car", {0.1f * static_cast<float>(i), -2}, {0, 2});
+    world.Run(2.0);
+    const b2Profile& profile = world.physics.world().GetProfile();
+    const float parts[] = {profile.step,      profile.collide,   profile.solve,      profile.solveInit,
+                           profile.solveVelocity, profile.solvePosition, profile.broadphase, profile.solveTOI};
+    for (float part : parts) EXPECT_EQ(part, 0.0f);
+    EXPECT_TRUE(Box2DStepTimerIsSilent());
 }
 
 TEST(Physics, DynamicBodyFallsAndObjectMovedByCodeTakesItsBodyAlong) {

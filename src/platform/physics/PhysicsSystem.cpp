@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Box2DStepTimer.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -69,6 +70,8 @@ PhysicsSystem::PhysicsSystem(Engine& engine, Vector2 gravity)
       m_Recorder(std::make_unique<ContactRecorder>(m_Events)) {
     assert(!g_Current && "PhysicsSystem: only one physics system may exist at a time");
     g_Current = this;
+    [[maybe_unused]] const bool silentTimer = Box2DStepTimerIsSilent();
+    assert(silentTimer && "PhysicsSystem: the world step must read no clock (Box2DStepTimer.cpp was not linked)");
     m_World->SetContactListener(m_Recorder.get());
     m_Events.reserve(kReservedEvents);
     m_Receivers.reserve(16);
