@@ -153,6 +153,11 @@ void BM_MainSceneStage(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneStage)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
+/// The same for a fixed minute of game time (3,600 frames): the same work in every
+/// run, for instruction counts under callgrind (see docs/performance.md).
+void BM_MainSceneStageOneMinute(benchmark::State& state) { BM_MainSceneStage(state); }
+BENCHMARK(BM_MainSceneStageOneMinute)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
 }  // namespace
 
 BENCHMARK_MAIN();
