@@ -9,12 +9,12 @@
 namespace vs {
 
 bool StageButtonAnchor::StillPlaced(const Camera& camera, const Canvas& canvas, const RectTransform& widget,
-                                    Vector2 screen) const {
+                                    Vector2 screen) {
     return m_Placed && m_Last.camera == &camera && m_Last.orthographicSize == camera.orthographicSize &&
            m_Last.screen == screen && m_Last.reference == canvas.referenceResolution &&
            widget.anchorMin == Vector2{0.0f, 0.0f} && widget.anchorMax == Vector2{0.0f, 0.0f} &&
            widget.anchoredPosition == m_Last.anchoredPosition &&
-           m_Last.cameraChain.Unchanged(camera.gameObject().transform) && m_Last.anchorChain.Unchanged(transform());
+           m_Last.cameraChain.Matches(camera.gameObject().transform) && m_Last.anchorChain.Matches(transform());
 }
 
 void StageButtonAnchor::Follow() {

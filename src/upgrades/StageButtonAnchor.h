@@ -49,9 +49,10 @@ private:
         TransformChainSnapshot cameraChain;
         TransformChainSnapshot anchorChain;
     };
-    /// Whether placing now would write what the last placement wrote.
+    /// Whether placing now would write what the last placement wrote (notes the chains anew
+    /// when the hierarchy changed but their values did not).
     [[nodiscard]] bool StillPlaced(const Camera& camera, const Canvas& canvas, const RectTransform& widget,
-                                   Vector2 screen) const;
+                                   Vector2 screen);
 
     /// The canvas on this object, found on first use: the widget follows every frame.
     Ref<Canvas> m_Canvas;
