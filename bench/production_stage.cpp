@@ -139,7 +139,7 @@ void BM_WholeStage(benchmark::State& state) {
     }
     ReportRate(state);
     state.counters["cash_paid"] = GameManager::Instance->TotalCash() - cashBefore;
-    state.SetLabel("bare stage, no camera, store in memory, 50 fps; goal: at least 3000 game s per wall s");
+    state.SetLabel("bare stage (no camera; store in memory; 50 fps); goal: at least 3000 game s per wall s");
 }
 BENCHMARK(BM_WholeStage)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
