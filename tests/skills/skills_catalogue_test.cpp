@@ -78,6 +78,20 @@ TEST(SkillsCatalogue, SoundStoredProgressIsKeptAndNothingStoredGivesTheDesign) {
     EXPECT_EQ(Text(*resumed), Text(Played()));
 }
 
+TEST(SkillsCatalogue, StoredFormListsTheMembersInOrderAndNoCachedText) {
+    Skill skill = Design().skills[9];
+    skill.level = 2;
+    skill.EnsureTimers();
+    skill.remain_frozens[2] = 900;
+    (void)skill.GetBrief();  // fills the cached text, which is never written
+    Skills one;
+    one.skills = {skill};
+    EXPECT_EQ(json::WriteRecord(one),
+              R"({"skills":[{"unlocked":false,"location":1,"id":9,"level":2,"remain_times":[0,0,0,0,0],)"
+              R"("remain_frozens":[0,0,900,0,0],"intro":"skill_9","cashExp":[4.0,6.0,9.0],)"
+              R"("supercash":[20,50,100],"promotion":[0.8,0.8,0.7,0.6],"brief":"brief_9"}]})");
+}
+
 /// One damaged stored catalogue and what must survive of it.
 struct DamageCase {
     const char* what;
@@ -107,7 +121,7 @@ TEST(SkillsCatalogue, ADamagedStoredEntryFallsBackToTheDesignKeepingItsSoundProg
         {"an old price list takes the design's", [](Skills& s) { s.skills[7].cashExp = {1}; }, 7, 2, 120, 0,
          "level 2 of 0 to 1"},
         {"an entry of another land", [](Skills& s) { s.skills[7].location = 0; }, 7, 2, 120, 0, "location 0"},
-        {"too few entries", [](Skills& s) { s.skills.resize(6); }, 7, 0, 0, 0, "no skill 7"},
+        {"too few entries", [](Skills& s) { s.skills.resize(6); }, 7, 0, 0, 0, "skills 6 to 14 are the packaged ones"},
         {"too many entries", [](Skills& s) { s.skills.push_back(s.skills[3]); }, 7, 2, 120, 0,
          "past 15 are dropped"},
     };

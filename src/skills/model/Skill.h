@@ -50,7 +50,9 @@ public:
     [[nodiscard]] bool IsLastLevel() const { return level == MaxLevel(); }
     /// `level` as decimal text.
     [[nodiscard]] std::string GetLevel() const { return std::to_string(level); }
+    /// Bought at least once: level above 0.
     [[nodiscard]] bool isLearned() const { return level > 0; }
+    /// The land's manager, which works for good once learned.
     [[nodiscard]] bool isAutowork() const { return kind() == SkillKind::AUTOWORK; }
 
     // ---- texts ----------------------------------------------------------------------
@@ -70,7 +72,9 @@ public:
     [[nodiscard]] int BriefPercent(int atLevel) const;
 
     // ---- timers of one stage slot ---------------------------------------------------
+    /// Time left to run in `slot`; for auto-work, learned.
     [[nodiscard]] bool isRunning(int slot) const;
+    /// Cool-down left in `slot`.
     [[nodiscard]] bool isFrozen(int slot) const;
     /// Running or frozen in `slot`, or auto-work that is learned.
     [[nodiscard]] bool isEnabled(int slot) const;
@@ -99,12 +103,19 @@ public:
     // ---- the same for the current stage -----------------------------------------------
     /// The skill belongs to the land being played.
     [[nodiscard]] bool isCurrent() const;
+    /// isRunning(slot) of the current stage.
     [[nodiscard]] bool isRunning() const;
+    /// isFrozen(slot) of the current stage.
     [[nodiscard]] bool isFrozen() const;
+    /// isEnabled(slot) of the current stage.
     [[nodiscard]] bool isEnabled() const;
+    /// remain_time(slot) of the current stage.
     [[nodiscard]] std::int64_t remain_time() const;
+    /// remain_frozen(slot) of the current stage.
     [[nodiscard]] std::int64_t remain_frozen() const;
+    /// GetPromoteRate(slot) of the current stage.
     [[nodiscard]] float GetPromoteRate() const;
+    /// Run(slot) on the current stage.
     bool Run();
     /// One tick of one second.
     void UpdateTime();

@@ -159,12 +159,15 @@ std::optional<Skills> Skills::FromTexts(std::string_view stored, std::optional<s
             log::Warning(kTag, "the stored {} has {} skills; the ones past {} are dropped", KEY,
                          saved->skills.size(), COUNT);
         }
+        if (saved->skills.size() < static_cast<std::size_t>(COUNT)) {
+            log::Warning(kTag, "the stored {} has {} skills; skills {} to {} are the packaged ones", KEY,
+                         saved->skills.size(), saved->skills.size(), COUNT - 1);
+        }
         Skills merged;
         merged.skills.reserve(COUNT);
         for (int index = 0; index < COUNT; ++index) {
             const Skill& design = packaged->skills[static_cast<std::size_t>(index)];
             if (static_cast<std::size_t>(index) >= saved->skills.size()) {
-                log::Warning(kTag, "the stored {} has no skill {}; using the packaged one", KEY, index);
                 merged.skills.push_back(design);
                 continue;
             }
