@@ -29,6 +29,8 @@ struct Increasement {
     [[nodiscard]] bool Forever() const { return remainTime == kForever; }
     /// The statue's factor is the only temporary permanent one.
     [[nodiscard]] bool isStatue() const { return temp && Forever(); }
+    /// A finite factor above 1 with time left: what a stored entry must be to be kept.
+    [[nodiscard]] bool IsValid() const;
 
     static constexpr auto JsonFields() {
         return std::tuple{json::Field<Increasement, float>{"factor", &Increasement::factor},
@@ -49,7 +51,8 @@ struct Increasements {
     void Sort();
     /// Writes the list under `key` as one JSON document.
     void Store(std::string_view key) const;
-    /// The list stored under `key` without its temporary factors; empty when absent or broken.
+    /// The list stored under `key` without its temporary factors and without invalid
+    /// entries (each drop logged); empty when absent or malformed.
     [[nodiscard]] static Increasements Load(std::string_view key);
 
     VS_JSON_FIELDS(Increasements, datas)
