@@ -16,10 +16,19 @@
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/common/UiFactory.h"
 #include "skills/SkillsManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/effects/ButtonClick.h"
+#include "ui/effects/CoinFlight.h"
 #include "ui/hud/WalletLabels.h"
 
 namespace vs {
 namespace {
+
+struct HudBoards {
+    GameObject* cash = nullptr;
+    GameObject* superCash = nullptr;
+};
 
 // Sorting orders of the main scene's canvases: the stage's scroll layer at the
 // bottom, the HUD above it, the menus above everything.
@@ -66,19 +75,41 @@ GameObject& BuildBoard(GameObject& hud, const char* name, const char* sprite, Pl
     return board.gameObject();
 }
 
-/// The HUD's boards; returns the supercash board (rewards fly to it).
-GameObject& BuildHud(Scene& scene, GameManager& gm) {
+/// An income board on a HUD board: its summed factor beside the board and the countdown
+/// below that; tapping the board opens the increase menu.
+template <typename Board>
+Board& AddIncomeBoard(GameObject& board, GameManager& gm) {
+    auto& income = board.AddComponent<Board>();
+    income.m_IncreaseFactor = &CreateText(board, "IncreaseFactor", "", Place::At({1, 0.5f}, {12, 18}, {200, 56}, {0, 0.5f}),
+                                          46, Color::FromBytes(255, 214, 64), TextAnchor::MiddleLeft, true);
+    income.m_CountingDownTimer = &CreateText(board, "CountingDownTimer", "",
+                                             Place::At({1, 0.5f}, {12, -26}, {300, 40}, {0, 0.5f}), 32,
+                                             Color::White(), TextAnchor::MiddleLeft);
+    auto& tap = board.AddComponent<Button>();
+    tap.targetGraphic = board.GetComponent<Image>();
+    auto& click = board.AddComponent<ButtonClick>();
+    click.m_IsConfigButton = false;
+    click.m_Button = &tap;
+    tap.onClick.AddListener(gm, [manager = Ref<GameManager>(&gm)] {
+        if (GameManager* hub = manager.Get()) hub->ShowIncreaseMenu();
+    });
+    return income;
+}
+
+/// The HUD's boards: the cash board (coins fly to it) and the supercash board (rewards fly to it).
+HudBoards BuildHud(Scene& scene, GameManager& gm) {
     Canvas& canvas = CreateCanvas(scene, "Canvas", kHudCanvasOrder);
     GameObject& hud = canvas.gameObject();
-    BuildBoard(hud, "CashBoard", "ui/hud_cashboard", Place::At({0, 1}, {30, -30}, {480, 120}, {0, 1}),
-               WalletFigure::Cash);
+    GameObject& cash = BuildBoard(hud, "CashBoard", "ui/hud_cashboard",
+                                  Place::At({0, 1}, {30, -30}, {480, 120}, {0, 1}), WalletFigure::Cash);
     GameObject& superCash = BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard",
                                        Place::At({1, 1}, {-30, -30}, {360, 120}, {1, 1}), WalletFigure::SuperCash);
-    BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard", Place::At({0, 1}, {30, -165}, {420, 100}, {0, 1}),
-               WalletFigure::IdleRate);
-    gm.m_CashBoard = &hud.AddComponent<CashBoard>();
-    gm.m_IdleCashBoard = &hud.AddComponent<IdleCashBoard>();
-    return superCash;
+    GameObject& idle = BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard",
+                                  Place::At({0, 1}, {30, -165}, {420, 100}, {0, 1}), WalletFigure::IdleRate);
+    gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
+    gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
+    cash.AddComponent<CoinFlight>();
+    return {&cash, &superCash};
 }
 
 }  // namespace
@@ -102,10 +133,10 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         stage.elevator->m_Electronic = AudioClipLibrary::Load("loading");
     }
 
-    GameObject& superCashBoard = BuildHud(scene, gm);
+    const HudBoards boards = BuildHud(scene, gm);
 
     if (options.withMenus) {
-        const MenuObjects menus = BuildMenus(scene, &superCashBoard);
+        const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
     }
 }
