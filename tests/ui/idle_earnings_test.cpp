@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/game/GameManager.h"
+#include "core/income/CashBoard.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
 #include "core/seams/Seams.h"
@@ -29,6 +30,7 @@
 #include "support/TestRun.h"
 #include "ui/effects/CollectButton.h"
 #include "ui/menu/CollectMenuController.h"
+#include "ui/menu/IncreaseMenu.h"
 #include "ui/menu/MenuStack.h"
 
 namespace vs::test {
@@ -287,6 +289,47 @@ TEST_F(IdleEarnings, AnOfferClosedWithoutCollectingIsCarriedOver) {
     EXPECT_FALSE(Menu().isShowing());
     EXPECT_DOUBLE_EQ(PrefsExt::For("Country1").GetDouble(Key::SAVED_IDLECASH), 72000.0);
     EXPECT_EQ(PrefsExt::For("Country1").GetInt(Key::SAVED_TIMESPAN), 7200);
+}
+
+}  // namespace
+}  // namespace vs::test
+
+namespace vs::test {
+namespace {
+
+/// The increase menu on the same main scene, opened by tapping an income board.
+class IncreaseMenus : public IdleEarnings {
+protected:
+    IncreaseMenu& Increase() { return *MenuStack::Installed()->m_IncreaseMenu; }
+    static bool TapBoard(GameManager& gm) { return gm.m_CashBoard->GetComponent<Button>()->Press(); }
+};
+
+TEST_F(IncreaseMenus, ListsBothBoardsAndRefillsWhenAFactorRunsOut) {
+    Store({.rate = 0});
+    GameManager& gm = Start();
+    ASSERT_TRUE(TapBoard(gm));
+    EXPECT_FALSE(Increase().isShowing()) << "nothing to list: the menu stays closed";
+
+    gm.SetCashIncFactor(2.0f, 3);
+    gm.SetCashIncFactorForever(3.0f);
+    gm.SetIdleCashIncFactor(2.0f, 600);
+    ASSERT_TRUE(TapBoard(gm));
+    ASSERT_TRUE(Increase().isShowing());
+    ASSERT_EQ(Increase().Items().size(), 3u);
+    EXPECT_EQ(Increase().Items()[0]->m_TextID->text, "1.");
+    EXPECT_EQ(Increase().Items()[0]->m_TextFactor->text, "income ×2");
+    EXPECT_EQ(Increase().Items()[1]->m_TextID->text, "2.");
+    EXPECT_EQ(Increase().Items()[1]->m_TextTimer->text, "forever");
+    EXPECT_EQ(Increase().Items()[2]->m_TextID->text, "1.") << "each list is numbered from 1";
+    EXPECT_EQ(gm.m_CashBoard->GetIncreaseFactor(), "×5");
+
+    EngineFixture::Run(4.0);  // the ×2 for 3 s runs out
+    ASSERT_TRUE(Increase().isShowing());
+    ASSERT_EQ(Increase().Items().size(), 2u);
+    EXPECT_EQ(Increase().Items()[0]->m_TextFactor->text, "income ×3");
+    EXPECT_EQ(gm.m_CashBoard->GetIncreaseFactor(), "×3");
+    EXPECT_EQ(Increase().Items()[1]->m_TextTimer->text, gm.m_IdleCashBoard->GetAllIncreasements()->Item(0).countDownTimer)
+        << "the countdowns follow the board";
 }
 
 }  // namespace
