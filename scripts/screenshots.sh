@@ -4,6 +4,8 @@
 #   02-fresh-stage.png  a new game's stage right after Play
 #   03-five-shafts.png  a stage with five shafts (played headless first), every unit tapped to work
 #   04-boost-menu.png   the boost menu of shaft 1, opened with its level button
+#   05-collect-menu.png the idle cash offered on coming back two hours after the five-shaft
+#                       stage was left in automatic work (--autowork stands in for the skill)
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]   (defaults: build/release, build/screenshots)
 #
@@ -66,11 +68,12 @@ click() {
     sleep 0.15
 }
 
-# Starts the game on a data folder (its process id in $pid); the picture is taken
-# AFTER seconds after the frame loop starts, and the game then closes.
+# Starts the game on a data folder (its process id in $pid), with any further options;
+# the picture is taken AFTER seconds after the frame loop starts, and the game then closes.
 start_game() {
     local data="$1" shot="$2" after="$3"
-    "$game" --data-dir "$data" --screenshot "$shot" --after "$after" >> "$log" 2>&1 &
+    shift 3
+    "$game" --data-dir "$data" --screenshot "$shot" --after "$after" "$@" >> "$log" 2>&1 &
     pid=$!
     shot_at="$(python3 -c "import time; print(time.time() + $after)")"
 }
@@ -133,5 +136,17 @@ if wid="$(find_window "$pid")"; then
     click "$wid" "${shaft1_level[@]}"
 fi
 finish "$pid" "$out/04-boost-menu.png"
+
+# 5. Coming back after two hours: the five-shaft stage is played headless in automatic
+# work until a quit, on a clock two hours behind the real one, so the window finds a
+# stored idle rate and a quit time two hours ago and offers the idle cash.
+two_hours_ago="$(python3 -c "import time; print(time.strftime('%m/%d/%Y %H:%M:%S', time.localtime(time.time() - 7200)))")"
+printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"quit"}' |
+    "$game" --headless --control --quiet --autowork --data-dir "$work/five" --start-time "$two_hours_ago" >> "$log" 2>&1
+start_game "$work/five" "$out/05-collect-menu.png" 7 --autowork
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+fi
+finish "$pid" "$out/05-collect-menu.png"
 
 exit "$failed"

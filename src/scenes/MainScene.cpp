@@ -15,6 +15,7 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/common/UiFactory.h"
+#include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -138,6 +139,10 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
+    }
+    if (options.autowork) {
+        // Built last, so that it wakes after the skills manager and takes over its seam.
+        scene.CreateGameObject("AutoworkStandIn").AddComponent<AutoworkStandIn>();
     }
 }
 
