@@ -10,7 +10,7 @@ BUILD_TEST    := build/test
 BUILD_ASAN    := build/asan
 CMAKE_COMMON  := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench setup release test-plain test-asan screenshots lint clean
+.PHONY: play test bench setup release test-plain test-asan screenshots lint fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -50,6 +50,16 @@ lint: setup
 	@bash scripts/setup.sh lint-packages.txt
 	@cmake -S . -B $(BUILD_TEST) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DVOLTSTACK_TESTS=ON > /dev/null
 	python3 scripts/lint.py $(BUILD_TEST) $(JOBS) $(if $(SINCE),--since $(SINCE)) $(FILES)
+
+# libFuzzer targets built with clang (fuzz/), each run for FUZZ_RUNS inputs from its seeds;
+# new inputs it finds stay in build/fuzz/corpus, crashes in build/fuzz/.
+FUZZ_RUNS ?= 1000000
+fuzz:
+	@bash scripts/setup.sh fuzz-packages.txt
+	CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus/daytime && cp -n fuzz/seeds/daytime/* build/fuzz/corpus/daytime/
+	cd build/fuzz && ./fuzz_daytime_answer -runs=$(FUZZ_RUNS) -max_len=1024 -dict=../../fuzz/daytime.dict corpus/daytime
 
 screenshots: release
 	bash scripts/screenshots.sh $(BUILD_RELEASE)

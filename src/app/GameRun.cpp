@@ -1,10 +1,14 @@
 #include "app/GameRun.h"
 
+#include "core/clock/UnbiasedTime.h"
 #include "core/game/BuildFlags.h"
+#include "core/seams/Seams.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/log/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/DaytimeClient.h"
 #include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/EventLogFile.h"
@@ -45,12 +49,25 @@ GameRun::GameRun(const Options& options, std::filesystem::path dataDir, bool win
         m_ServiceInstalls.push_back(Services::Install(*m_Notifications));
     }
 
+    // One trusted clock for the whole run, unanchored until its first reading.
+    const std::string timeServer = TimeServerFor(m_Options, m_Windowed);
+    if (timeServer.empty()) {
+        m_TimeServer = std::make_unique<NoTimeServer>();
+    } else {
+        m_TimeServer = std::make_unique<DaytimeClient>();
+    }
+    m_TrustedClock = std::make_unique<UnbiasedTime>(*m_TimeServer, timeServer);
+    log::Info("TIME", "time server: {}", timeServer.empty() ? std::string("none") : timeServer);
+    m_TrustedClockInstall = Seams::Get().clock.Install(*m_TrustedClock);
+
     m_Engine = std::make_unique<Engine>();
     // Systems run in the order they are added: input first, so that physics
     // (whose step runs the tap detector) and the interface see this frame's touches.
     m_Input = std::make_unique<InputSystem>(*m_Engine);
     m_Physics = std::make_unique<PhysicsSystem>(*m_Engine);
     m_EventSystem = std::make_unique<EventSystem>();
+    // The clock applies a time server's reply at the start of a frame.
+    m_Engine->AddSystem(m_TrustedClock.get());
 
     // The write-ahead log of the store is folded back while the game is in the
     // background, never on a frame of play.

@@ -3,6 +3,7 @@
 // everything a run needs around its scenes. It opens the preference store in
 // the data folder, applies the run's switches, keeps the run's world map,
 // creates the outside services and installs them in their seams, creates the
+// trusted clock with its time-server client (one anchor for the whole run), creates the
 // engine with its input, physics and interface systems, and registers the
 // scenes; it tears all of it down in the reverse order. Every front end plays
 // through one: the window, a timed headless run, and each run of a control
@@ -29,6 +30,8 @@ class EventLogFile;
 class DesktopAnalytics;
 class DesktopSocial;
 class DesktopNotifications;
+class ITimeServerClient;
+class UnbiasedTime;
 
 class GameRun {
 public:
@@ -73,6 +76,10 @@ private:
     std::unique_ptr<DesktopSocial> m_Social;
     std::unique_ptr<DesktopNotifications> m_Notifications;
     std::vector<SeamToken> m_ServiceInstalls;
+    // The trusted clock outlives the engine: the backup with quit of the scenes' teardown reads it.
+    std::unique_ptr<ITimeServerClient> m_TimeServer;
+    std::unique_ptr<UnbiasedTime> m_TrustedClock;
+    SeamToken m_TrustedClockInstall;
     std::unique_ptr<Engine> m_Engine;
     std::unique_ptr<InputSystem> m_Input;
     std::unique_ptr<PhysicsSystem> m_Physics;

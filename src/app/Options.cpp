@@ -35,6 +35,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                  "Go on from the title screen without a press (for benchmarks and scripts)");
     app.add_flag("--autowork", options.autowork,
                  "The stage's land works by itself, as if its skill were learned (for scripts and pictures)");
+    app.add_option("--time-server", options.timeServer,
+                   std::string("Daytime server (host or host:port, TCP port 13 by default) that the trusted clock "
+                               "asks for the true time; default: ") +
+                       kDefaultTimeServer + " in the window, none with --headless (give one to ask it there too)");
+    app.add_flag("--no-time-server", options.noTimeServer,
+                 "Ask no time server: the trusted clock keeps to the time since boot and the device clock");
     app.add_flag("--dev", options.devBuild, "Development-build rules for the save format");
     app.add_flag("--quiet", options.noLog, "Switch the log off");
     try {
@@ -46,6 +52,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
         options.headless = true;  // the control interface has no window
     }
     return std::nullopt;
+}
+
+std::string TimeServerFor(const Options& options, bool windowed) {
+    if (options.noTimeServer) return {};
+    if (!options.timeServer.empty()) return options.timeServer;
+    return windowed ? std::string(kDefaultTimeServer) : std::string();
 }
 
 std::filesystem::path ResolveDataDir(const Options& options) {

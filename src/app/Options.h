@@ -23,7 +23,18 @@ struct Options {
     bool noLog = false;
     bool autowork = false;          ///< until skills can be learned: the stage's land works by itself
     bool skipTitle = false;         ///< window: go on from the title screen without a press (benchmarks)
+    std::string timeServer;         ///< --time-server: host[:port] of the daytime server; empty = the default
+    bool noTimeServer = false;      ///< --no-time-server: the trusted clock asks no server
 };
+
+/// The daytime server a window asks when the command line names none.
+inline constexpr const char* kDefaultTimeServer = "time.nist.gov";
+
+/// The server the trusted clock of a run asks, or empty for none: nothing with
+/// --no-time-server; else the one --time-server names; else kDefaultTimeServer in a
+/// window and none in a headless run (headless runs and tests never touch the network
+/// unless asked to, and their clock stays on the virtual time).
+[[nodiscard]] std::string TimeServerFor(const Options& options, bool windowed);
 
 /// Parses argv. Returns the exit code to use when the program should stop at once
 /// (after --help or --version, or on a bad option); nothing when it should run.

@@ -3,6 +3,7 @@
 #include "core/game/GameManager.h"
 #include "core/util/CashUtil.h"
 #include "core/util/ColorUtil.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,6 +15,15 @@ namespace vs {
 int ButtonNewShaft::NextShaftNumber() {
     GameManager* manager = GameManager::Instance.Get();
     return (manager ? manager->TotalShaftNumber() : 0) + 1;
+}
+
+bool ButtonNewShaft::StageHasRoom(const GameManager& manager) {
+    if (manager.CanBuildShaft()) {
+        return true;
+    }
+    // Charging first would take the price for a shaft that is never built.
+    log::Warning("UPGRADES", "no further shaft can be built on this stage; nothing is charged");
+    return false;
 }
 
 bool ButtonNewShaft::DisableDuringGuide() {
@@ -83,7 +93,7 @@ void ButtonNewShaft::UpdateTextForSupercash() {
 
 void ButtonNewShaft::UpgradeUsingCash() {
     GameManager* manager = GameManager::Instance.Get();
-    if (!manager || DisableDuringGuide()) {
+    if (!manager || DisableDuringGuide() || !StageHasRoom(*manager)) {
         return;
     }
     const double price = Shaft::CashForNewShaft(NextShaftNumber());
@@ -98,7 +108,7 @@ void ButtonNewShaft::UpgradeUsingCash() {
 
 void ButtonNewShaft::UpgradeUsingSupercash() {
     GameManager* manager = GameManager::Instance.Get();
-    if (!manager || DisableDuringGuide()) {
+    if (!manager || DisableDuringGuide() || !StageHasRoom(*manager)) {
         return;
     }
     const int price = Shaft::SupercashForNewShaft(NextShaftNumber());

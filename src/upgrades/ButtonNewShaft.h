@@ -12,6 +12,7 @@
 namespace vs {
 
 class Button;
+class GameManager;
 class Image;
 class Text;
 
@@ -44,12 +45,18 @@ public:
     void UpdateText();
     void UpdateTextForCash();
     void UpdateTextForSupercash();
+    /// Builds the next shaft for its cash price; without the cash, the not-enough alert.
+    /// Nothing happens (and nothing is charged) while the stage can hold no further shaft.
     void UpgradeUsingCash();
+    /// Builds the next shaft for diamonds; without them, the diamond-less dialog.
+    /// Nothing happens (and nothing is charged) while the stage can hold no further shaft.
     void UpgradeUsingSupercash();
 
     void Start() override;
 
 private:
+    /// True when `manager` can add a shaft; otherwise logs that nothing is charged.
+    static bool StageHasRoom(const GameManager& manager);
     void ShowArrowBeforeFirstShaft();
 };
 

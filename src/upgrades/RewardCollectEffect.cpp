@@ -20,6 +20,13 @@ void RewardCollectEffect::ShowCollectEffect() {
     }
     m_Collecting = true;
     StartRoutine(Collect());
+    if (GameManager* manager = GameManager::Instance.Get()) {
+        // A pause or quit would store the balance without the reward still flying.
+        m_QuitBackup = manager->OnBeforeQuitBackup.Subscribe([this] {
+            StopAllRoutines();
+            Finish();
+        });
+    }
 }
 
 Routine RewardCollectEffect::Collect() {
@@ -47,6 +54,7 @@ void RewardCollectEffect::Finish() {
         m_Pulsed = false;
     }
     m_Collecting = false;
+    m_QuitBackup.Unsubscribe();
     if (auto pending = std::exchange(m_Pending, nullptr)) {
         pending();
     }

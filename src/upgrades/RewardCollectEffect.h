@@ -5,13 +5,14 @@
 // effects layer; this component runs the timing, the sound and the pulses.
 //
 // A reward is never lost: when the menu holding the effect closes (the object
-// becomes inactive) or a second reward starts before the first has landed, the
-// pending reward is credited at once.
+// becomes inactive), a second reward starts before the first has landed, or the
+// game backs up to pause or quit, the pending reward is credited at once.
 
 #include <functional>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 
@@ -50,6 +51,8 @@ private:
     void Finish();
 
     std::function<void()> m_Pending;
+    /// Lands the pending reward before a backup with quit; held only while one flies.
+    Subscription m_QuitBackup;
     bool m_Collecting = false;
     bool m_Pulsed = false;
 };

@@ -28,7 +28,9 @@ TEST_P(VersionRule, WipesOnlyWhatThisBuildCannotRead) {
         PlayerPrefs::SetInt("version", c.stored);
     }
     PlayerPrefs::SetString(".cash", "1234");
+    PlayerPrefs::SetString("locale", "ja");  // stored at start-up, before the main scene
     GameManager& gm = StartMainScene();
+    EXPECT_EQ(PlayerPrefs::GetString("locale"), "ja") << "the language of the installation is kept";
     if (c.wiped) {
         EXPECT_EQ(gm.TotalCash(), 0.0);
         EXPECT_EQ(PlayerPrefs::GetInt("version"), GameManager::VERSION);

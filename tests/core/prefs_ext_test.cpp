@@ -97,6 +97,18 @@ TEST_F(PrefsExtTest, DoubleFallsBackToStandby) {
     EXPECT_EQ(PrefsExt::GetDouble(Key::CASH, 5.0), 5.0);
 }
 
+TEST_F(PrefsExtTest, DecimalsTooLargeForADoubleAreToldFromOtherTexts) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1e309", true},     {"-1e309", true}, {" +2.5E+400 ", true}, {"1234e306", true},
+        {"0.01e311", true},  {"1e308", false}, {"1e-400", false},     {"0.0001e-320", false},
+        {"Infinity", false}, {"abc", false},   {"", false},           {"1e309x", false},
+    };
+    for (const auto& [text, tooLarge] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PrefsExt::IsDecimalTooLarge(text), tooLarge);
+    }
+}
+
 TEST_F(PrefsExtTest, DoubleReadsPlainDecimalsWrittenElsewhere) {
     const std::pair<const char*, double> cases[] = {
         {"42", 42.0}, {"1e15", 1e15}, {"1.5e+20", 1.5e20}, {" 7.25 ", 7.25}, {"+3", 3.0}, {"-2E-05", -2e-5},

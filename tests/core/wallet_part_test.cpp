@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "core/prefs/PrefsExt.h"
 #include "core/wallet/Wallet.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "support/TestRun.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMax = std::numeric_limits<double>::max();
 
 class WalletPart : public ::testing::Test, public test::TestRun {
 protected:
@@ -47,12 +50,16 @@ TEST_F(WalletPart, IncreasesTakeTheFactorPaymentsAreExactNonFiniteIsRefused) {
         {"infinity is refused", 100, kInf, 2.0f, false, 100},
         {"minus infinity is refused", 100, -kInf, 2.0f, false, 100},
         {"NaN is refused", 100, kNaN, 1.0f, false, 100},
+        {"an increase past the largest balance stops there", 1e308, 1.5e308, 2.0f, true, kMax},
+        {"a balance at the largest stays there", kMax, kMax, 2.0f, true, kMax},
+        {"a factor that is not a number is refused", 100, 150, std::numeric_limits<float>::quiet_NaN(), false, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Wallet wallet = WithCash(c.balance);
         EXPECT_EQ(wallet.SetCash(c.value, c.factor), c.set);
         EXPECT_DOUBLE_EQ(wallet.Cash(), c.expected);
+        EXPECT_TRUE(std::isfinite(wallet.Cash())) << "the balance is always a finite amount";
     }
 }
 
@@ -65,6 +72,44 @@ TEST_F(WalletPart, AddingWithoutFactorIsExactAndRefusesAnOverflow) {
     EXPECT_FALSE(rich.AddCashWithoutFactor(std::numeric_limits<double>::max())) << "the sum is infinite";
     EXPECT_FALSE(rich.AddCashWithoutFactor(kNaN));
     EXPECT_EQ(rich.Cash(), std::numeric_limits<double>::max());
+}
+
+TEST_F(WalletPart, SuperCashStopsAtTheLargestCountAndNoPaymentTakesMoreThanThereIs) {
+    constexpr int kMaxInt = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int balance;
+        const char* operation;
+        int amount;
+        bool set;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a reward adds", 5, "add", 10, true, 15},
+        {"a reward past the largest count stops there", kMaxInt - 5, "add", 10, true, kMaxInt},
+        {"at the largest count a reward changes nothing", kMaxInt, "add", kMaxInt, true, kMaxInt},
+        {"a payment takes", 10, "add", -3, true, 7},
+        {"a payment of everything leaves zero", 10, "add", -10, true, 0},
+        {"a payment of more than the balance is refused", 10, "add", -11, false, 10},
+        {"the smallest int is refused too", 10, "add", std::numeric_limits<int>::min(), false, 10},
+        {"setting a lower balance pays", 10, "set", 4, true, 4},
+        {"setting a balance below zero is refused", 10, "set", -1, false, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wallet wallet;
+        wallet.Restore(0.0, c.balance, 0.0);
+        const bool set =
+            std::string(c.operation) == "add" ? wallet.AddSuperCash(c.amount) : wallet.SetSuperCash(c.amount);
+        EXPECT_EQ(set, c.set);
+        EXPECT_EQ(wallet.SuperCash(), c.expected);
+    }
+    PlayerPrefs::SetInt(".supercash", -2147483638);  // what a wrapped balance was stored as
+    log::Capture capture;
+    Wallet loaded;
+    loaded.Load("Country1");
+    EXPECT_EQ(loaded.SuperCash(), 0);
+    EXPECT_TRUE(capture.Contains("stored super cash -2147483638 is below zero"));
 }
 
 TEST_F(WalletPart, IdleRateNeverGoesDown) {
@@ -125,6 +170,41 @@ TEST_F(WalletPart, StoredValuesThatAreNotNumbersLoadAsZero) {
     EXPECT_EQ(wallet.Cash(), 0.0);
     EXPECT_EQ(wallet.IdleCashRate(), 0.0);
     EXPECT_EQ(wallet.SuperCash(), 7);
+}
+
+TEST_F(WalletPart, StoredCashOutOfRangeLoadsAsTheNearestBalanceWithAWarning) {
+    struct Case {
+        const char* stored;
+        double expected;
+        const char* logged;  // nullptr: no line
+    };
+    const Case cases[] = {
+        {"Infinity", kMax, "more than a balance can hold"},
+        {"1e309", kMax, "more than a balance can hold"},
+        {" 2.5E+400 ", kMax, "more than a balance can hold"},
+        {"1.7976931348623157E+308", kMax, nullptr},
+        {"NaN", 0.0, "is not a number"},
+        {"abc", 0.0, "is not a number"},
+        {"-1e308", 0.0, "below zero"},
+        {"-1e309", 0.0, "below zero"},
+        {"-Infinity", 0.0, "below zero"},
+        {"1e-400", 0.0, "is not a number"},
+        {"1.5E+20", 1.5e20, nullptr},
+        {"", 0.0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetString(".cash", c.stored);
+        log::Capture capture;
+        Wallet wallet;
+        wallet.Load("Country1");
+        EXPECT_EQ(wallet.Cash(), c.expected);
+        if (c.logged) {
+            EXPECT_TRUE(capture.Contains(c.logged));
+        } else {
+            EXPECT_TRUE(capture.Lines().empty());
+        }
+    }
 }
 
 TEST_F(WalletPart, ExchangeRateIsTheCashPriceOfOneDiamond) {

@@ -112,6 +112,19 @@ TEST_F(Wallet, SuperCashAndNonFiniteAmounts) {
     EXPECT_DOUBLE_EQ(gm.TotalCash(), 100) << "a balance that is not a number would be lost for good";
 }
 
+TEST_F(Wallet, AnIncreaseThatOverflowsStopsAtTheLargestBalanceAndSurvivesARestart) {
+    GameManager& gm = StartWithBalance(1e308);
+    gm.SetCashIncFactor(2.0f, 600);
+    gm.SetTotalCash(1.5e308);  // finite, but doubled on top of the balance it is not
+    EXPECT_EQ(gm.TotalCash(), std::numeric_limits<double>::max());
+    gm.Backup(false, false);
+    EXPECT_EQ(PlayerPrefs::GetString(".cash"), "1.7976931348623157E+308");
+
+    engine.LoadScene("Loading");
+    Step();
+    EXPECT_EQ(StartMainScene().TotalCash(), std::numeric_limits<double>::max()) << "the balance is never lost";
+}
+
 TEST_F(Wallet, TestButtonOnlyInADevelopmentBuild) {
     if (BuildFlags::IsDevelopmentBuildOption()) GTEST_SKIP() << "this build is a development build";
     GameManager& gm = StartWithBalance(7);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "core/prefs/PrefsExt.h"
 #include "game_fixture.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
 
 namespace vs::test {
 namespace {
@@ -71,6 +75,47 @@ TEST(WorldMap, StoredCopyWinsAndBadIdsAreRenumbered) {
     Resources::SetRoot(std::filesystem::temp_directory_path() / "voltstack-no-assets");
     EXPECT_EQ(WorldMap::Load(), nullptr);
     Resources::SetRoot(GameFixture::AssetsRoot());
+}
+
+class StoredMap : public GameFixture {};
+
+TEST_F(StoredMap, ACopyThatCannotBeReadGivesWayToThePackagedMapOnceAndIsWrittenAgain) {
+    for (const char* stored : {"{not json", "[1, 2]", "42", R"({"slices":[]})", R"({"slices":"Country"})"}) {
+        SCOPED_TRACE(stored);
+        WorldMap::Session thisRun;  // each case is a run of its own that reads the store anew
+        PlayerPrefs::DeleteAll();
+        StoreReturningPlayer();
+        PlayerPrefs::SetInt("Country1.lock", 2);
+        PlayerPrefs::SetInt("Country2.lock", 1);
+        PlayerPrefs::SetString("WORLDMAP", stored);
+        log::Capture capture;
+        GameManager& gm = StartMainScene();
+        EngineFixture::Run(10.0);
+        (void)gm.GetLandName();  // every stage lookup asks for the map
+
+        WorldMap* map = WorldMap::instance();
+        ASSERT_NE(map, nullptr) << "the run has a map";
+        EXPECT_EQ(WorldMap::Count(), 15);
+        EXPECT_TRUE((*map)["Country1"]->isUnlocked());
+        EXPECT_TRUE((*map)["Country2"]->isLocked()) << "the stages' states are their own keys and stay";
+        const auto back = json::Parse(PlayerPrefs::GetString("WORLDMAP"));
+        ASSERT_TRUE(back.has_value()) << "the stored copy is written again";
+        EXPECT_EQ((*back)["slices"].size(), 15u);
+        // One line says what is done (the reader may add one on what is wrong); none repeats.
+        std::map<std::string, int> mapLines;
+        for (const log::Capture::Line& line : capture.Lines()) {
+            if (line.tag == "WORLDMAP" || line.message.find("WORLDMAP") != std::string::npos) {
+                ++mapLines[line.message];
+            }
+        }
+        EXPECT_EQ(mapLines["the stored map cannot be read; using the packaged Config/map and storing it again"], 1);
+        for (const auto& [message, times] : mapLines) {
+            EXPECT_EQ(times, 1) << message;
+        }
+        EXPECT_LE(mapLines.size(), 2u);
+        engine.LoadScene("Loading");
+        Step();
+    }
 }
 
 class WorldMapUnlock : public GameFixture {};

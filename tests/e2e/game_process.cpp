@@ -1,6 +1,9 @@
 #include "game_process.h"
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <signal.h>
@@ -15,16 +18,21 @@ std::string Binary() {
 }
 }  // namespace
 
-GameProcess::GameProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs) {
+GameProcess::GameProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs, GameLog log) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> args = {Binary(), "--headless", "--control", "--quiet", "--data-dir",
-                                     dataDir.string()};
+    std::vector<std::string> args = {Binary(), "--headless", "--control", "--data-dir", dataDir.string()};
+    if (log == GameLog::Quiet) args.push_back("--quiet");
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     m_Pid = fork();
     if (m_Pid == 0) {
         dup2(toChild[0], STDIN_FILENO);
         dup2(fromChild[1], STDOUT_FILENO);
+        if (log == GameLog::ToFile) {
+            // The same lines go to the log file, which the test reads.
+            const int devNull = open("/dev/null", O_WRONLY);
+            if (devNull >= 0) dup2(devNull, STDERR_FILENO);
+        }
         close(toChild[1]);
         close(fromChild[0]);
         std::vector<char*> argv;
@@ -79,6 +87,13 @@ int GameProcess::Finish() {
     waitpid(m_Pid, &status, 0);
     m_Pid = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadLog(const std::filesystem::path& dataDir) {
+    std::ifstream file(dataDir / "voltstack.log");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 TempDir::TempDir() {

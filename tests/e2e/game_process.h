@@ -12,10 +12,18 @@ namespace vs::e2e {
 
 using Json = nlohmann::ordered_json;
 
+/// Where the game's log goes.
+enum class GameLog {
+    Quiet,   ///< --quiet: no log at all
+    ToFile,  ///< only the data folder's voltstack.log (standard error is dropped); see ReadLog
+};
+
 class GameProcess {
 public:
-    /// Starts `voltstack --headless --control --data-dir <dataDir> --quiet` plus `extraArgs`.
-    GameProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {});
+    /// Starts `voltstack --headless --control --data-dir <dataDir>` plus `extraArgs`,
+    /// with `--quiet` unless `log` keeps the log file.
+    GameProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {},
+                GameLog log = GameLog::Quiet);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -33,6 +41,9 @@ private:
     int m_Out = -1;  // our end of the child's stdout
     std::string m_Buffer;
 };
+
+/// The log a run with GameLog::ToFile left in `dataDir` (empty when there is none).
+[[nodiscard]] std::string ReadLog(const std::filesystem::path& dataDir);
 
 /// A fresh, empty data folder under the system temp folder, removed on destruction.
 class TempDir {

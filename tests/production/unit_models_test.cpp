@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "production/model/Elevator.h"
 #include "production/model/Shaft.h"
+#include "production/model/ShaftData.h"
 #include "production/model/WareHouse.h"
 
 namespace vs {
@@ -261,6 +262,74 @@ TEST_F(UnitModels, StoredLevelOutsideTheTableIsBroughtBack) {
     EXPECT_EQ(warehouse->capacity, 20.25);
     EXPECT_TRUE(capture.Contains("stored shaft level 500"));
     EXPECT_TRUE(capture.Contains("stored warehouse level -4"));
+}
+
+TEST_F(UnitModels, DamagedStoredShaftsKeepWhatCanBeReadWithALogLine) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        int level;
+        double stock;
+        bool tableFigures;  // the figures are the table's for `level`
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a level of the wrong type",
+         R"({"level":"23","preLevelForRewards":20,"id":1,"number":2,)"
+         R"("capability":320.0,"time":3.0,"current":192000.0})",
+         1, 192000.0, true, "Country1_shaft_1 holds no level of 1 or more"},
+        {"a level that was no number", R"({"level":null,"id":1,"current":5.0})", 1, 5.0, true,
+         "\"level\" was stored as no number"},
+        {"a negative level and stock", R"({"level":-3,"id":1,"number":1,"capability":10,"time":3,"current":-50})", 1,
+         0.0, true, "stored shaft current of -50 is not an amount"},
+        {"a stock that was no number", R"({"level":12,"id":1,"number":2,"capability":120,"time":3,"current":null})", 12,
+         0.0, false, "\"current\" was stored as no number"},
+        {"a stock of the wrong type", R"({"level":12,"id":1,"number":2,"capability":120,"time":3,"current":"NaN"})", 12,
+         0.0, false, "member \"current\" has the wrong type"},
+        {"no miners", R"({"level":12,"id":1,"number":-2,"capability":120,"time":3,"current":7})", 12, 7.0, true,
+         "stored shaft at level 12 has figures it cannot work with"},
+        {"a cycle of no time", R"({"level":12,"id":1,"number":2,"capability":120,"time":0,"current":7})", 12, 7.0, true,
+         "stored shaft at level 12 has figures it cannot work with"},
+        {"a capability of the wrong type", R"({"level":12,"id":1,"number":2,"capability":"x","time":3,"current":7})",
+         12, 7.0, true, "stored shaft at level 12 has figures it cannot work with"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefsExt::SetString("Country1_shaft_1", c.stored);
+        log::Capture capture;
+        const auto shaft = Shaft::Create(1);
+        EXPECT_EQ(shaft->level, c.level);
+        EXPECT_LE(shaft->preLevelForRewards, shaft->level);
+        EXPECT_EQ(shaft->current, c.stock);
+        if (c.tableFigures) {
+            const auto table = shaft->GetDataAs<ShaftData>(c.level);
+            EXPECT_EQ(shaft->number, table->number);
+            EXPECT_EQ(shaft->capability, table->capability);
+            EXPECT_EQ(shaft->time, table->time);
+        } else {
+            EXPECT_EQ(shaft->capability, 120) << "working figures are kept as stored";
+        }
+        EXPECT_TRUE(capture.Contains(c.logged));
+    }
+}
+
+TEST_F(UnitModels, DamagedStoredElevatorAndWarehouseKeepWhatCanBeReadWithALogLine) {
+    PrefsExt::SetString("Country1elevator", R"({"level":5,"current":-10,"cashInHouse":300,"capacity":100,)"
+                                            R"("loadingSpeed":0,"movingSpeed":1.5})");
+    PrefsExt::SetString("Country1warehouse", R"({"level":"seven","number":2,"capacity":40,"movingSpeed":1.5,)"
+                                             R"("loadingSpeed":10})");
+    log::Capture capture;
+    const auto elevator = Elevator::Create();
+    EXPECT_EQ(elevator->level, 5);
+    EXPECT_EQ(elevator->current, 0);
+    EXPECT_EQ(elevator->cashInHouse, 300) << "a negative load takes nothing from the house";
+    EXPECT_EQ(elevator->loadingSpeed, elevator->datas.Item(5).loadingSpeed) << "a car that cannot load takes the table";
+    const auto warehouse = WareHouse::Create();
+    EXPECT_EQ(warehouse->level, 1);
+    EXPECT_EQ(warehouse->number, 1);
+    EXPECT_TRUE(capture.Contains("stored elevator current of -10 is not an amount"));
+    EXPECT_TRUE(capture.Contains("stored elevator at level 5 has figures it cannot work with"));
+    EXPECT_TRUE(capture.Contains("Country1warehouse holds no level of 1 or more"));
 }
 
 TEST_F(UnitModels, EachCreateReplacesTheInstance) {

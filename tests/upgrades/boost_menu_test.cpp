@@ -127,6 +127,29 @@ TEST_F(BoostMenu, ARewardInFlightIsCreditedWhenTheMenuCloses) {
     EXPECT_EQ(gm.TotalSuperCash(), diamonds + 10);  // once only
 }
 
+TEST_F(BoostMenu, ARewardInFlightLandsBeforeThePauseOrQuitBackupStoresTheBalance) {
+    const std::pair<const char*, void (*)(GameManager&)> cases[] = {
+        {"pause", [](GameManager& gm) { gm.OnApplicationPause(true); }},
+        {"quit", [](GameManager& gm) { gm.OnApplicationQuit(); }},
+    };
+    for (const auto& [name, leave] : cases) {
+        SCOPED_TRACE(name);
+        GameManager& gm = StartGame();
+        auto shaft = MakeShaft(1, 19, 10);
+        gm.SetTotalCash(shaft->CashForBoost(1));
+        const int diamonds = gm.TotalSuperCash();
+        Menu().Show(shaft.get());
+        Press();
+        ASSERT_TRUE(Menu().m_CollectButton->isCollecting());
+        leave(gm);
+        EXPECT_EQ(PrefsExt::GetInt(Key::SUPERCASH), diamonds + 10) << "the backup stores the reward";
+        EXPECT_FALSE(Menu().m_CollectButton->isCollecting());
+        EngineFixture::Run(2.0);
+        EXPECT_EQ(gm.TotalSuperCash(), diamonds + 10) << "once only";
+        Menu().Dismiss();
+    }
+}
+
 TEST_F(BoostMenu, ARewardWithoutABoostMenuOpenIsCreditedAtOnce) {
     GameManager& gm = StartGame();
     const int diamonds = gm.TotalSuperCash();

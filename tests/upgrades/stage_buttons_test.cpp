@@ -5,6 +5,7 @@
 
 #include "core/util/CashUtil.h"
 #include "core/util/ColorUtil.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -94,6 +95,34 @@ TEST_F(StageButtons, WhileGuidedBothSignsWaitOnceTheFirstShaftExists) {
     diamondSign->UpgradeUsingSupercash();
     EXPECT_EQ(gm.TotalShaftNumber(), 1);
     EXPECT_EQ(gm.TotalSuperCash(), 1000);
+}
+
+TEST_F(StageButtons, TheLastShaftTakesBothSignsAwayAndAFullStageChargesNothing) {
+    GameManager& gm = StartGame(14);
+    gm.SetTotalCash(1e18);
+    gm.SetTotalSuperCash(1000000);
+    EXPECT_TRUE(cashSign->gameObject().activeSelf());
+    ASSERT_TRUE(cashSign->m_Button->Press());
+    ASSERT_EQ(gm.TotalShaftNumber(), 15);
+    EXPECT_FALSE(cashSign->gameObject().activeSelf());
+    EXPECT_FALSE(diamondSign->gameObject().activeSelf());
+
+    // A press that still reached a sign (a stale tap, a script) builds and charges nothing.
+    const double cash = gm.TotalCash();
+    log::Capture capture;
+    cashSign->UpgradeUsingCash();
+    diamondSign->UpgradeUsingSupercash();
+    EXPECT_EQ(gm.TotalShaftNumber(), 15);
+    EXPECT_EQ(gm.TotalCash(), cash);
+    EXPECT_EQ(gm.TotalSuperCash(), 1000000);
+    EXPECT_TRUE(capture.Contains("nothing is charged"));
+    EXPECT_FALSE(Open(menus.cashLessDialog));
+}
+
+TEST_F(StageButtons, AStageStartedFullShowsNoSign) {
+    StartGame(15);
+    EXPECT_FALSE(cashSign->gameObject().activeSelf());
+    EXPECT_FALSE(diamondSign->gameObject().activeSelf());
 }
 
 TEST_F(StageButtons, AutomationCountsDownFromOneMinuteAndTurnsTheUnitManualAgain) {

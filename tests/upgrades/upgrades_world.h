@@ -24,6 +24,7 @@
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/ExtentScrollView.h"
 #include "upgrades/UnitBoostMenus.h"
+#include "worldmap/TopMostController.h"
 
 namespace vs::test {
 
@@ -74,6 +75,7 @@ protected:
         menus = BuildMenus(s);
         GameObject& top = s.CreateGameObject("BuildingTop");
         cashSign = &AddNewShaftSign(top, {5.4f, 0.5f}, &diamondSign);
+        top.AddComponent<TopMostController>().m_NewShaftButtons = {&cashSign->gameObject(), &diamondSign->gameObject()};
         GameObject& unit = s.CreateGameObject("Unit");
         target = &unit.AddComponent<Automaticable>();
         automation = &AddAutomationButton(unit, {1.0f, 1.0f});

@@ -57,7 +57,14 @@ void GameManager::ApplyVersionRule() {
     const bool wipe = stored == 0 || stored > VERSION || (BuildFlags::IsDevelopmentBuild() && stored != VERSION);
     if (wipe) {
         log::Info("GAME", "save format {} does not fit format {}; starting a fresh store", stored, VERSION);
+        // The language was chosen (and stored) at start-up, before this scene; it is a
+        // setting of the installation, not of the save format, and the texts on screen
+        // already show it. Without it the next start would take the device's language.
+        const std::string locale = PrefsExt::GetString(Key::LOCALE);
         PrefsExt::DeleteAll();
+        if (!locale.empty()) {
+            PrefsExt::SetString(Key::LOCALE, locale);
+        }
     }
 }
 

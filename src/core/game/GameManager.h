@@ -117,7 +117,11 @@ public:
     [[nodiscard]] bool IsWorldMapOpened() const;
 
     // ---- stage operations -------------------------------------------------------
-    /// Adds a shaft on top (`unlock`: bought by the player), then backs up.
+    /// True when NewShaft would add a shaft now: the stage is below its limit and the
+    /// scene has the shaft to show or copy. Whoever charges for a shaft asks first.
+    [[nodiscard]] bool CanBuildShaft() const;
+    /// Adds a shaft on top (`unlock`: bought by the player), then backs up. Refused,
+    /// with a log line, when CanBuildShaft is false.
     void NewShaft(bool unlock = false);
     /// Records a new furthest global shaft id and the diamond exchange rate it brings.
     void UpdateMaxShaftID(int shaftId);
@@ -137,11 +141,14 @@ public:
     /// lower or equal one is paid exactly. Non-finite values are refused.
     void SetTotalCash(double value);
     [[nodiscard]] int TotalSuperCash() const { return m_Wallet.SuperCash(); }
+    /// Sets the diamonds; a value below zero is refused (see Wallet::SetSuperCash).
     void SetTotalSuperCash(int value);
     /// Ends guided mode on the first cash, then adds `cash` through SetTotalCash.
     void AddCash(double cash);
     /// Adds `cash` with no factor.
     void AddCashWithoutInc(double cash);
+    /// Adds diamonds, stopping at the largest int; a payment of more than the balance
+    /// is refused (see Wallet::AddSuperCash).
     void AddSuperCash(int superCash);
     /// The cash income factor: the cash board's factor, plus the watch-ads promotion
     /// beyond 1 while a watch-ads boost runs.
@@ -262,6 +269,10 @@ public:
     Event<> OnNewShaft;
     Event<> OnBackup;
     Event<> OnGameQuit;
+    /// Fired first in a backup with quit (pause, quit, end of the scene, replacement),
+    /// before anything is written: what is still on its way to the wallet (a reward in
+    /// flight) lands now, so that the backup stores it.
+    Event<> OnBeforeQuitBackup;
 
     /// Sounds, alerts and the rating prompt (its sound fields are set by the builder).
     Feedback m_Feedback{[this] { return IsWorldMapOpened(); }};

@@ -114,15 +114,20 @@ bool GameManager::IsWorldMapOpened() const {
     return m_WorldMap && m_WorldMap->activeSelf();
 }
 
+bool GameManager::CanBuildShaft() const {
+    // A shaft past the limit would take the global ids of the next stage.
+    return m_FirstShaft && !m_ShaftStack.IsFull() && (m_ShaftStack.Count() == 0 || m_ShaftTemplate);
+}
+
 void GameManager::NewShaft(bool unlock) {
     assert(m_FirstShaft && "GameManager: the scene must set m_FirstShaft");
-    if (!m_FirstShaft) {
-        log::Error("GAME", "no first shaft in the scene; no shaft built");
-        return;
-    }
-    if (m_ShaftStack.IsFull()) {
-        // A shaft past the limit would take the global ids of the next stage.
-        log::Warning("GAME", "{} already has its {} shafts", Stage(), MaxShaftNumber());
+    assert((m_ShaftStack.Count() == 0 || m_ShaftTemplate) && "GameManager: the scene must set m_ShaftTemplate");
+    if (!CanBuildShaft()) {
+        if (m_ShaftStack.IsFull()) {
+            log::Warning("GAME", "{} already has its {} shafts", Stage(), MaxShaftNumber());
+        } else {
+            log::Error("GAME", "no first shaft or no shaft template in the scene; no shaft built");
+        }
         return;
     }
 
@@ -131,11 +136,6 @@ void GameManager::NewShaft(bool unlock) {
         unit = FindUnit<IShaftUnit>(*m_FirstShaft);
         m_FirstShaft->SetActive(true);
     } else {
-        assert(m_ShaftTemplate && "GameManager: the scene must set m_ShaftTemplate");
-        if (!m_ShaftTemplate) {
-            log::Error("GAME", "no shaft template in the scene; no shaft built");
-            return;
-        }
         GameObject& copy = Instantiate(*m_ShaftTemplate, m_FirstShaft->parent());
         copy.transform.localPosition = {m_Position.x, m_ShaftStack.NextShaftY(m_Position.y, m_ShaftHeight), 0.0f};
         copy.transform.localScale = Vector3::One();
@@ -214,6 +214,9 @@ bool GameManager::IsScreenHeld() const {
 void GameManager::Backup(bool quit, bool destroy) {
     if (Instance.Get() != this) {
         return;
+    }
+    if (quit) {
+        OnBeforeQuitBackup.Invoke();
     }
     const PrefsWrapper stage = PrefsExt::For(Stage());
     if (quit) {

@@ -19,8 +19,9 @@ void GameManager::SetTotalCash(double value) {
 }
 
 void GameManager::SetTotalSuperCash(int value) {
-    m_Wallet.SetSuperCash(value);
-    OnCashChanged.Invoke();
+    if (m_Wallet.SetSuperCash(value)) {
+        OnCashChanged.Invoke();
+    }
 }
 
 void GameManager::AddCash(double cash) {
@@ -37,8 +38,9 @@ void GameManager::AddCashWithoutInc(double cash) {
 }
 
 void GameManager::AddSuperCash(int superCash) {
-    m_Wallet.AddSuperCash(superCash);
-    OnCashChanged.Invoke();
+    if (m_Wallet.AddSuperCash(superCash)) {
+        OnCashChanged.Invoke();
+    }
 }
 
 float GameManager::m_CashIncFactor() const {

@@ -4,6 +4,7 @@
 // plain digits stay short. Non-finite cash (an overflowing idle total) is kept
 // as "Infinity", "-Infinity" or "NaN" rather than lost.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -56,7 +57,7 @@ std::string FormatGeneral(const Decimal& decimal, int significantDigits) {
             text.append(static_cast<std::size_t>(-exponent - 1), '0');
             text += digits;
         } else {
-            const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+            const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
             if (digits.size() <= integerDigits) {
                 text += digits;
                 text.append(integerDigits - digits.size(), '0');
@@ -94,14 +95,17 @@ std::string PrefsExt::DoubleToText(double value) {
     if (value == 0.0) {
         return std::signbit(value) ? "-0" : "0";
     }
-    const std::string shortText = FormatGeneral(ToDecimal(value, 15), 15);
+    std::string shortText = FormatGeneral(ToDecimal(value, 15), 15);
     if (TextToDouble(shortText) == value) {
         return shortText;
     }
     return FormatGeneral(ToDecimal(value, 17), 17);
 }
 
-std::optional<double> PrefsExt::TextToDouble(std::string_view text) {
+namespace {
+
+/// `text` without surrounding blanks and without a leading '+'.
+std::string_view TrimNumber(std::string_view text) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && isSpace(text.front())) {
         text.remove_prefix(1);
@@ -112,6 +116,43 @@ std::optional<double> PrefsExt::TextToDouble(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
+    return text;
+}
+
+/// The power of ten of the first nonzero digit of a well-formed decimal
+/// ("[-]digits[.digits][e[+-]digits]"): 2 for "123", -3 for "0.00123", 309 for "1e309".
+long long LeadingDecimalPower(std::string_view text) {
+    if (!text.empty() && text.front() == '-') {
+        text.remove_prefix(1);
+    }
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = text.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+            digits.remove_prefix(1);
+        }
+        for (const char c : digits) {
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);  // far past any double
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return 0;  // zero: never out of range
+    }
+    const long long position =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    return position + exponent;
+}
+
+}  // namespace
+
+std::optional<double> PrefsExt::TextToDouble(std::string_view text) {
+    text = TrimNumber(text);
     if (text.empty()) {
         return std::nullopt;
     }
@@ -121,6 +162,15 @@ std::optional<double> PrefsExt::TextToDouble(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+bool PrefsExt::IsDecimalTooLarge(std::string_view text) {
+    text = TrimNumber(text);
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Out of range both ways: too large, or too close to zero (a power below zero).
+    return result.ec == std::errc::result_out_of_range && result.ptr == text.data() + text.size() &&
+           LeadingDecimalPower(text) > 0;
 }
 
 }  // namespace vs

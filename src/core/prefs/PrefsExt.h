@@ -68,6 +68,9 @@ public:
     [[nodiscard]] static std::string DoubleToText(double value);
     /// Parses text written by DoubleToText (or any decimal); empty when it does not parse.
     [[nodiscard]] static std::optional<double> TextToDouble(std::string_view text);
+    /// True for a decimal text whose magnitude is too large for a double ("1e309",
+    /// "-2e400"), which TextToDouble does not read; false for any other text.
+    [[nodiscard]] static bool IsDecimalTooLarge(std::string_view text);
 };
 
 }  // namespace vs

@@ -1,6 +1,7 @@
 #pragma once
 // The clock the game's rules trust (one a player cannot move by changing the
-// device's time). No trusted clock exists yet; the default answers with the
+// device's time). The run owner installs UnbiasedTime (core/clock/) for the
+// whole run; without it (tests that build no run) the default answers with the
 // device's local time.
 
 #include "platform/time/Clock.h"

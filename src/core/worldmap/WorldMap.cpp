@@ -44,21 +44,42 @@ WorldMap* WorldMap::instance() {
 }
 
 std::unique_ptr<WorldMap> WorldMap::LoadFromPrefs() {
-    std::string text = PrefsExt::GetString(KEY);
-    std::string_view what = KEY;
-    if (text.empty()) {
-        std::optional<std::string> packaged = Resources::LoadText(kPackagedMap);
-        if (!packaged || packaged->empty()) {
-            log::Error("WORLDMAP", "no stored map and no packaged {}", kPackagedMap);
-            return nullptr;
+    const std::string stored = PrefsExt::GetString(KEY);
+    if (!stored.empty()) {
+        if (std::unique_ptr<WorldMap> map = FromText(stored, KEY)) {
+            return map;
         }
-        text = std::move(*packaged);
-        what = kPackagedMap;
+        // The stored copy holds no progress (each stage's state is its own .lock key),
+        // so the packaged map replaces it whole; written back, it is read from then on.
+        log::Warning("WORLDMAP", "the stored map cannot be read; using the packaged {} and storing it again",
+                     kPackagedMap);
+        std::unique_ptr<WorldMap> packaged = LoadPackaged();
+        if (packaged) {
+            packaged->SaveToPrefs();
+        }
+        return packaged;
     }
-    const std::optional<json::Json> document = json::Parse(text, what);
+    return LoadPackaged();
+}
+
+std::unique_ptr<WorldMap> WorldMap::LoadPackaged() {
+    const std::optional<std::string> packaged = Resources::LoadText(kPackagedMap);
+    if (!packaged || packaged->empty()) {
+        log::Error("WORLDMAP", "no readable stored map and no packaged {}", kPackagedMap);
+        return nullptr;
+    }
+    std::unique_ptr<WorldMap> map = FromText(*packaged, kPackagedMap);
+    if (!map) {
+        log::Error("WORLDMAP", "{} holds no stages", kPackagedMap);
+    }
+    return map;
+}
+
+std::unique_ptr<WorldMap> WorldMap::FromText(std::string_view text, std::string_view what) {
+    // Parsed without the parser's own log line: the caller says once what it does instead.
+    const json::Json document = json::Json::parse(text.begin(), text.end(), nullptr, false);
     auto map = std::make_unique<WorldMap>();
-    if (!document || !json::ReadInto(*document, *map, what) || map->slices.empty()) {
-        log::Error("WORLDMAP", "{} holds no stages", what);
+    if (document.is_discarded() || !json::ReadInto(document, *map, what) || map->slices.empty()) {
         return nullptr;
     }
     for (std::size_t i = 0; i < map->slices.size(); ++i) {

@@ -1,9 +1,10 @@
 #pragma once
 // The world map: the fifteen stages in id order, loaded once per run of the
-// game from the stored copy "WORLDMAP" or else the packaged "Config/map", and
-// the rules by which stages are bought and the next stage of a land becomes
-// visible. The loaded map belongs to the run: the run owner keeps a
-// WorldMap::Session for the run's lifetime, and the next run reads the store again.
+// game from the stored copy "WORLDMAP" or else the packaged "Config/map" (which
+// also replaces a stored copy that cannot be read), and the rules by which
+// stages are bought and the next stage of a land becomes visible. The loaded map
+// belongs to the run: the run owner keeps a WorldMap::Session for the run's
+// lifetime, and the next run reads the store again.
 
 #include <cstddef>
 #include <memory>
@@ -46,6 +47,7 @@ public:
 
     /// The loaded map of the current session, loading it on the first call; nullptr
     /// when neither a stored nor a packaged map can be read (the next call tries again).
+    /// A stored copy that cannot be read gives the packaged map, stored in its place.
     static WorldMap* Load();
     /// The loaded map without loading; nullptr before the first successful Load().
     [[nodiscard]] static WorldMap* instance();
@@ -78,7 +80,13 @@ public:
     VS_JSON_FIELDS(WorldMap, slices)
 
 private:
+    /// The stored copy, or the packaged map when none is stored; a stored copy that
+    /// cannot be read is replaced by the packaged map (logged once).
     static std::unique_ptr<WorldMap> LoadFromPrefs();
+    /// The packaged "Config/map", or nullptr (logged) when it is missing or unreadable.
+    static std::unique_ptr<WorldMap> LoadPackaged();
+    /// The map a JSON text describes, or nullptr when it is no map with stages.
+    static std::unique_ptr<WorldMap> FromText(std::string_view text, std::string_view what);
     void SaveToPrefs() const;
     void BuildDictionary();
     /// The newest live session, else the process's own.

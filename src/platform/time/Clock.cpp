@@ -22,6 +22,13 @@ double SystemClock::SecondsSinceBoot() const {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+double SystemClock::UtcOffsetSeconds() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<double>(local.tm_gmtoff);
+}
+
 double SystemClock::RealSeconds() const {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] virtual double SecondsSinceBoot() const = 0;
     /// A monotonic real-time clock in seconds for frame timing.
     [[nodiscard]] virtual double RealSeconds() const = 0;
+    /// The device's time zone now: local time minus UTC, in seconds.
+    [[nodiscard]] virtual double UtcOffsetSeconds() const = 0;
 };
 
 /// The machine's own clocks (local time, CLOCK_BOOTTIME, steady clock).
@@ -25,6 +27,7 @@ public:
     [[nodiscard]] DateTime LocalNow() const override;
     [[nodiscard]] double SecondsSinceBoot() const override;
     [[nodiscard]] double RealSeconds() const override;
+    [[nodiscard]] double UtcOffsetSeconds() const override;
 };
 
 /// Clocks that move only when told to.
@@ -43,11 +46,16 @@ public:
     [[nodiscard]] DateTime LocalNow() const override;
     [[nodiscard]] double SecondsSinceBoot() const override { return m_Boot; }
     [[nodiscard]] double RealSeconds() const override { return m_Real; }
+    /// The virtual device lives in UTC unless told otherwise.
+    [[nodiscard]] double UtcOffsetSeconds() const override { return m_UtcOffset; }
+    /// Moves the virtual device to another time zone (local minus UTC, in seconds).
+    void SetUtcOffset(double seconds) { m_UtcOffset = seconds; }
 
 private:
     double m_Local;  // seconds of the local wall clock, fractional
     double m_Boot;
     double m_Real = 0.0;
+    double m_UtcOffset = 0.0;
 };
 
 /// Process-wide access to the clock source in use.
@@ -61,6 +69,7 @@ public:
     [[nodiscard]] static DateTime LocalNow() { return Source().LocalNow(); }
     [[nodiscard]] static double SecondsSinceBoot() { return Source().SecondsSinceBoot(); }
     [[nodiscard]] static double RealSeconds() { return Source().RealSeconds(); }
+    [[nodiscard]] static double UtcOffsetSeconds() { return Source().UtcOffsetSeconds(); }
 };
 
 }  // namespace vs

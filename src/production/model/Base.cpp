@@ -1,6 +1,7 @@
 #include "production/model/Base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/prefs/PrefsExt.h"
@@ -87,6 +88,39 @@ bool Base::ClampStoredLevel(std::string_view unitName) {
     level = clamped;
     preLevelForRewards = std::clamp(preLevelForRewards, 1, level);
     return true;
+}
+
+bool Base::StoredFiguresNeedTheTable(std::string_view unitName) {
+    if (ClampStoredLevel(unitName)) {
+        return true;
+    }
+    if (!HasWorkingFigures()) {
+        log::Warning("PRODUCTION", "stored {} at level {} has figures it cannot work with; using the table's", unitName,
+                     level);
+        return true;
+    }
+    return false;
+}
+
+double Base::StoredAmount(double amount, std::string_view unitName, std::string_view field) {
+    if (std::isfinite(amount) && amount >= 0.0) {
+        return amount;
+    }
+    log::Warning("PRODUCTION", "stored {} {} of {} is not an amount; using 0", unitName, field, amount);
+    return 0.0;
+}
+
+void Base::NoteDamagedRecord(const json::Json& document, int level, std::string_view key) {
+    for (const auto& [name, value] : document.items()) {
+        if (value.is_null()) {
+            log::Warning("PRODUCTION", "{}: \"{}\" was stored as no number; it reads as missing", key, name);
+        }
+    }
+    if (level == 0) {
+        // Every backup writes a level of 1 or more; without one the unit cannot be placed.
+        log::Warning("PRODUCTION",
+                     "{} holds no level of 1 or more; the unit starts again at level 1 and keeps its stock", key);
+    }
 }
 
 std::string Base::ReadStoredText(std::string_view key) {

@@ -79,7 +79,9 @@ public:
 
     /// The unit stored under `key`, or none when the entry is missing, empty or
     /// unreadable (an unreadable entry is logged). Known fields are read, unknown
-    /// members ignored, missing ones keep the fresh unit's values.
+    /// members ignored, missing ones keep the fresh unit's values. A member stored as
+    /// null (a number that was not finite) and a record without a level of 1 or more
+    /// are logged; Init then starts such a unit at level 1 and keeps its stock.
     template <json::Record T>
     [[nodiscard]] static std::unique_ptr<T> LoadFromPrefs(std::string_view key) {
         const std::string text = ReadStoredText(key);
@@ -94,6 +96,7 @@ public:
         if (!json::ReadInto(*document, *unit, key)) {
             return nullptr;
         }
+        NoteDamagedRecord(*document, unit->level, key);
         return unit;
     }
     /// Writes the JSON text of `data` under `key`; the game's backup makes it durable.
@@ -115,8 +118,21 @@ protected:
     /// Brings a stored level that lies outside 1 to TotalLevels() back into range,
     /// with a warning; true when it had to. Level 0 (never stored) is left alone.
     bool ClampStoredLevel(std::string_view unitName);
+    /// For a unit read from the store (level not 0): true when its figures must come
+    /// from the table: its level was out of range, or its figures are ones no unit
+    /// can work with (see HasWorkingFigures); each logged.
+    bool StoredFiguresNeedTheTable(std::string_view unitName);
+    /// False when a stored figure is one no unit of this kind works with (a count
+    /// below 1; a time, speed or amount of 0 or less or not finite).
+    [[nodiscard]] virtual bool HasWorkingFigures() const { return true; }
+    /// A stored amount (a stock, a load) that is below zero or not finite stands for
+    /// nothing produced: 0, with a warning naming the unit and `field`.
+    [[nodiscard]] static double StoredAmount(double amount, std::string_view unitName, std::string_view field);
 
 private:
+    /// Logs the members of a stored record that were null and a record that gave no
+    /// level of 1 or more.
+    static void NoteDamagedRecord(const json::Json& document, int level, std::string_view key);
     [[nodiscard]] static std::string ReadStoredText(std::string_view key);
     static void WriteStoredText(std::string_view key, const std::string& text);
 };

@@ -40,6 +40,8 @@ std::unique_ptr<Elevator> Elevator::Create() {
         elevator = std::make_unique<Elevator>();
     }
     InstanceSlot() = elevator.get();
+    elevator->current = StoredAmount(elevator->current, "elevator", "current");
+    elevator->cashInHouse = StoredAmount(elevator->cashInHouse, "elevator", "cashInHouse");
     // A car that was on its way when the game stopped is not resumed: its load
     // waits at the house, where the cargadores pick it up.
     elevator->cashInHouse += elevator->current;
@@ -51,15 +53,21 @@ std::unique_ptr<Elevator> Elevator::Create() {
 void Elevator::Init() {
     datas = ElevatorDatas::Load("");
     if (level != 0) {
-        if (ClampStoredLevel("elevator")) {
+        if (StoredFiguresNeedTheTable("elevator")) {
             CopyFigures(datas.Item(level));
         }
         return;
     }
-    current = 0;
-    cashInHouse = 0;
+    // An elevator never stored carries nothing; one stored without a readable level
+    // keeps what waits in its house.
     level = 1;
+    preLevelForRewards = 1;
     CopyFigures(datas.Item(1));
+}
+
+bool Elevator::HasWorkingFigures() const {
+    return std::isfinite(capacity) && capacity > 0.0 && std::isfinite(loadingSpeed) && loadingSpeed > 0.0 &&
+           std::isfinite(movingSpeed) && movingSpeed > 0.0f;
 }
 
 void Elevator::Backup() const {

@@ -34,10 +34,13 @@ public:
     [[nodiscard]] static Ref<Elevator> Instance();
     /// The stored elevator (or a fresh one), initialised, for the caller to own; it
     /// becomes the Instance. A load that was in the car when the game stopped is
-    /// moved into the house.
+    /// moved into the house; a stored load or house below 0 or not finite counts
+    /// as 0, with a warning.
     [[nodiscard]] static std::unique_ptr<Elevator> Create();
 
-    /// Rebuilds the table; an elevator never stored takes level 1, empty car and house.
+    /// Rebuilds the table; an elevator never stored (or stored without a readable
+    /// level) takes level 1 and its figures; stored figures no car works with come
+    /// from the table, with a warning.
     void Init();
     /// Writes the elevator under key().
     void Backup() const;
@@ -71,6 +74,8 @@ public:
 
 protected:
     [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }
+    /// A positive finite capacity and positive loading and moving speeds.
+    [[nodiscard]] bool HasWorkingFigures() const override;
 
 private:
     void CopyFigures(const ElevatorData& data);

@@ -41,15 +41,21 @@ void Shaft::Init() {
     datas.id = id;
     datas.sid = CurrentProductionContext().StageId();
     datas.gid = StageNumbering::GetGlobalShaftID(datas.sid, id);
+    current = StoredAmount(current, "shaft", "current");
     if (level != 0) {
-        if (ClampStoredLevel("shaft")) {
+        if (StoredFiguresNeedTheTable("shaft")) {
             CopyFigures(datas.Item(level));
         }
         return;
     }
-    current = 0;
+    // A shaft never stored has no stock; one stored without a readable level keeps its stock.
     level = 1;
+    preLevelForRewards = 1;
     CopyFigures(datas.Item(1));
+}
+
+bool Shaft::HasWorkingFigures() const {
+    return number >= 1 && std::isfinite(capability) && capability > 0.0 && std::isfinite(time) && time > 0.0f;
 }
 
 void Shaft::Backup() const {

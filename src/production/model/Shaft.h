@@ -31,8 +31,10 @@ public:
     /// The stored shaft `shaftId`, or a fresh one when none is stored; initialised.
     [[nodiscard]] static std::unique_ptr<Shaft> Create(int shaftId);
 
-    /// Rebuilds the table for this shaft and stage; a shaft never stored takes
-    /// level 1 with an empty stock.
+    /// Rebuilds the table for this shaft and stage; a shaft never stored (or stored
+    /// without a readable level) takes level 1 and its figures. A stored stock below 0
+    /// or not finite becomes 0, stored figures no shaft works with come from the table;
+    /// each logged.
     void Init();
     /// Writes the shaft under key(id).
     void Backup() const;
@@ -67,6 +69,8 @@ public:
 
 protected:
     [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }
+    /// At least one miner, a positive finite capability and a positive cycle time.
+    [[nodiscard]] bool HasWorkingFigures() const override;
 
 private:
     void CopyFigures(const ShaftData& data);

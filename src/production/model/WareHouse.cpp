@@ -1,5 +1,7 @@
 #include "production/model/WareHouse.h"
 
+#include <cmath>
+
 #include "production/model/TransportRewards.h"
 #include "production/model/ProductionContext.h"
 
@@ -39,13 +41,19 @@ std::unique_ptr<WareHouse> WareHouse::Create() {
 void WareHouse::Init() {
     datas = WareHouseDatas::Load("");
     if (level != 0) {
-        if (ClampStoredLevel("warehouse")) {
+        if (StoredFiguresNeedTheTable("warehouse")) {
             CopyFigures(datas.Item(level));
         }
         return;
     }
     level = 1;
+    preLevelForRewards = 1;
     CopyFigures(datas.Item(1));
+}
+
+bool WareHouse::HasWorkingFigures() const {
+    return number >= 1 && std::isfinite(capacity) && capacity > 0.0 && std::isfinite(movingSpeed) &&
+           movingSpeed > 0.0f && std::isfinite(loadingSpeed) && loadingSpeed > 0.0;
 }
 
 void WareHouse::Backup() const {

@@ -33,7 +33,9 @@ public:
     /// becomes the Instance.
     [[nodiscard]] static std::unique_ptr<WareHouse> Create();
 
-    /// Rebuilds the table; a warehouse never stored takes level 1.
+    /// Rebuilds the table; a warehouse never stored (or stored without a readable
+    /// level) takes level 1 and its figures; stored figures no warehouse works with
+    /// come from the table, with a warning.
     void Init();
     /// Writes the warehouse under key().
     void Backup() const;
@@ -60,6 +62,8 @@ public:
 
 protected:
     [[nodiscard]] double LevelCash(int atLevel) const override { return datas.Item(atLevel).cash; }
+    /// At least one cargador, a positive finite capacity and positive speeds.
+    [[nodiscard]] bool HasWorkingFigures() const override;
 
 private:
     void CopyFigures(const WareHouseData& data);

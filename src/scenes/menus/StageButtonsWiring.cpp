@@ -8,6 +8,7 @@
 #include "scenes/stage/StageLayout.h"
 #include "upgrades/ButtonBoostLevel.h"
 #include "upgrades/ButtonNewShaft.h"
+#include "worldmap/TopMostController.h"
 
 namespace vs {
 
@@ -47,7 +48,12 @@ void AttachStageButtons(const StageRefs& stage, GameManager& gm, const MenuObjec
         log::Warning("MENUS", "no warehouse or no place for its buttons");
     }
     if (stage.extentPoint) {
-        gm.m_NewShaftButton = AddNewShaftSign(*stage.extentPoint, kSignPosition).m_Button;
+        ButtonNewShaft* diamonds = nullptr;
+        ButtonNewShaft& cash = AddNewShaftSign(*stage.extentPoint, kSignPosition, &diamonds);
+        gm.m_NewShaftButton = cash.m_Button;
+        // The extent point is the top of the building: it takes the sign away with the last shaft.
+        auto& top = stage.extentPoint->AddComponent<TopMostController>();
+        top.m_NewShaftButtons = {&cash.gameObject(), &diamonds->gameObject()};
     } else {
         log::Warning("MENUS", "no extent point for the new-shaft sign");
     }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "ui/effects/CoinFlight.h"
 
 namespace vs {
@@ -18,7 +19,11 @@ bool CollectButton::interactable() const {
 }
 
 void CollectButton::SetInteractable(bool interactable) {
-    if (Button* button = m_Button.Get()) button->SetInteractable(interactable);
+    Button* button = m_Button.Get();
+    if (!button) return;
+    button->SetInteractable(interactable);
+    // A button that takes no press looks greyed out.
+    if (Graphic* look = button->targetGraphic.Get()) look->color = interactable ? Color::White() : kDisabledTint;
 }
 
 void CollectButton::ShowCollectEffect() { ShowCollectEffect(m_IsCoin); }

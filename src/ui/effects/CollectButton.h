@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
+#include "platform/math/Color.h"
 
 namespace vs {
 
@@ -35,8 +36,12 @@ public:
     }
 
     void Awake() override;
+    /// The tint of a button that takes no press.
+    static constexpr Color kDisabledTint = Color::FromBytes(128, 128, 128, 160);
+
     /// Whether the button takes presses.
     [[nodiscard]] bool interactable() const;
+    /// Lets the button take presses or not; one that takes none is tinted grey.
     void SetInteractable(bool interactable);
 
     /// Starts the flight from the start mark to the end mark; OnEffectFinish runs on arrival
