@@ -4,21 +4,21 @@
 #include "core/income/CashBoard.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
-#include "production/ElevatorCarController.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "production/ElevatorCarController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
+#include "scenes/common/UiFactory.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/stage/StageBuilder.h"
-#include "scenes/common/UiFactory.h"
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "ui/effects/ButtonClick.h"
 #include "ui/effects/CoinFlight.h"
 #include "ui/hud/WalletLabels.h"
@@ -81,11 +81,12 @@ GameObject& BuildBoard(GameObject& hud, const char* name, const char* sprite, Pl
 template <typename Board>
 Board& AddIncomeBoard(GameObject& board, GameManager& gm) {
     auto& income = board.AddComponent<Board>();
-    income.m_IncreaseFactor = &CreateText(board, "IncreaseFactor", "", Place::At({1, 0.5f}, {12, 18}, {200, 56}, {0, 0.5f}),
-                                          46, Color::FromBytes(255, 214, 64), TextAnchor::MiddleLeft, true);
-    income.m_CountingDownTimer = &CreateText(board, "CountingDownTimer", "",
-                                             Place::At({1, 0.5f}, {12, -26}, {300, 40}, {0, 0.5f}), 32,
-                                             Color::White(), TextAnchor::MiddleLeft);
+    income.m_IncreaseFactor =
+        &CreateText(board, "IncreaseFactor", "", Place::At({1, 0.5f}, {12, 18}, {200, 56}, {0, 0.5f}), 46,
+                    Color::FromBytes(255, 214, 64), TextAnchor::MiddleLeft, true);
+    income.m_CountingDownTimer =
+        &CreateText(board, "CountingDownTimer", "", Place::At({1, 0.5f}, {12, -26}, {300, 40}, {0, 0.5f}), 32,
+                    Color::White(), TextAnchor::MiddleLeft);
     auto& tap = board.AddComponent<Button>();
     tap.targetGraphic = board.GetComponent<Image>();
     auto& click = board.AddComponent<ButtonClick>();

@@ -99,10 +99,14 @@ TEST_F(IncomeBoard, TimeToString) {
         const char* text;
     };
     const Case cases[] = {
-        {3725, "1 H 02 M"},       {59, "00 M 59 second"},
-        {3599, "59 M 59 second"}, {3600, "1 H 00 M"},
-        {0, "00 M 00 second"},    {-1, "forever"},
-        {Increasement::kForever, "forever"}, {90061, "25 H 01 M"},
+        {3725, "1 H 02 M"},
+        {59, "00 M 59 second"},
+        {3599, "59 M 59 second"},
+        {3600, "1 H 00 M"},
+        {0, "00 M 00 second"},
+        {-1, "forever"},
+        {Increasement::kForever, "forever"},
+        {90061, "25 H 01 M"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AbstractCashBoard::TimeToString(c.seconds), c.text) << c.seconds;
@@ -117,16 +121,15 @@ TEST_F(IncomeBoard, ResetCatchesUpOnTheTimeAwayButNeverGivesTimeBack) {
         std::int64_t remain;  // of the ×3 factor
     };
     const Case cases[] = {
-        {20, 1, 3.0f, 980},   // the ×2 with 5 s left has run out and left the sum
+        {20, 1, 3.0f, 980},  // the ×2 with 5 s left has run out and left the sum
         {3, 2, 5.0f, 997},
         {-600, 2, 5.0f, 1000},  // a quit time in the future counts as no time away
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.away);
         PlayerPrefs::DeleteAll();
-        PlayerPrefs::SetString("cash_board",
-                               R"({"datas":[{"factor":2,"remainTime":5,"temp":false},)"
-                               R"({"factor":3,"remainTime":1000,"temp":false}]})");
+        PlayerPrefs::SetString("cash_board", R"({"datas":[{"factor":2,"remainTime":5,"temp":false},)"
+                                             R"({"factor":3,"remainTime":1000,"temp":false}]})");
         PrefsExt::SetDate(Key::QUITTIME, Clock::LocalNow().AddSeconds(-c.away));
         CashBoard& b = StartBoard();
         ASSERT_EQ(b.GetAllIncreasements()->Count(), c.entries);
@@ -150,10 +153,10 @@ TEST_F(IncomeBoard, StoredListsLoseOnlyTheirBadEntries) {
          R"({"factor":0.5,"remainTime":100,"temp":false},{"factor":3,"remainTime":-5,"temp":false},)"
          R"({"factor":4,"remainTime":0,"temp":false},{"factor":"x","remainTime":50,"temp":false},)"
          R"({"factor":2.5,"remainTime":9223372036854775807,"temp":false}]})",
-         {2.0f, 2.5f}, true},
+         {2.0f, 2.5f},
+         true},
         {"an out-of-range number", R"({"datas":[{"factor":1e999,"remainTime":100,"temp":false}]})", {}, true},
-        {"temporary factors never come back", R"({"datas":[{"factor":2,"remainTime":100,"temp":true}]})", {},
-         false},
+        {"temporary factors never come back", R"({"datas":[{"factor":2,"remainTime":100,"temp":true}]})", {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,7 +174,7 @@ TEST_F(IncomeBoard, StoreAndLoadKeepTimedAndPermanentFactorsOnly) {
     CashBoard& b = StartBoard();
     b.AddIncreasement(2.0f, 600);
     b.AddIncreasement(3.0f);
-    b.AddIncreasement(1.5f, 0);        // the statue's: permanent, not stored
+    b.AddIncreasement(1.5f, 0);         // the statue's: permanent, not stored
     b.AddIncreasement(4.0f, 60, true);  // the watch-ads boost: kept apart
     b.GetAllIncreasements()->Store("cash_board");
     const Increasements back = Increasements::Load("cash_board");

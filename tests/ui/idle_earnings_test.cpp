@@ -145,7 +145,9 @@ protected:
     }
 
     CollectMenuController& Menu() { return *MenuStack::Installed()->m_CollectMenu; }
-    std::string StageString(std::string_view key) { return PlayerPrefs::GetString(PrefsExt::For("Country1").KeyFor(key)); }
+    std::string StageString(std::string_view key) {
+        return PlayerPrefs::GetString(PrefsExt::For("Country1").KeyFor(key));
+    }
     bool HasStageKey(std::string_view key) { return PlayerPrefs::HasKey(PrefsExt::For("Country1").KeyFor(key)); }
 
     PhysicsSystem physics;
@@ -328,7 +330,8 @@ TEST_F(IncreaseMenus, ListsBothBoardsAndRefillsWhenAFactorRunsOut) {
     ASSERT_EQ(Increase().Items().size(), 2u);
     EXPECT_EQ(Increase().Items()[0]->m_TextFactor->text, "income ×3");
     EXPECT_EQ(gm.m_CashBoard->GetIncreaseFactor(), "×3");
-    EXPECT_EQ(Increase().Items()[1]->m_TextTimer->text, gm.m_IdleCashBoard->GetAllIncreasements()->Item(0).countDownTimer)
+    EXPECT_EQ(Increase().Items()[1]->m_TextTimer->text,
+              gm.m_IdleCashBoard->GetAllIncreasements()->Item(0).countDownTimer)
         << "the countdowns follow the board";
 }
 

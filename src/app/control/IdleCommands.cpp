@@ -29,8 +29,9 @@ struct AutoworkInstall {
 }  // namespace
 
 void RegisterIdleCommands(CommandTable& table, HeadlessSession& session) {
-    table.Register("collect", "presses the open collect menu's collect button, or its x2 button with `double` true, "
-                              "and lets the coins land",
+    table.Register("collect",
+                   "presses the open collect menu's collect button, or its x2 button with `double` true, "
+                   "and lets the coins land",
                    [&session](const Args& args) {
                        std::string error;
                        bool doubled = false;
@@ -54,8 +55,9 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session) {
                    });
 
     auto install = std::make_shared<AutoworkInstall>();
-    table.Register("autowork", "until skills can be learned: the land works by itself from now on (a stand-in over "
-                               "the skills; a restart's skills manager replaces it)",
+    table.Register("autowork",
+                   "until skills can be learned: the land works by itself from now on (a stand-in over "
+                   "the skills; a restart's skills manager replaces it)",
                    [install](const Args&) {
                        install->token = Seams::Get().skills.Install(install->standIn);
                        return Reply::Ok();

@@ -34,8 +34,8 @@ void GameManager::UpdateIdleCashRate() {
 void GameManager::ShowCollectMenu() {
     CancelAllLocalNotifications();
     IMenus& menus = *Seams::Get().menus;
-    if (IsScreenHeld() || menus.IsLuckyWheelOfferOnTop() || IsGuidingMode() ||
-        !Seams::Get().skills->AutoworkMode() || IdleCashRate() == 0.0) {
+    if (IsScreenHeld() || menus.IsLuckyWheelOfferOnTop() || IsGuidingMode() || !Seams::Get().skills->AutoworkMode() ||
+        IdleCashRate() == 0.0) {
         return;
     }
     if (menus.IsIdleCashOfferShowing()) {

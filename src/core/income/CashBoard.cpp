@@ -51,8 +51,8 @@ void AbstractCashBoard::AddIncreasement(float factor, std::int64_t time, bool te
     for (Increasement& inc : m_Increasements->datas) {
         if (inc.factor == factor && !newForever && inc.temp == temp && !inc.Forever()) {
             // Extending never reaches forever: the sum saturates one second short of it.
-            inc.remainTime = time > Increasement::kForever - 1 - inc.remainTime ? Increasement::kForever - 1
-                                                                                : inc.remainTime + time;
+            inc.remainTime =
+                time > Increasement::kForever - 1 - inc.remainTime ? Increasement::kForever - 1 : inc.remainTime + time;
             m_Increasements->Sort();
             Pulse();
             UpdateForSeconds(1);

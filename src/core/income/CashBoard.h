@@ -36,9 +36,10 @@ public:
 
     /// What a scene builder owes the board: nothing; without labels it still holds factors.
     static constexpr auto SceneFields() {
-        return FieldsOf<AbstractCashBoard>(field::Optional("m_IncreaseFactor", &AbstractCashBoard::m_IncreaseFactor),
-                                           field::Optional("m_CountingDownTimer", &AbstractCashBoard::m_CountingDownTimer),
-                                           field::Optional("m_Animator", &AbstractCashBoard::m_Animator));
+        return FieldsOf<AbstractCashBoard>(
+            field::Optional("m_IncreaseFactor", &AbstractCashBoard::m_IncreaseFactor),
+            field::Optional("m_CountingDownTimer", &AbstractCashBoard::m_CountingDownTimer),
+            field::Optional("m_Animator", &AbstractCashBoard::m_Animator));
     }
 
     /// Loads the stored list (a board always holds a list here).

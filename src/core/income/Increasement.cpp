@@ -21,9 +21,8 @@ float Increasements::Factor() const {
 }
 
 void Increasements::Sort() {
-    std::stable_sort(datas.begin(), datas.end(), [](const Increasement& a, const Increasement& b) {
-        return a.remainTime < b.remainTime;
-    });
+    std::stable_sort(datas.begin(), datas.end(),
+                     [](const Increasement& a, const Increasement& b) { return a.remainTime < b.remainTime; });
 }
 
 void Increasements::Store(std::string_view key) const {

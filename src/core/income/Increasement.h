@@ -21,10 +21,10 @@ struct Increasement {
     Increasement(float factorValue, std::int64_t remain, bool isTemp = false)
         : factor(factorValue), remainTime(remain), temp(isTemp) {}
 
-    float factor = 1.0f;           ///< the multiplier, above 1
-    std::int64_t remainTime = 0;   ///< seconds left; kForever for ever
-    bool temp = false;             ///< not kept across a restart
-    std::string countDownTimer;    ///< countdown text of the last update; never stored
+    float factor = 1.0f;          ///< the multiplier, above 1
+    std::int64_t remainTime = 0;  ///< seconds left; kForever for ever
+    bool temp = false;            ///< not kept across a restart
+    std::string countDownTimer;   ///< countdown text of the last update; never stored
 
     [[nodiscard]] bool Forever() const { return remainTime == kForever; }
     /// The statue's factor is the only temporary permanent one.

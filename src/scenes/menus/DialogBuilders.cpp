@@ -13,8 +13,8 @@
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/menu/AlertMessage.h"
 #include "ui/menu/CollectMenuController.h"
-#include "ui/menu/IncreaseMenu.h"
 #include "ui/menu/ConfirmDialog.h"
+#include "ui/menu/IncreaseMenu.h"
 #include "ui/menu/MenuAnimator.h"
 #include "ui/menu/MenuStack.h"
 

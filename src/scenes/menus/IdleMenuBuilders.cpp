@@ -64,16 +64,16 @@ IncreaseMenu& BuildIncreaseMenu(GameObject& canvas, GameObject& backdrop) {
     layout.spacing = 10.0f;
 
     // The two row templates, hidden; the menu copies them into the content.
-    Text& title = CreateText(body, "TitleRow", "", Place::Centre({}, {800, kIncreaseRowHeight}), 48,
-                             menu_look::kInk, TextAnchor::MiddleLeft, true);
+    Text& title = CreateText(body, "TitleRow", "", Place::Centre({}, {800, kIncreaseRowHeight}), 48, menu_look::kInk,
+                             TextAnchor::MiddleLeft, true);
     title.gameObject().SetActive(false);
     Image& row = CreateImage(body, "ItemRow", "ui/panel_row", Place::Centre({}, {800, kIncreaseRowHeight}));
     row.type = Image::Type::Sliced;
     auto& item = row.gameObject().AddComponent<IncreaseItem>();
     item.m_TextID = &CreateText(row.gameObject(), "ID", "", {{0, 0}, {0.12f, 1}, {0.5f, 0.5f}, {}, {}}, 40,
                                 menu_look::kInk, TextAnchor::MiddleCenter, true);
-    item.m_TextFactor = &CreateText(row.gameObject(), "Factor", "", {{0.12f, 0}, {0.55f, 1}, {0.5f, 0.5f}, {}, {}},
-                                    40, menu_look::kInk, TextAnchor::MiddleLeft);
+    item.m_TextFactor = &CreateText(row.gameObject(), "Factor", "", {{0.12f, 0}, {0.55f, 1}, {0.5f, 0.5f}, {}, {}}, 40,
+                                    menu_look::kInk, TextAnchor::MiddleLeft);
     item.m_TextTimer = &CreateText(row.gameObject(), "Timer", "", {{0.55f, 0}, {0.97f, 1}, {0.5f, 0.5f}, {}, {}}, 40,
                                    menu_look::kGain, TextAnchor::MiddleRight);
     row.gameObject().SetActive(false);

@@ -32,8 +32,12 @@ void CoinFlight::LandAll() {
     }
 }
 
-void CoinFlight::OnDisable() { LandAll(); }
+void CoinFlight::OnDisable() {
+    LandAll();
+}
 
-void CoinFlight::OnDestroy() { LandAll(); }
+void CoinFlight::OnDestroy() {
+    LandAll();
+}
 
 }  // namespace vs

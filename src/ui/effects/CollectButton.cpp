@@ -26,7 +26,9 @@ void CollectButton::SetInteractable(bool interactable) {
     if (Graphic* look = button->targetGraphic.Get()) look->color = interactable ? Color::White() : kDisabledTint;
 }
 
-void CollectButton::ShowCollectEffect() { ShowCollectEffect(m_IsCoin); }
+void CollectButton::ShowCollectEffect() {
+    ShowCollectEffect(m_IsCoin);
+}
 
 void CollectButton::ShowCollectEffect(bool isCoin) {
     std::function<void()> finish = std::exchange(OnEffectFinish, nullptr);

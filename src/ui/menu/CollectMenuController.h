@@ -33,11 +33,11 @@ public:
 
     /// What a scene builder owes the menu: the base's fields, the texts and the buttons.
     static constexpr auto SceneFields() {
-        return FieldsOf<CollectMenuController>(
-            MenuController::SceneFields(), field::Required("m_Cash", &CollectMenuController::m_Cash),
-            field::Required("m_Date", &CollectMenuController::m_Date),
-            field::Required("m_Collect", &CollectMenuController::m_Collect),
-            field::Optional("m_CollectX2", &CollectMenuController::m_CollectX2));
+        return FieldsOf<CollectMenuController>(MenuController::SceneFields(),
+                                               field::Required("m_Cash", &CollectMenuController::m_Cash),
+                                               field::Required("m_Date", &CollectMenuController::m_Date),
+                                               field::Required("m_Collect", &CollectMenuController::m_Collect),
+                                               field::Optional("m_CollectX2", &CollectMenuController::m_CollectX2));
     }
 
     /// Wires the two buttons.

@@ -49,10 +49,9 @@ public:
 
     /// What a scene builder owes the menu: the base's fields and the row templates.
     static constexpr auto SceneFields() {
-        return FieldsOf<IncreaseMenu>(MenuController::SceneFields(),
-                                      field::Required("m_Content", &IncreaseMenu::m_Content),
-                                      field::Required("m_Title", &IncreaseMenu::m_Title),
-                                      field::Required("m_Item", &IncreaseMenu::m_Item));
+        return FieldsOf<IncreaseMenu>(
+            MenuController::SceneFields(), field::Required("m_Content", &IncreaseMenu::m_Content),
+            field::Required("m_Title", &IncreaseMenu::m_Title), field::Required("m_Item", &IncreaseMenu::m_Item));
     }
 
     /// Fills the menu with the two lists (either may be null): a title row and numbered
