@@ -20,6 +20,7 @@ ROUND_SECONDS = 5.0      # game time between two rounds of taps
 BOOST_EVERY = 4          # rounds between two rounds of boosts
 TAP_SECONDS = 0.05       # game time one tap takes (the control interface's)
 ADVANCE_FPS = 20         # frames a game second between taps: the stage plays the same, in half the wall time
+INTERSTITIAL = "InterstitialCanvas/Interstitial"  # the stand-in advertisement's overlay
 
 
 class Game:
@@ -47,8 +48,15 @@ class Game:
             pass
         self.process.wait(timeout=60)
 
+    def close_interstitial(self):
+        """Closes the stand-in advertisement if it is up."""
+        shown = self.send({"cmd": "find", "path": INTERSTITIAL})
+        if shown.get("active"):
+            self.send({"cmd": "click", "path": INTERSTITIAL + "/Card/Close"})
+            self.send({"cmd": "advance", "seconds": 0.5})
+
     def close_menus(self):
-        """Closes what a boost left open: the cash-less dialog, then the menu."""
+        """Closes what a boost or a refused build left open: the cash-less dialog, then the menu."""
         state = self.send({"cmd": "state"})
         for dialog in state["dialogs"]:
             self.send({"cmd": "click", "path": f"MenuCanvas/{dialog}/Panel/Close"})
@@ -93,6 +101,10 @@ def play_until(game, shafts, wall_seconds, log=print):
         if rounds % BOOST_EVERY == 0 and state["shafts"]:
             game.boost_all(state)
         rounds += 1
+        # What stays open covers the stage and keeps the taps from it: the diamond
+        # dialog a refused build opens, and the stand-in advertisement boosts bring.
+        game.close_menus()
+        game.close_interstitial()
         spent = game.tap_all(state)
         game.send({"cmd": "advance", "seconds": ROUND_SECONDS - spent, "fps": ADVANCE_FPS})
     return game.send({"cmd": "state"})

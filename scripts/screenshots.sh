@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Takes pictures of the game window on a virtual display:
-#   01-title.png        the title screen
-#   02-fresh-stage.png  a new game's stage right after Play
-#   03-five-shafts.png  a stage with five shafts (played headless first), every unit tapped to work
-#   04-boost-menu.png   the boost menu of shaft 1, opened with its level button
-#   05-collect-menu.png the idle cash offered on coming back two hours after the five-shaft
-#                       stage was left in automatic work (--autowork stands in for the skill)
+#   01-title.png           the title screen
+#   02-fresh-stage.png     a new game's stage right after Play
+#   03-one-shaft.png       a stage with its first shaft, every unit tapped to work
+#   04-five-shafts.png     a stage with five shafts (played headless first), every unit tapped
+#   05-boost-menu.png      the boost menu of shaft 1, opened with its level button
+#   06-fifteen-shafts.png  a finished stage of fifteen shafts at the foot of the building
+#   07-fifteen-top.png     the same stage scrolled to the top, the roof under the top bar
+#   08-narrow-window.png   the five-shaft stage in a 9:21 window (450 x 1050)
+#   09-wide-window.png     the five-shaft stage in a 16:9 window (960 x 540)
+#   10-collect-menu.png    the idle cash offered on coming back two hours after the five-shaft
+#                          stage was left in automatic work (--autowork stands in for the skill)
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]   (defaults: build/release, build/screenshots)
 #
 # The window is 540 x 960 pixels showing the 1080 x 1920 canvas at half scale, and
 # the stage camera starts at its lowest position, so a point (x, y) of the stage
 # (world units, y from the top of the ground floor) is at window pixel
-# (50 x, 960 - 50 (y + 6)). The clicks below are placed with that rule.
+# (50 x, 960 - 50 (y + 6)). The clicks below are placed with that rule (the last two
+# pictures only resize the window).
 set -euo pipefail
 
 build="${1:-build/release}"
@@ -46,7 +52,7 @@ shaft_tap_x=331          # middle of a shaft's tunnel room (x 6.63)
 shaft_tap_y=(585 435 285 135 30)   # shafts 1 to 5 (y 1.5 + 3 (n - 1)); shaft 5 shows only its lower part
 car=(60 780)             # the elevator car in the house doorway, below its level tile
 warehouse=(430 760)      # the warehouse's tap area (8.6, -1.5), a little below its middle
-shaft1_level=(485 545)   # shaft 1's level button (9.7, 2.3)
+shaft1_level=(474 540)   # shaft 1's level button, right of its hint slot (9.47, 2.4)
 
 # Waits for the game window and prints its id. SDL may make the window again when
 # it sets up its renderer, so the search waits until the game has shown frames.
@@ -113,40 +119,82 @@ if wid="$(find_window "$pid")"; then
 fi
 finish "$pid" "$out/02-fresh-stage.png"
 
-# 3. Five shafts: the save is played headless up to five shafts, then every unit is tapped.
-echo "screenshots: playing a game up to five shafts (headless)"
-if ! python3 "$here/prepare_save.py" "$game" "$work/five" 5 50 | tee -a "$log" | tail -1; then
-    echo "screenshots: the save did not reach five shafts; the picture shows what it has"
-fi
-start_game "$work/five" "$out/03-five-shafts.png" 9.5
-if wid="$(find_window "$pid")"; then
-    click "$wid" "${play[@]}"
-    sleep 2
-    # Taps until just before the picture, so every unit is in the middle of its work.
-    while before_shot; do tap_units "$wid" 5; done
-fi
-finish "$pid" "$out/03-five-shafts.png"
+# Plays a save headless up to a number of shafts: prepare NAME SHAFTS WALL_SECONDS.
+prepare() {
+    echo "screenshots: playing a game up to $2 shafts (headless)"
+    if ! python3 "$here/prepare_save.py" "$game" "$work/$1" "$2" "$3" | tee -a "$log" | tail -1; then
+        echo "screenshots: the save did not reach $2 shafts; the pictures show what it has"
+    fi
+}
 
-# 4. The boost menu of shaft 1 over the same stage.
-start_game "$work/five" "$out/04-boost-menu.png" 8
+# A played stage: Play pressed, then every unit tapped until just before the picture,
+# so every unit is in the middle of its work: stage_shot SAVE PICTURE SHAFTS_TO_TAP.
+stage_shot() {
+    start_game "$work/$1" "$2" 9.5
+    if wid="$(find_window "$pid")"; then
+        click "$wid" "${play[@]}"
+        sleep 2
+        while before_shot; do tap_units "$wid" "$3"; done
+    fi
+    finish "$pid" "$2"
+}
+
+# The five-shaft stage in a window of another shape: window_shot PICTURE WIDTH HEIGHT.
+window_shot() {
+    start_game "$work/five" "$1" 8
+    if wid="$(find_window "$pid")"; then
+        click "$wid" "${play[@]}"
+        sleep 2
+        xdotool windowsize --sync "$wid" "$2" "$3" || echo "screenshots: the window kept its size"
+    fi
+    finish "$pid" "$1"
+}
+
+# 3. One shaft.
+prepare one 1 20
+stage_shot one "$out/03-one-shaft.png" 1
+
+# 4. Five shafts.
+prepare five 5 50
+stage_shot five "$out/04-five-shafts.png" 5
+
+# 5. The boost menu of shaft 1 over the same stage.
+start_game "$work/five" "$out/05-boost-menu.png" 8
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2
     tap_units "$wid" 4
     click "$wid" "${shaft1_level[@]}"
 fi
-finish "$pid" "$out/04-boost-menu.png"
+finish "$pid" "$out/05-boost-menu.png"
 
-# 5. Coming back after two hours: the five-shaft stage is played headless in automatic
+# 6 and 7. Fifteen shafts, the stage's last: at the foot and, scrolled up with the
+# mouse wheel over a tunnel, at the top.
+prepare fifteen 15 150
+stage_shot fifteen "$out/06-fifteen-shafts.png" 5
+start_game "$work/fifteen" "$out/07-fifteen-top.png" 7
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+    sleep 2
+    xdotool mousemove --window "$wid" --sync "$shaft_tap_x" "${shaft_tap_y[1]}" click --repeat 120 --delay 15 4 ||
+        echo "screenshots: the wheel did not scroll"
+fi
+finish "$pid" "$out/07-fifteen-top.png"
+
+# 8 and 9. Windows narrower and wider than 9:16.
+window_shot "$out/08-narrow-window.png" 450 1050
+window_shot "$out/09-wide-window.png" 960 540
+
+# 10. Coming back after two hours: the five-shaft stage is played headless in automatic
 # work until a quit, on a clock two hours behind the real one, so the window finds a
 # stored idle rate and a quit time two hours ago and offers the idle cash.
 two_hours_ago="$(python3 -c "import time; print(time.strftime('%m/%d/%Y %H:%M:%S', time.localtime(time.time() - 7200)))")"
 printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"quit"}' |
     "$game" --headless --control --quiet --autowork --data-dir "$work/five" --start-time "$two_hours_ago" >> "$log" 2>&1
-start_game "$work/five" "$out/05-collect-menu.png" 7 --autowork
+start_game "$work/five" "$out/10-collect-menu.png" 7 --autowork
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
 fi
-finish "$pid" "$out/05-collect-menu.png"
+finish "$pid" "$out/10-collect-menu.png"
 
 exit "$failed"

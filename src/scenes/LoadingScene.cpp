@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "scenes/common/TitleArt.h"
 #include "scenes/common/UiFactory.h"
 #include "ui/localization/LocalizedText.h"
 
@@ -14,8 +15,7 @@ namespace vs {
 void BuildLoadingScene(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "Canvas", 0);
     GameObject& root = canvas.gameObject();
-    CreateImage(root, "Backdrop", "ui/title_background", Place::Fill());
-    CreateImage(root, "Logo", "ui/logo", Place::At({0.5f, 0.66f}, {}, {900, 340}));
+    CreateTitleArt(root);
 
     // The bar: a frame with the fill inside it, driven by a slider.
     Image& frame = CreateImage(root, "ProgressSlider", "ui/loading_barframe",

@@ -10,13 +10,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
 #include "scenes/common/UiFactory.h"
+#include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/stage/StageBuilder.h"
+#include "scenes/stage/StageLayout.h"
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
 #include "ui/effects/ButtonClick.h"
@@ -40,6 +43,7 @@ constexpr int kHudCanvasOrder = 10;
 /// game manager (its rectangle is the scroll content the manager resizes).
 GameManager& BuildStageScroll(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "StageCanvas", kStageCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     Image& viewport = CreateImage(canvas.gameObject(), "ScrollView", "", Place::Fill(), Color::Clear());
     auto& scroll = viewport.gameObject().AddComponent<ScrollRect>();
     scroll.horizontal = false;
@@ -98,16 +102,25 @@ Board& AddIncomeBoard(GameObject& board, GameManager& gm) {
     return income;
 }
 
-/// The HUD's boards: the cash board (coins fly to it) and the supercash board (rewards fly to it).
+/// The HUD: the top bar with its boards; returns the cash board (coins fly to it) and the
+/// supercash board (rewards fly to it).
 HudBoards BuildHud(Scene& scene, GameManager& gm) {
+    using L = StageLayout;
     Canvas& canvas = CreateCanvas(scene, "Canvas", kHudCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     GameObject& hud = canvas.gameObject();
-    GameObject& cash = BuildBoard(hud, "CashBoard", "ui/hud_cashboard",
-                                  Place::At({0, 1}, {30, -30}, {480, 120}, {0, 1}), WalletFigure::Cash);
-    GameObject& superCash = BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard",
-                                       Place::At({1, 1}, {-30, -30}, {360, 120}, {1, 1}), WalletFigure::SuperCash);
-    GameObject& idle = BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard",
-                                  Place::At({0, 1}, {30, -165}, {420, 100}, {0, 1}), WalletFigure::IdleRate);
+    // The bar's backing hides the building that scrolls under the boards, and a touch on
+    // the bar (or its boards) is the interface's, not a tap on what lies hidden beneath.
+    CreateImage(hud, "TopBar", "ui/hud_topbar", Place::Top(L::kTopBarPixels)).gameObject().AddComponent<TapShield>();
+    GameObject& cash =
+        BuildBoard(hud, "CashBoard", "ui/hud_cashboard",
+                   Place::At({0, 1}, L::kCashBoardOffset, L::kCashBoardPixels, {0, 1}), WalletFigure::Cash);
+    GameObject& superCash =
+        BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard",
+                   Place::At({1, 1}, L::kDiamondBoardOffset, L::kDiamondBoardPixels, {1, 1}), WalletFigure::SuperCash);
+    GameObject& idle =
+        BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard",
+                   Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
     cash.AddComponent<CoinFlight>();

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/common/TitleArt.h"
 #include "scenes/common/UiFactory.h"
 #include "ui/localization/LocalizedText.h"
 
@@ -51,8 +52,7 @@ void AddLocalized(Text& text, const char* key) {
 void BuildMenuScreenScene(Scene& scene, bool autoPlay) {
     Canvas& canvas = CreateCanvas(scene, "Canvas", 0);
     GameObject& root = canvas.gameObject();
-    CreateImage(root, "Backdrop", "ui/title_background", Place::Fill());
-    CreateImage(root, "Logo", "ui/logo", Place::At({0.5f, 0.68f}, {}, {900, 340}));
+    CreateTitleArt(root);
     Text& tagline = CreateText(root, "Tagline", "Power up your energy empire!",
                                Place::At({0.5f, 0.57f}, {}, {960, 90}), 52, Color::FromBytes(255, 255, 255),
                                TextAnchor::MiddleCenter, true);

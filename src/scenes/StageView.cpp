@@ -1,12 +1,16 @@
 #include "scenes/StageView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "scenes/common/WindowFit.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StagePieces.h"
 
@@ -14,8 +18,6 @@ namespace vs {
 namespace {
 
 using L = StageLayout;
-/// Height of the free storey between the highest shaft and the roof.
-constexpr float kRoofLift = 2.7f;
 
 /// A stage picture at a depth of its own (scenery stands behind the building).
 SpriteRenderer& Picture(GameObject& parent, const char* name, const char* sprite, Vector3 position,
@@ -27,38 +29,97 @@ SpriteRenderer& Picture(GameObject& parent, const char* name, const char* sprite
 
 }  // namespace
 
+// ---- StageCameraFit --------------------------------------------------------------
+
+void StageCameraFit::Fit() {
+    Camera* camera = GetComponent<Camera>();
+    if (!camera) return;
+    const float half = window_fit::CameraHalfHeight(window_fit::ScreenSize(), L::kWidth, L::kCameraSize);
+    camera->orthographicSize = half;
+    if (GameObject* sky = m_Sky.Get()) {
+        // The sky's art is the reference view; it grows from the view's top centre.
+        const float scale = half / L::kCameraSize;
+        sky->transform.localScale = {scale, scale, 1.0f};
+        sky->transform.localPosition.x = -L::kWidth * 0.5f * scale;
+        sky->transform.localPosition.y = half;
+    }
+}
+
 // ---- StageScrollCamera -----------------------------------------------------------
 
-float StageScrollCamera::LowestCameraY() const { return m_BottomY + L::kCameraSize; }
+float StageScrollCamera::HalfHeight() const {
+    const Camera* camera = GetComponent<Camera>();
+    return camera ? camera->orthographicSize : L::kCameraSize;
+}
+
+float StageScrollCamera::TopBarHeight() {
+    return L::kTopBarPixels / L::kPixelsPerUnit;
+}
+
+float StageScrollCamera::BuildingTop() const {
+    return m_ExtentPoint ? m_ExtentPoint->transform.position().y : 0.0f;
+}
+
+float StageScrollCamera::LowestCameraY() const {
+    return m_BottomY + HalfHeight();
+}
 
 float StageScrollCamera::HighestCameraY() const {
-    const float top = m_ExtentPoint ? m_ExtentPoint->transform.position().y : 0.0f;
-    return std::max(LowestCameraY(), top + m_RoofClearance - L::kCameraSize);
+    // The roof's top rests just below the top bar.
+    return std::max(LowestCameraY(), BuildingTop() + m_RoofClearance + L::kTopGap + TopBarHeight() - HalfHeight());
+}
+
+float StageScrollCamera::NewShaftInView(float top) const {
+    return top + L::kNewShaftHeadroom + TopBarHeight() - HalfHeight();
 }
 
 float StageScrollCamera::CameraY(float normalized) const {
     return LowestCameraY() + std::clamp(normalized, 0.0f, 1.0f) * (HighestCameraY() - LowestCameraY());
 }
 
-void StageScrollCamera::LateUpdate() {
+void StageScrollCamera::Update() {
     ScrollRect* scroll = m_ScrollView.Get();
     if (!scroll || !scroll->content) return;
-    // The content is the viewport plus the building's scroll range, at 100
-    // canvas units per scene unit, so a drag moves the building under the finger.
-    const float range = HighestCameraY() - LowestCameraY();
+    const float lowest = LowestCameraY();
+    const float range = HighestCameraY() - lowest;
+    const float top = BuildingTop();
+    const float cameraY = transform().localPosition.y;
+
+    // The content is the viewport plus the building's scroll range, at 100 canvas
+    // units per scene unit, so a drag moves the building under the finger.
     RectTransform& content = *scroll->content;
-    const float wanted = 1920.0f + range * L::kPixelsPerUnit;
-    if (std::abs(content.sizeDelta.y - wanted) > 0.5f || content.anchorMin.y != 1.0f) {
-        const float normalized = scroll->verticalNormalizedPosition();
+    const RectTransform* viewport = scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<RectTransform>();
+    const float viewHeight = viewport ? viewport->rect().height : Canvas::kReferenceResolution.y;
+    const float wanted = viewHeight + range * L::kPixelsPerUnit;
+    const bool resized =
+        std::abs(content.sizeDelta.y - wanted) > 0.5f || content.anchorMin.y != 1.0f || content.anchorMax.y != 1.0f;
+
+    // Where the camera must be held, if anywhere: the stage opens on its ground
+    // floor; a resize by someone else (the game manager's, for a new shaft) or by the
+    // window keeps the view where it was; a shaft just built comes into view.
+    std::optional<float> hold;
+    if (!m_Placed) {
+        hold = lowest;
+    } else if (resized) {
+        hold = cameraY;
+    }
+    if (m_Placed && top > m_LastTop + 0.001f) {
+        hold = std::max(hold.value_or(cameraY), NewShaftInView(top));
+    }
+    if (resized) {
         content.anchorMin = {0.0f, 1.0f};
         content.anchorMax = {1.0f, 1.0f};
         content.pivot = {0.5f, 1.0f};
         content.sizeDelta = {0.0f, wanted};
-        scroll->SetVerticalNormalizedPosition(normalized);
+    }
+    if (hold) {
+        scroll->SetVerticalNormalizedPosition(range > 0.0f ? (*hold - lowest) / range : 0.0f);
     }
     Vector3 position = transform().localPosition;
     position.y = CameraY(scroll->verticalNormalizedPosition());
     transform().localPosition = position;
+    m_Placed = true;
+    m_LastTop = top;
 }
 
 // ---- ParallaxLayer ----------------------------------------------------------------
@@ -78,16 +139,21 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
     cameraObject.transform.localPosition = {L::kWidth / 2.0f, 0.0f, -10.0f};
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = L::kCameraSize;
+    // Beside the building (windows wider than 9:16) the view is dark, like a letterbox.
+    camera.backgroundColor = Color::FromBytes(30, 20, 16);
+    auto& fit = cameraObject.AddComponent<StageCameraFit>();
     auto& follow = cameraObject.AddComponent<StageScrollCamera>();
     follow.m_ScrollView = &scroll;
     follow.m_ExtentPoint = &extentPoint;
-    follow.m_BottomY = -L::kGroundFloorHeight - 2.4f;
+    follow.m_BottomY = L::kViewBottom;
+    follow.m_RoofClearance = L::kRoofLift + L::kRoofHeight;
 
     // The sky stays on screen; hills and midground slide behind the building.
     // (Pivots: the sky hangs from its top-left corner, hills and midground stand
     // on their bottom-left corner, the ground hangs from its top-left corner.)
-    Picture(cameraObject, "Sky", "country/background_sky", {-L::kWidth / 2.0f, L::kCameraSize, 20.0f},
-            "Background", 0);
+    fit.m_Sky = &Picture(cameraObject, "Sky", "country/background_sky", {-L::kWidth / 2.0f, L::kCameraSize, 20.0f},
+                         "Background", 0)
+                     .gameObject();
     GameObject& scenery = scene.CreateGameObject("Scenery");
     scenery.transform.localPosition = {0.0f, 0.0f, 10.0f};
     const float firstCameraY = follow.LowestCameraY();
@@ -108,7 +174,7 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
     Picture(stageRoot, "Ground", "country/ground", {0.0f, -L::kGroundFloorHeight, 5.0f}, "Background", 5);
     // The roof keeps one storey free above the highest shaft: the next shaft's
     // build sign stands there.
-    Picture(extentPoint, "Roof", "country/roof", {0.0f, kRoofLift, 1.0f}, "Default", -5);
+    Picture(extentPoint, "Roof", "country/roof", {0.0f, L::kRoofLift, 1.0f}, "Default", -5);
     return camera;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // How the main scene looks at its stage: the orthographic camera over the
-// building, moved by the stage's vertical scroll view, and the scenery around
-// the building (sky and hills that follow the camera with parallax, the ground
-// below the first shaft and the roof that rides on top of the highest shaft).
+// building, fitted to the window and moved by the stage's vertical scroll view,
+// and the scenery around the building (sky and hills that follow the camera with
+// parallax, the ground below the first shaft and the roof that rides on top of
+// the highest shaft).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -17,15 +18,39 @@ class RectTransform;
 class Scene;
 class ScrollRect;
 
+/// Fits the camera on its object to the window: the building's whole width always
+/// shows, a window narrower than 9:16 shows more of its height. The sky, which
+/// hangs from the camera, grows with the view so that it always covers it.
+class StageCameraFit : public Behaviour {
+public:
+    Ref<GameObject> m_Sky;  ///< hangs from the view's top-left corner (may be empty)
+
+    /// Sets the camera's size (and the sky's) for the window's shape now.
+    void Fit();
+
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<StageCameraFit>(field::Optional("m_Sky", &StageCameraFit::m_Sky));
+    }
+
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+};
+
 /// Keeps the camera and the scroll view's content in step: the content is as
 /// tall as the building's view range, and its normalized position (0 shows the
-/// ground, 1 the roof) places the camera.
+/// ground, 1 the roof just below the top bar) places the camera. The stage opens
+/// on its ground floor; when the content is resized (a shaft was built) the
+/// camera keeps its place, and a shaft just built is brought into view together
+/// with the build sign above it. The camera moves in Update, so that everything
+/// that follows it after the frame's updates (the buttons on the units, the
+/// parallax layers) sees where it is in this frame.
 class StageScrollCamera : public Behaviour {
 public:
     Ref<ScrollRect> m_ScrollView;
     Ref<GameObject> m_ExtentPoint;  ///< the top of the highest shaft
     float m_BottomY = -6.0f;        ///< lowest scene y the view shows (below the ground floor)
-    float m_RoofClearance = 6.4f;   ///< scene units shown above the highest shaft (free storey and roof)
+    float m_RoofClearance = 6.0f;   ///< scene units that must show above the highest shaft (free storey and roof)
 
     /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
@@ -35,12 +60,25 @@ public:
                                            field::Optional("m_RoofClearance", &StageScrollCamera::m_RoofClearance));
     }
 
-    void LateUpdate() override;
+    void Update() override;
 
     /// The camera's y for a normalized position.
     [[nodiscard]] float CameraY(float normalized) const;
     [[nodiscard]] float LowestCameraY() const;
     [[nodiscard]] float HighestCameraY() const;
+    /// Half the camera's visible height.
+    [[nodiscard]] float HalfHeight() const;
+    /// Scene units the top bar covers at the top of the view.
+    [[nodiscard]] static float TopBarHeight();
+
+private:
+    [[nodiscard]] float BuildingTop() const;
+    /// The lowest camera y at which the shaft that ends at `top`, and the build sign
+    /// above it, show below the top bar.
+    [[nodiscard]] float NewShaftInView(float top) const;
+
+    bool m_Placed = false;
+    float m_LastTop = 0.0f;
 };
 
 /// Moves a background layer with the camera at a fraction of its speed.

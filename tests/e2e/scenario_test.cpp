@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game_process.h"
+#include "saved_game.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace vs::e2e {
@@ -148,6 +149,22 @@ TEST(Scenario, TapsOnButtonsAndOpenMenusStayOffTheBuilding) {
     // The bare shaft still takes its tap.
     Cmd(game, {{"cmd", "tap"}, {"target", "shaft"}, {"index", 1}});
     EXPECT_EQ(stockAfterAWhile(), 10.0);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Scenario, ATapOnAUnitFindsThePartOfItThatTheInterfaceLeavesUncovered) {
+    // Five shafts: the upper ones reach under the top bar at the foot of the
+    // building, and a finger lifted over the middle of such a floor would touch
+    // the bar. A tap names the unit, so it goes where the player can see it.
+    TempDir dir;
+    WriteReturningPlayer(dir.path(), 5);
+    GameProcess game(dir.path(), kFixedStart);
+    for (int index = 1; index <= 5; ++index) Cmd(game, {{"cmd", "tap"}, {"target", "shaft"}, {"index", index}});
+    Cmd(game, {{"cmd", "advance"}, {"seconds", 8}});
+    const Json state = Cmd(game, {{"cmd", "state"}});
+    for (const Json& shaft : state["shafts"]) {
+        EXPECT_GT(shaft["stock"].get<double>(), 0.0) << "shaft " << shaft["id"] << " did not take its tap";
+    }
     EXPECT_EQ(game.Finish(), 0);
 }
 

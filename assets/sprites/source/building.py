@@ -146,12 +146,15 @@ def number_plate():
         b += circle(x, y, 3, "metal", sw=1.5)
     return w, h, b
 
-def stock_plate():
-    w, h = 240, 70
-    b = shadow_rect(6, 10, 228, 58, 28, 0.3)
-    b += rect(5, 5, 230, 58, "wood_deep", rx=29)
-    b += rect(58, 14, 166, 40, "ink", rx=20, sw=0, extra='opacity="0.55"')
-    b += circle(34, 34, 24, "gold_dark", sw=3.5) + circle(34, 34, 17, "gold", sw=0) + bolt(34, 34, 26, "gold_light", sw=2.5)
+def stock_plate(w=300, h=70):
+    """A wooden plate with a coin at its left and a dark field for the amount (x 58 to w - 16)."""
+    r = (h - 12) / 2
+    cy = 5 + r
+    b = shadow_rect(6, 10, w - 12, h - 12, r, 0.3)
+    b += rect(5, 5, w - 10, h - 12, "wood_deep", rx=r)
+    b += rect(h * 0.83, 14, w - h * 0.83 - 16, h - 30, "ink", rx=(h - 30) / 2, sw=0, extra='opacity="0.55"')
+    cr = r * 0.83
+    b += circle(5 + r, cy, cr, "gold_dark", sw=3.5) + circle(5 + r, cy, cr * 0.7, "gold", sw=0) + bolt(5 + r, cy, cr * 1.08, "gold_light", sw=2.5)
     return w, h, b
 
 # ---- elevator ----
@@ -216,7 +219,9 @@ def build():
     w, h, b = number_plate()
     write("country/shaft_numberplate.svg", w, h, b, "centre", "Shaft number plate (blank, the game draws the number in the cream field).", blur=3)
     w, h, b = stock_plate()
-    write("country/shaft_stockplate.svg", w, h, b, "centre", "Stock label plate with a coin at the left; the amount is drawn right of the coin (x 60-225).", blur=3)
+    write("country/shaft_stockplate.svg", w, h, b, "centre", "Stock label plate with a coin at the left; the amount is drawn right of the coin (x 62-284).", blur=3)
+    w, h, b = stock_plate(240, 48)
+    write("country/house_stockplate.svg", w, h, b, "centre", "The elevator house's stock plate: a slimmer shaft plate; the amount is drawn right of the coin (x 40-224).", blur=3)
     write("country/elevator_car.svg", CW, CH, elevator_car(), "top centre (100, 0)",
           "Elevator car cage; the rope attaches at the ring (100, 10); floor top at y 200.", blur=4)
     names = ["empty", "third", "two-thirds", "full"]

@@ -126,8 +126,14 @@ def battery_icon():
     b += bolt(48, 52, 40, "white", sw=3)
     return b
 
+def plus_body():
+    a, b = 34, 62  # the arms' edges
+    return poly([(a, 10), (b, 10), (b, a), (86, a), (86, b), (b, b), (b, 86), (a, 86), (a, b), (10, b), (10, a), (a, a)],
+                "green", sw=8)
+
 def build():
     icon("coin", coin_body(), "Cash coin (gold with a lightning stamp).")
+    icon("plus", plus_body(), "Plus sign before an amount paid in (green with a dark outline).")
     icon("diamond", diamond_body(), "Diamond, the premium currency.")
     icon("lightning", bolt_body(), "Energy bolt.")
     icon("clock", clock_body(), "Clock / timer.")

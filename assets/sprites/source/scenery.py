@@ -1,6 +1,6 @@
 from base import *
 import random
-from building import planks, post, pebbles, COL_W
+from building import planks, post, pebbles
 from characters import mini_battery
 
 def ground_floor():
@@ -17,8 +17,6 @@ def ground_floor():
     b += rect(0, 300, w, 60, "earth_light", sw=0)
     b += rect(0, 300, w, 8, "earth", sw=0) + line(0, 300, w, 300, "ink", 3)
     b += pebbles(0, 312, w, 40, 30, 11, ("earth", "earth_dark"))
-    # building sides continue down
-    b += rect(0, 0, COL_W, 300, "rock_dark", sw=0)
     return w, h, b
 
 def elevator_house():
@@ -33,9 +31,9 @@ def elevator_house():
     b += rect(30, 40, 180, 250, "rock_dark", sw=0, extra='opacity="0.6"')
     for x in (26, 202):
         b += rect(x, 40, 12, 250, "metal", sw=3)
-    # lintel with a sign
-    b += rect(0, 20, 320, 34, "wood_dark", rx=6)
-    b += rect(230, 70, 76, 60, "cream", rx=10, sw=4) + g(bolt(0, 0, 44, "gold", sw=3), "translate(268,100)")
+    # lintel up to the top edge, so the house meets the shaft above it (or the sky) without a gap
+    b += rect(0, 2, 320, 52, "wood_dark", rx=6)
+    b += rect(6, 8, 308, 8, "wood", rx=4, sw=0, extra='opacity="0.7"')
     # unloading platform on the right where the stock waits
     b += rect(214, 250, 106, 40, "wood", rx=4)
     b += rect(214, 250, 106, 8, "wood_light", sw=0)
@@ -53,8 +51,11 @@ def warehouse():
     b += poly([(0, 126), (220, 20), (440, 126)], "roof_red", sw=5)
     b += poly([(30, 118), (220, 34), (410, 118)], "roof_red_dark", sw=0, extra='opacity="0.4"')
     b += rect(0, 118, 440, 18, "roof_red_dark", rx=6, sw=4)
-    # round window with the energy sign
-    b += circle(220, 84, 26, "cream", sw=4) + g(bolt(0, 0, 38, "gold", sw=3), "translate(220,84)")
+    # the fascia board under the gable, where the warehouse's buttons are mounted
+    b += rect(16, 38, 412, 92, "wood_dark", rx=14, sw=4) + rect(28, 46, 388, 10, "wood", rx=5, sw=0, extra='opacity="0.7"')
+    for x in (30, 414):
+        b += circle(x, 100, 5, "metal", sw=2)
+    b += circle(220, 86, 26, "cream", sw=4) + g(bolt(0, 0, 38, "gold", sw=3), "translate(220,86)")
     # big door, open, with piled batteries inside
     b += rect(120, 170, 200, 180, "wood_deep", sw=4)
     b += rect(130, 180, 180, 170, "earth_deep", sw=0)

@@ -62,6 +62,11 @@ def ads_inner():
     b += rect(58, 104, 34, 8, "white", rx=4, sw=3)
     return b
 
+def tile(face, lip, light):
+    """An 80 x 80 button tile with a darker lower lip and a highlight."""
+    b = shadow_rect(6, 12, 70, 66, 18, 0.3) + rect(4, 8, 72, 68, lip, rx=18) + rect(4, 4, 72, 66, face, rx=18)
+    return b + rect(14, 10, 52, 12, light, rx=6, sw=0, extra='opacity="0.7"')
+
 def board(w, h, icon_svg, icon_scale):
     b = shadow_rect(8, 10, w - 12, h - 12, (h - 12) / 2, 0.3)
     b += rect(h * 0.4, 10, w - h * 0.45, h - 20, "ink", rx=(h - 20) / 2, sw=0, extra='opacity="0.6"')
@@ -86,10 +91,20 @@ def build():
     write("ui/hud_diamondboard.svg", 320, 110, board(320, 110, diamond_body(), 1.0), "left centre (0, 55)", "Diamonds board: diamond and a pill for the count.", blur=4)
     from icons import clock_body
     write("ui/hud_idleboard.svg", 440, 90, board(440, 90, clock_body(), 0.85), "left centre (0, 45)", "Idle-rate board: clock and a pill for the rate per second.", blur=4)
-    boost = shadow_rect(10, 16, 96, 96, 24, 0.3) + rect(6, 12, 100, 96, "green_dark", rx=24) + rect(6, 6, 100, 92, "green", rx=24)
-    boost += rect(20, 14, 72, 18, "green_light", rx=9, sw=0, extra='opacity="0.7"')
-    boost += g(arrow_body("gold", "gold_light"), "translate(19,14) scale(0.78)")
-    write("ui/button_boost.svg", 112, 120, boost, "centre", "Unit level button: green tile with a golden up arrow; level text drawn below or over by the game.", blur=4)
+    # the stage's level button: the tile with the arrow, and tucked behind its right edge the badge for the level
+    lv = shadow_rect(66, 14, 170, 56, 28, 0.3)
+    lv += rect(58, 10, 178, 56, "green_dark", rx=28, sw=4) + rect(84, 18, 142, 40, "ink", rx=20, sw=0, extra='opacity="0.45"')
+    lv += tile("green", "green_dark", "green_light") + g(arrow_body("gold", "gold_light"), "translate(11,7) scale(0.6)")
+    write("ui/button_level.svg", 240, 80, lv, "centre", "Stage level button: green tile with a golden up arrow and a badge on its right for the level (text field x 84-226).", blur=4)
+    write("ui/button_auto.svg", 80, 80, tile("orange", "orange_dark", "orange_light"), "centre", "Stage automation button: orange tile; the gear icon is drawn over it.", blur=4)
+    cd = shadow_rect(6, 10, 86, 36, 18, 0.3) + rect(4, 4, 88, 40, "ink", rx=20, sw=0, extra='opacity="0.8"') + rect(4, 4, 88, 40, "none", rx=20, sw=3)
+    write("ui/countdown_pill.svg", 96, 50, cd, "centre", "Automation countdown: a dark pill that takes the automation button's place; the time is drawn on it.", blur=3)
+    # the top bar behind the cash, rate and diamond boards
+    tb = shadow_rect(0, 266, 1080, 20, 0, 0.35)
+    tb += rect(0, 0, 1080, 272, "wood_deep", sw=0)
+    tb += "".join(line(0, y, 1080, y, "wood_dark", 3, extra='opacity="0.7"') for y in (68, 136, 204))
+    tb += rect(0, 262, 1080, 14, "wood", sw=0) + line(0, 262, 1080, 262, "ink", 4) + line(0, 276, 1080, 276, "ink", 4)
+    write("ui/hud_topbar.svg", 1080, 290, tb, "centre", "Top bar behind the cash, rate and diamond boards: dark planks with a trim at the lower edge (y 262-276).", blur=6)
     # new shaft sign
     ns = rect(60, 150, 22, 90, "wood_dark", sw=4) + rect(478, 150, 22, 90, "wood_dark", sw=4)
     ns += shadow_rect(20, 24, 520, 150, 24, 0.35)
@@ -138,9 +153,10 @@ def build():
     lg = shadow_rect(40, 96, 780, 200, 60, 0.35)
     lg += rect(30, 80, 780, 200, "blue", rx=60, sw=6) + rect(70, 96, 760, 60, "blue_light", rx=30, sw=0, extra='opacity="0.5"')
     lg += g(bolt(0, 0, 250, "gold", sw=7), "translate(812,172) rotate(12)")
-    txt = ('<text x="430" y="226" text-anchor="middle" font-family="sans-serif" font-weight="bold" font-size="140" '
-           'stroke="{ink}" stroke-width="18" stroke-linejoin="round" fill="{ink}">Voltstack</text>'
-           '<text x="430" y="218" text-anchor="middle" font-family="sans-serif" font-weight="bold" font-size="140" '
+    # The name is sized so that a wide sans-serif still leaves room before the bolt (x 737).
+    txt = ('<text x="415" y="220" text-anchor="middle" font-family="sans-serif" font-weight="bold" font-size="108" '
+           'stroke="{ink}" stroke-width="16" stroke-linejoin="round" fill="{ink}">Voltstack</text>'
+           '<text x="415" y="213" text-anchor="middle" font-family="sans-serif" font-weight="bold" font-size="108" '
            'fill="{w}" stroke="{ink}" stroke-width="4" stroke-linejoin="round">Voltstack</text>').format(ink=INK, w=c("white"))
     lg += txt + path("M210,120 Q440,90 670,120", "none", sw=0).replace('fill="none"', f'fill="none" stroke="{c("gold_light")}" stroke-width="6" stroke-linecap="round" opacity="0.6"')
     lg += sparkle(700, 100, 18) + sparkle(90, 120, 12)

@@ -10,6 +10,7 @@
 #include "app/control/GameState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
@@ -49,16 +50,33 @@ GameObject* TapUnit(const std::string& target, const Args& args, std::string& er
     return nullptr;
 }
 
-/// Where a finger must be lifted to touch `object`: the centre of its tap area.
-Vector3 TapPoint(const GameObject& object) {
-    if (const auto* collider = object.GetComponent<Collider2D>()) {
-        const Vector2 offset = collider->offset();
-        return object.transform.TransformPoint({offset.x, offset.y, 0.0f});
-    }
-    return object.transform.position();
-}
-
 Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+/// Where a finger must be lifted to touch `unit`, on the screen: the point of its
+/// tap area nearest the area's centre that no button, menu or bar covers, as a
+/// player taps the part of a unit they can see. A tap area the interface covers
+/// everywhere gets its centre (the touch then goes to the interface, as it would
+/// for a player).
+Vector2 TapScreenPointOf(const GameObject& unit, const Camera& camera) {
+    const auto* collider = unit.GetComponent<Collider2D>();
+    const Vector2 centre = collider ? collider->offset() : Vector2{};
+    const auto toScreen = [&](Vector2 local) {
+        return camera.WorldToScreenPoint(unit.transform.TransformPoint({local.x, local.y, 0.0f})).xy();
+    };
+    const auto* box = dynamic_cast<const BoxCollider2D*>(collider);
+    const EventSystem* events = EventSystem::current();
+    if (!box || !events) return toScreen(centre);
+    // Fractions of the half size, tried from the centre outwards.
+    static constexpr float kSteps[] = {0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.9f, -0.9f};
+    const Vector2 half{box->size().x * 0.5f, box->size().y * 0.5f};
+    for (float fy : kSteps) {
+        for (float fx : kSteps) {
+            const Vector2 screen = toScreen({centre.x + fx * half.x, centre.y + fy * half.y});
+            if (!events->IsOverInterface(screen)) return screen;
+        }
+    }
+    return toScreen(centre);
+}
 
 /// The screen point a `tap` names (a unit's tap area or a shown widget's
 /// middle), or an error text.
@@ -84,7 +102,7 @@ std::optional<Vector2> TapScreenPoint(HeadlessSession& session, const Args& args
         error = "the stage has no camera";
         return std::nullopt;
     }
-    return camera->WorldToScreenPoint(TapPoint(*unit)).xy();
+    return TapScreenPointOf(*unit, *camera);
 }
 
 Json WidgetJson(const GameObject& object) {

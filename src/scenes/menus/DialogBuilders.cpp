@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/ads/InterstitialOverlay.h"
 #include "rewards/shop/CashLessDialog.h"
+#include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/menu/AlertMessage.h"
@@ -89,6 +90,7 @@ CashLessDialog& BuildCashLessDialog(GameObject& canvas, GameObject& backdrop, Me
 
 AlertMessage& BuildAlertBanner(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "AlertCanvas", kAlertCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     RectTransform& holder = CreateRect(canvas.gameObject(), "AlertMessage", Place::Fill());
     Image& banner = CreateImage(holder.gameObject(), "Banner", "ui/alert_banner",
                                 Place::At({0.5f, 0.5f}, {0, 380}, {960, 170}));
@@ -104,6 +106,7 @@ AlertMessage& BuildAlertBanner(Scene& scene) {
 
 InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "InterstitialCanvas", kInterstitialCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     // Opaque: the stand-in covers the game as a real advertisement would.
     Image& cover = CreateImage(canvas.gameObject(), "Interstitial", "", Place::Fill(),
                                Color::FromBytes(22, 34, 58, 245));
@@ -126,6 +129,7 @@ InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter, GameObject* cashCounter) {
     MenuObjects made;
     Canvas& canvas = CreateCanvas(scene, "MenuCanvas", kMenuCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
     GameObject& root = canvas.gameObject();
     made.canvas = &root;
     // On the canvas itself, so that it wakes before any of the menus below it.

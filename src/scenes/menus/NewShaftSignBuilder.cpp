@@ -7,10 +7,11 @@
 #include "platform/ui/Text.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/stage/StageLayout.h"
+#include "ui/effects/ButtonClick.h"
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/ExtentScrollView.h"
 #include "upgrades/StageButtonAnchor.h"
-#include "ui/effects/ButtonClick.h"
 
 namespace vs {
 
@@ -42,7 +43,7 @@ ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, Butto
     StageButtonAnchor& holder = CreateStageCanvas(anchor, "NewShaftSign", localPosition);
     // The sign stands on its posts at the anchor; the whole board is the cash button.
     Button& board = CreateButton(holder.gameObject(), "BuyWithCash", "ui/button_newshaft",
-                                 Place::At({0.5f, 0.5f}, {}, {560, 240}, {0.5f, 0.0f}));
+                                 Place::At({0.5f, 0.5f}, {}, StageLayout::kSignPixels, {0.5f, 0.0f}));
     holder.m_Widget = board.gameObject().GetComponent<RectTransform>();
     GameObject& sign = board.gameObject();
     // The cream field (x 156-514, y 46-116 of the art, from the top) holds the word and the price.

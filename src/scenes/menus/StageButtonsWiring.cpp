@@ -14,16 +14,17 @@ namespace vs {
 
 namespace {
 
-/// Where the automation button sits beside a unit's level button (world units).
-constexpr Vector2 kAutomationOffset{-1.4f, 0.0f};
-/// The build sign's place above the highest shaft, in the extent point's frame.
-constexpr Vector2 kSignPosition{StageLayout::kWidth * 0.5f, 0.05f};
+using L = StageLayout;
+
+/// Where the automation buttons sit, from their unit's level button slot.
+constexpr Vector2 kElevatorAutomationOffset = L::kElevatorAutomationSlot - L::kElevatorButtonSlot;
+constexpr Vector2 kWareHouseAutomationOffset = L::kWareHouseAutomationSlot - L::kWareHouseButtonSlot;
 
 /// A level button in the shaft's "LevelButton" marker (or where the layout puts it).
 void AttachShaftButton(ShaftController& shaft) {
     GameObject* slot = shaft.gameObject().Find("LevelButton");
     GameObject& host = slot ? *slot : shaft.gameObject();
-    ButtonBoostLevel& level = AddLevelButton(host, slot ? Vector2{} : StageLayout::kLevelButtonPosition, nullptr, true);
+    ButtonBoostLevel& level = AddLevelButton(host, slot ? Vector2{} : L::kLevelButtonPosition, nullptr, true);
     shaft.m_ButtonBoostLevel = UnitRef<ILevelButton>(&level);
 }
 
@@ -37,19 +38,20 @@ void AttachStageButtons(const StageRefs& stage, GameManager& gm, const MenuObjec
         }
     }
     if (stage.elevator && stage.elevatorButtonSlot) {
-        AttachElevatorButtons(*stage.elevator, *stage.elevatorButtonSlot, menus.elevatorMenu, {}, kAutomationOffset);
+        AttachElevatorButtons(*stage.elevator, *stage.elevatorButtonSlot, menus.elevatorMenu, {},
+                              kElevatorAutomationOffset);
     } else {
         log::Warning("MENUS", "no elevator or no place for its buttons");
     }
     if (stage.wareHouse && stage.wareHouseButtonSlot) {
         AttachWareHouseButtons(*stage.wareHouse, *stage.wareHouseButtonSlot, menus.wareHouseMenu, {},
-                               kAutomationOffset);
+                               kWareHouseAutomationOffset);
     } else {
         log::Warning("MENUS", "no warehouse or no place for its buttons");
     }
     if (stage.extentPoint) {
         ButtonNewShaft* diamonds = nullptr;
-        ButtonNewShaft& cash = AddNewShaftSign(*stage.extentPoint, kSignPosition, &diamonds);
+        ButtonNewShaft& cash = AddNewShaftSign(*stage.extentPoint, L::kSignPosition, &diamonds);
         gm.m_NewShaftButton = cash.m_Button;
         // The extent point is the top of the building: it takes the sign away with the last shaft.
         auto& top = stage.extentPoint->AddComponent<TopMostController>();

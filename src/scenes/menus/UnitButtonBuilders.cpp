@@ -6,8 +6,10 @@
 #include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
 #include "production/WareHouseController.h"
+#include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/stage/StageLayout.h"
 #include "upgrades/ButtonAutomatic.h"
 #include "upgrades/ButtonBoostLevel.h"
 #include "upgrades/StageButtonAnchor.h"
@@ -16,9 +18,6 @@
 namespace vs {
 
 namespace {
-
-/// Dark outline colour behind the small labels on the stage, for contrast on any wall.
-constexpr Color kLabelShade = Color::FromBytes(40, 28, 18, 200);
 
 /// A stage canvas at `localPosition` of `unit` that keeps `size` of widget over that
 /// point of the stage. Returns the widget's rect.
@@ -44,45 +43,56 @@ StageButtonAnchor& CreateStageCanvas(GameObject& unit, const std::string& name, 
     holder.transform.localPosition = {localPosition.x, localPosition.y, 0.0f};
     holder.AddComponent<RectTransform>().Stretch();
     holder.AddComponent<Canvas>().sortingOrder = kStageButtonsCanvasOrder;
+    holder.AddComponent<CanvasFitsWindow>();
     return holder.AddComponent<StageButtonAnchor>();
 }
 
 ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostMenuController* menu, bool guide) {
-    RectTransform& widget = StageWidget(unit, "LevelButton", localPosition, {150, 190});
-    Button& button = CreateButton(widget.gameObject(), "Button", "ui/button_boost", Place::At({0.5f, 1}, {0, 0}, {112, 120}, {0.5f, 1}));
-    Image& shade = CreateImage(widget.gameObject(), "LevelBack", "", Place::At({0.5f, 0}, {0, 8}, {150, 56}, {0.5f, 0}),
-                               kLabelShade);
-    shade.raycastTarget = false;
-    CreateText(shade.gameObject(), "Text", "", Place::Fill(4.0f), 36, Color::White(), TextAnchor::MiddleCenter, true)
-        .bestFit = true;
-    // The hint arrow stands beside the tile, clear of the floor above.
-    Image& arrow = CreateImage(widget.gameObject(), "FloatingArrow", "icons/arrow_up",
-                               Place::At({0.5f, 1}, {-100, -60}, {72, 72}));
+    using L = StageLayout;
+    RectTransform& widget = StageWidget(unit, "LevelButton", localPosition, L::kLevelWidgetPixels);
+    // The tile and its level badge are one picture and one button, right of the hint slot.
+    Button& button = CreateButton(widget.gameObject(), "Button", "ui/button_level",
+                                  Place::At({1, 0.5f}, {}, L::kLevelButtonPixels, {1, 0.5f}));
+    Text& level =
+        CreateText(button.gameObject(), "Text", "",
+                   Place::At({0, 0.5f}, {L::kLevelTextLeft, 0}, {L::kLevelTextWidth, L::kLevelFont * 1.4f}, {0, 0.5f}),
+                   L::kLevelFont, Color::White(), TextAnchor::MiddleCenter, true);
+    level.bestFit = true;
+    level.minFontSize = L::kLevelFont / 2;
+    // The hint arrow stands in its slot left of the tile while a level is affordable.
+    Image& arrow =
+        CreateImage(widget.gameObject(), "FloatingArrow", "icons/arrow_up",
+                    Place::At({0, 0.5f}, {L::kHintArrowSlot * 0.5f, 0}, {L::kHintArrowPixels, L::kHintArrowPixels}));
     arrow.raycastTarget = false;
     arrow.gameObject().SetActive(false);
 
-    auto& level = widget.gameObject().parent()->AddComponent<ButtonBoostLevel>();
-    level.m_Button = &button;
-    level.m_Text = shade.gameObject().GetComponentInChildren<Text>(true);
-    level.m_FloatingArrow = &arrow.gameObject();
-    level.m_BoostMenu = menu;
-    level.m_Guide = guide;
-    return level;
+    auto& levelButton = widget.gameObject().parent()->AddComponent<ButtonBoostLevel>();
+    levelButton.m_Button = &button;
+    levelButton.m_Text = &level;
+    levelButton.m_FloatingArrow = &arrow.gameObject();
+    levelButton.m_BoostMenu = menu;
+    levelButton.m_Guide = guide;
+    return levelButton;
 }
 
 ButtonAutomatic& AddAutomationButton(GameObject& unit, Vector2 localPosition) {
-    RectTransform& widget = StageWidget(unit, "AutomationButton", localPosition, {150, 150});
-    Button& button = CreateButton(widget.gameObject(), "Button", "ui/button_orange", Place::Centre({}, {140, 110}));
-    Image& gear = CreateImage(button.gameObject(), "Icon", "icons/skill_autowork", Place::Centre({0, 6}, {72, 72}));
+    using L = StageLayout;
+    RectTransform& widget = StageWidget(unit, "AutomationButton", localPosition, L::kAutomationWidgetPixels);
+    Button& button =
+        CreateButton(widget.gameObject(), "Button", "ui/button_auto", Place::Centre({}, L::kAutomationButtonPixels));
+    const float gearSize = L::kAutomationButtonPixels.x * 0.8f;
+    Image& gear =
+        CreateImage(button.gameObject(), "Icon", "icons/skill_autowork", Place::Centre({0, 2}, {gearSize, gearSize}));
     gear.raycastTarget = false;
     // The countdown: a dark pill with the time on it, one object that shows and hides.
-    RectTransform& countdown = CreateRect(widget.gameObject(), "Countdown", Place::Centre({}, {150, 64}));
-    auto& pill = countdown.gameObject().AddComponent<Image>();
-    pill.color = kLabelShade;
+    Image& pill =
+        CreateImage(widget.gameObject(), "Countdown", "ui/countdown_pill", Place::Centre({}, L::kCountdownPixels));
     pill.raycastTarget = false;
-    auto& label = countdown.gameObject().AddComponent<Text>();
-    label.fontSize = 40;
+    auto& label = pill.gameObject().AddComponent<Text>();
+    label.fontSize = L::kCountdownFont;
     label.bold = true;
+    label.bestFit = true;
+    label.minFontSize = L::kCountdownFont / 2;
     label.raycastTarget = false;
     auto& automatic = widget.gameObject().parent()->AddComponent<ButtonAutomatic>();
     automatic.m_Button = &button;

@@ -12,6 +12,7 @@ void FloatingLabel::Awake() {
 void FloatingLabel::Pin() {
     m_X = transform().position().x;
     m_Pinned = true;
+    if (GameObject* plus = m_Plus.Get()) plus->SetActive(true);
 }
 
 void FloatingLabel::Remove() { Destroy(gameObject()); }

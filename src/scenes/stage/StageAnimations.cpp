@@ -1,5 +1,6 @@
 #include "scenes/stage/StageAnimations.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ using Type = AnimatorParameterType;
 
 std::vector<std::string> Frames(const std::string& stem, int count) {
     std::vector<std::string> frames;
+    frames.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) frames.push_back(stem + std::to_string(i));
     return frames;
 }
@@ -90,7 +92,7 @@ std::shared_ptr<const AnimatorController> MakeFloatingLabel() {
     AnimationClip rise;
     rise.loop = false;
     const Vector2 from = StageLayout::kCargadorLabelOffset;
-    rise.position = {{0.0f, {from.x, from.y, 0.0f}}, {1.0f, {from.x, from.y + 1.0f, 0.0f}}};
+    rise.position = {{0.0f, {from.x, from.y, 0.0f}}, {1.0f, {from.x, from.y + StageLayout::kPaymentRise, 0.0f}}};
     rise.events = {{1.0f, "Destory"}};
     controller->AddState("Dismiss", rise);
     controller->AddTransition("*", "Dismiss", {{anim::kDismiss, Mode::If, 0.0f}});

@@ -41,7 +41,21 @@ constexpr int kRopeOrder = 6;
 constexpr int kCarOrder = 8;
 constexpr int kCarFillOrder = 9;
 constexpr int kHouseOrder = 4;
+constexpr int kHousePlateOrder = kHouseOrder + 1;
 constexpr int kCargadorOrder = 10;
+/// The art's outline colour, for labels on the ground floor's pale background.
+constexpr Color kYardInk = Color::FromBytes(67, 41, 26);
+/// Icons are drawn on a 96 px square.
+constexpr float kIconPixels = 96.0f;
+
+/// A label on the building that shrinks its font rather than run past its rectangle.
+Text& CreateFittedLabel(GameObject& parent, const std::string& name, Vector2 position, Vector2 pixelSize, int fontSize,
+                        std::string_view text = {}) {
+    Text& label = CreateWorldLabel(parent, name, position, pixelSize, fontSize, text);
+    label.bestFit = true;
+    label.minFontSize = fontSize / 2;
+    return label;
+}
 
 /// A mover that passes trigger areas: a dynamic body without gravity whose
 /// velocity its controller sets every step.
@@ -86,8 +100,8 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
     number.color = Color::FromBytes(92, 58, 30);  // dark brown on the cream plate
     GameObject& stockPlate = CreateMarker(shaft, "StockPlate", L::kStockPlatePosition);
     AddPicture(stockPlate, "country/shaft_stockplate", kPlateOrder);
-    // The amount sits right of the plate's coin (x 60 to 225 of 240 px).
-    Text& stock = CreateWorldLabel(stockPlate, "Stock", {0.22f, 0.0f}, {165, 60}, 40, "0");
+    Text& stock =
+        CreateFittedLabel(stockPlate, "Stock", L::kStockLabelOffset, L::kStockLabelPixels, L::kStockLabelFont, "0");
 
     CreateArea(shaft, "LoadingArea", "Shaft", L::kLoadingAreaCentre, L::kLoadingAreaSize);
     GameObject& anchor = CreateMarker(shaft, "Anchor", L::kAnchorPosition);
@@ -107,10 +121,13 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
 }
 
 ElevatorCarController& BuildElevator(GameObject& stageRoot, GameObject& extentPoint) {
-    // The house at the foot of the column, with the label of what waits there.
+    // The house at the foot of the column; what waits there is shown on a plate beside it.
     GameObject& house = CreateMarker(stageRoot, "ElevatorHouse", L::kHousePosition);
     AddPicture(house, "country/elevator_house", kHouseOrder);
-    Text& houseLabel = CreateWorldLabel(stageRoot, "HouseCash", L::kHouseLabelPosition, {300, 60}, 40);
+    GameObject& housePlate = CreateMarker(stageRoot, "HousePlate", L::kHousePlatePosition);
+    AddPicture(housePlate, "country/house_stockplate", kHousePlateOrder);
+    Text& houseLabel =
+        CreateFittedLabel(housePlate, "HouseCash", L::kHouseLabelOffset, L::kHouseLabelPixels, L::kHouseLabelFont);
     CreateArea(stageRoot, "ElevatorBottom", "ElevatorBottom", L::kBottomAreaCentre, L::kBottomAreaSize);
     CreateArea(extentPoint, "ElevatorTop", "ElevatorTop", L::kTopAreaCentre, L::kTopAreaSize);
 
@@ -132,7 +149,7 @@ ElevatorCarController& BuildElevator(GameObject& stageRoot, GameObject& extentPo
         controller.m_Batteries.emplace_back(&fill.gameObject());
     }
     // Left-aligned from the car's left edge, so the load never runs off the screen.
-    controller.m_CashForCarText = &CreateWorldLabel(car, "CarCash", L::kCarLabelOffset, {300, 60}, 40);
+    controller.m_CashForCarText = &CreateFittedLabel(car, "CarCash", L::kCarLabelOffset, L::kCarLabelPixels, 40);
     controller.m_CashForCarText->alignment = TextAnchor::MiddleLeft;
     controller.m_CashForHouseText = &houseLabel;
     controller.m_MsgKey = "guide03";
@@ -172,9 +189,21 @@ WareHouseController& BuildWareHouse(GameObject& stageRoot) {
     // Cash paid into the warehouse rings as coins.
     cargadorObject.AddComponent<AudioSource>().clip = AudioClipLibrary::Load("coin");
     CreatePicture(cargadorObject, "Batteries", "characters/cargador_batteries", {}, kCargadorOrder - 1);
-    Text& label = CreateWorldLabel(cargadorObject, "CashLabel", L::kCargadorLabelOffset, {300, 60}, 40);
+    Text& label = CreateFittedLabel(cargadorObject, "CashLabel", L::kCargadorLabelOffset, L::kCargadorLabelPixels,
+                                    L::kCargadorLabelFont);
+    label.alignment = TextAnchor::MiddleLeft;
+    label.color = kYardInk;  // dark on the pale yard, the fence and the warehouse's boards
     AddFloatingLabelAnimator(label.gameObject());
-    label.gameObject().AddComponent<FloatingLabel>();
+    // The plus sign stands just before the label's left edge; only a paid copy shows it.
+    GameObject& plus = CreatePicture(label.gameObject(), "Plus", "icons/plus",
+                                     {-(L::kCargadorLabelPixels.x + L::kPlusSize * L::kPixelsPerUnit) * 0.5f, 0.0f},
+                                     kCargadorOrder + 1)
+                           .gameObject();
+    // The label's frame counts reference pixels: the 96 px icon is scaled to kPlusSize units.
+    const float plusScale = L::kPlusSize / (kIconPixels / L::kPixelsPerUnit) * L::kPixelsPerUnit;
+    plus.transform.localScale = {plusScale, plusScale, 1.0f};
+    plus.SetActive(false);
+    label.gameObject().AddComponent<FloatingLabel>().m_Plus = &plus;
 
     auto& cargador = cargadorObject.AddComponent<CargadorController>();
     cargador.m_CashText = &label;

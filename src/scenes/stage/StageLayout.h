@@ -39,11 +39,23 @@ struct StageLayout {
     static constexpr Vector2 kMachineryPosition{10.64f, kPlankY};
     /// The crane body's bottom-left corner (250, 262 px), its hook over the column.
     static constexpr Vector2 kCranePosition{2.5f, kPlankY};
+    /// A shaft's header row runs between the miners' heads and the ceiling beam (y 20 of
+    /// the floor art): the number plate, the stock plate and the level button, side by side.
+    static constexpr float kHeaderBottom = 2.0f;
+    static constexpr float kCeilingY = 2.8f;
     /// The number plate's centre (near 320, 60 px) and the stock plate's centre.
     static constexpr Vector2 kNumberPlatePosition{3.2f, 2.4f};
-    static constexpr Vector2 kStockPlatePosition{6.4f, 2.45f};
-    /// Where the level button goes (the upgrades' button is placed there by the scene).
-    static constexpr Vector2 kLevelButtonPosition{9.7f, 2.3f};
+    static constexpr Vector2 kStockPlatePosition{6.1f, 2.42f};
+    /// The stock plate (300 x 70 px): its coin fills the left 58 px, the amount is set in
+    /// the dark field right of it (x 62 to 284), so seven characters never reach the coin.
+    static constexpr Vector2 kStockPlateSize{3.0f, 0.7f};
+    static constexpr float kStockPlateCoinWidth = 0.58f;
+    static constexpr Vector2 kStockLabelOffset{0.23f, 0.0f};
+    static constexpr Vector2 kStockLabelPixels{222.0f, 56.0f};
+    static constexpr int kStockLabelFont = 40;
+    /// The centre of the level button's widget: its right edge stops short of the frame
+    /// post at the tunnel's far end (x 1064 px).
+    static constexpr Vector2 kLevelButtonPosition{9.125f, 2.4f};
     /// The tap area of a shaft: the tunnel room (x 262 to 1064 px) over the floor's height.
     static constexpr Vector2 kShaftTapCentre{6.63f, 1.5f};
     static constexpr Vector2 kShaftTapSize{8.02f, 3.0f};
@@ -79,9 +91,10 @@ struct StageLayout {
     static constexpr float kRopeTile = 0.4f;
     static constexpr float kRopeRingY = -0.1f;
     static constexpr float kRopeSpread = 0.08f;
-    /// The car's labels: its load above the cage, the house's pile beside the doorway.
-    static constexpr Vector2 kCarLabelOffset{0.5f, 0.35f};
-    static constexpr Vector2 kHouseLabelPosition{1.7f, -0.35f};
+    /// The car's load label over its ring, left-aligned on the car's width so that it stays
+    /// in the elevator column.
+    static constexpr Vector2 kCarLabelOffset{0.0f, 0.35f};
+    static constexpr Vector2 kCarLabelPixels{200.0f, 60.0f};
     /// The car draws in front of the shafts' tap areas (nearer the camera) so a tap on
     /// it reaches the car.
     static constexpr float kCarZ = -1.0f;
@@ -105,14 +118,81 @@ struct StageLayout {
     /// The cargador's collider (its art is 180 x 140 px, bottom-centre pivot).
     static constexpr Vector2 kCargadorColliderOffset{0.0f, 0.6f};
     static constexpr Vector2 kCargadorColliderSize{1.2f, 1.2f};
-    /// The load label floats over the cargador's head.
-    static constexpr Vector2 kCargadorLabelOffset{1.2f, 1.7f};
-    /// Where the level buttons of the elevator (beside its house) and the warehouse go.
-    static constexpr Vector2 kElevatorButtonSlot{2.4f, -1.0f};
-    static constexpr Vector2 kWareHouseButtonSlot{9.7f, -0.6f};
+    /// The load label over the cargador's head, left-aligned from 0.7 behind its middle so
+    /// that it stays on screen at the farthest turning point; the paid copy rises by
+    /// kPaymentRise with a plus sign before it, under the warehouse's buttons.
+    static constexpr Vector2 kCargadorLabelOffset{0.4f, 1.625f};
+    static constexpr Vector2 kCargadorLabelPixels{220.0f, 44.0f};
+    static constexpr int kCargadorLabelFont = 34;
+    static constexpr float kPaymentRise = 0.45f;
+    static constexpr float kPlusSize = 0.3f;
+    /// Most cargadores a warehouse sends (their turning points spread by kCargadorGap).
+    static constexpr int kMaxCargadores = 4;
+
+    // ---- the ground floor's interface (positions in the stage's frame) -------------------
+    // Above the cargadores' labels (y -1.9 to -1.45) the yard holds, right of the house,
+    // the house's stock plate over the elevator's buttons; the warehouse's buttons hang on
+    // its fascia board above the rise of the paid labels.
+    /// The elevator house's stock plate (240 x 48 px, its coin on the left 40 px).
+    static constexpr Vector2 kHousePlatePosition{3.5f, -0.27f};
+    static constexpr Vector2 kHousePlateSize{2.4f, 0.48f};
+    static constexpr float kHousePlateCoinWidth = 0.4f;
+    static constexpr Vector2 kHouseLabelOffset{0.12f, 0.0f};
+    static constexpr Vector2 kHouseLabelPixels{184.0f, 40.0f};
+    static constexpr int kHouseLabelFont = 32;
+    /// Centres of the level button's and the automation button's widgets.
+    static constexpr Vector2 kElevatorButtonSlot{3.775f, -1.0f};
+    static constexpr Vector2 kElevatorAutomationSlot{5.78f, -1.0f};
+    static constexpr Vector2 kWareHouseButtonSlot{9.125f, -0.55f};
+    static constexpr Vector2 kWareHouseAutomationSlot{7.12f, -0.55f};
     /// Collision group of the cargadores: a shared negative group keeps them apart
     /// while they still meet trigger areas.
     static constexpr short kCargadorGroup = -1;
+
+    // ---- buttons on the units (reference pixels of the canvas: 100 to the unit) ----------
+    /// The level button: the tile with the up arrow and the badge with the level on its
+    /// right, one pressable picture (ui/button_level); the level is set in the badge's
+    /// field. The hint arrow stands in a slot left of the tile, inside the widget.
+    static constexpr Vector2 kLevelButtonPixels{240.0f, 80.0f};
+    static constexpr float kLevelTextLeft = 84.0f;
+    static constexpr float kLevelTextWidth = 142.0f;
+    static constexpr int kLevelFont = 30;
+    static constexpr float kHintArrowSlot = 55.0f;
+    static constexpr float kHintArrowPixels = 52.0f;
+    static constexpr Vector2 kLevelWidgetPixels{kHintArrowSlot + kLevelButtonPixels.x, kLevelButtonPixels.y};
+    /// The automation button (ui/button_auto with the gear) and its countdown, which
+    /// takes the button's place while it runs.
+    static constexpr Vector2 kAutomationButtonPixels{80.0f, 80.0f};
+    static constexpr Vector2 kCountdownPixels{96.0f, 50.0f};
+    static constexpr int kCountdownFont = 32;
+    static constexpr Vector2 kAutomationWidgetPixels{96.0f, 80.0f};
+
+    // ---- the top of the building -------------------------------------------------------
+    /// The build sign stands in the free storey above the highest shaft (in the extent
+    /// point's frame), the roof (3.2 units of art) on top of that storey.
+    static constexpr Vector2 kSignPosition{kWidth * 0.5f, 0.05f};
+    static constexpr Vector2 kSignPixels{560.0f, 240.0f};
+    static constexpr float kRoofLift = 2.7f;
+    static constexpr float kRoofHeight = 3.2f;
+
+    // ---- the boards on the top bar (reference pixels from the canvas's top corners) ----
+    static constexpr Vector2 kCashBoardOffset{30.0f, -24.0f};
+    static constexpr Vector2 kCashBoardPixels{480.0f, 120.0f};
+    static constexpr Vector2 kDiamondBoardOffset{-30.0f, -24.0f};
+    static constexpr Vector2 kDiamondBoardPixels{360.0f, 120.0f};
+    static constexpr Vector2 kIdleBoardOffset{30.0f, -152.0f};
+    static constexpr Vector2 kIdleBoardPixels{420.0f, 100.0f};
+
+    // ---- the view ----------------------------------------------------------------------
+    /// Lowest scene y the view shows: the soil under the ground floor keeps 2.4 units free
+    /// for the bottom bar.
+    static constexpr float kViewBottom = -kGroundFloorHeight - 2.4f;
+    /// The top bar (reference pixels) that backs the cash, rate and diamond boards; the
+    /// scroll ends when the roof's top rests kTopGap below it.
+    static constexpr float kTopBarPixels = 290.0f;
+    static constexpr float kTopGap = 0.1f;
+    /// A shaft just built is brought into view with the build sign above it.
+    static constexpr float kNewShaftHeadroom = kSignPosition.y + kSignPixels.y / kPixelsPerUnit + kTopGap;
 };
 
 }  // namespace vs

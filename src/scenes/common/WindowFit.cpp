@@ -1,0 +1,35 @@
+#include "scenes/common/WindowFit.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Canvas.h"
+
+namespace vs {
+
+namespace window_fit {
+
+Vector2 CanvasSize(Vector2 screen) {
+    const Vector2 reference = Canvas::kReferenceResolution;
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return reference;
+    return {reference.x, std::max(reference.y, reference.x * screen.y / screen.x)};
+}
+
+float CameraHalfHeight(Vector2 screen, float width, float minHalfHeight) {
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return minHalfHeight;
+    return std::max(minHalfHeight, width * 0.5f * screen.y / screen.x);
+}
+
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+}  // namespace window_fit
+
+void CanvasFitsWindow::Fit() {
+    if (auto* canvas = GetComponent<Canvas>())
+        canvas->referenceResolution = window_fit::CanvasSize(window_fit::ScreenSize());
+}
+
+}  // namespace vs
