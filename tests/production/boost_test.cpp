@@ -3,21 +3,16 @@
 #include "ProductionFixture.h"
 #include "production/model/Elevator.h"
 #include "production/model/Shaft.h"
+#include "support/UnitModels.h"
 #include "production/model/WareHouse.h"
 
 namespace vs {
 namespace {
 
-class Boosting : public test::ProductionTest {
-protected:
-    /// Shaft 1 of stage 0 at `atLevel` with its figures.
-    static std::unique_ptr<Shaft> ShaftAt(int atLevel) {
-        auto shaft = std::make_unique<Shaft>(1);
-        shaft->Init();
-        shaft->level = atLevel;
-        return shaft;
-    }
-};
+// Shaft 1 of stage 0 (level n costs 10 n).
+using test::ShaftAt;
+
+class Boosting : public test::ProductionTest {};
 
 TEST_F(Boosting, ShaftThresholdsOfMinersAndCycleTime) {
     struct Step {

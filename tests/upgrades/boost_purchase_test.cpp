@@ -10,11 +10,15 @@
 #include "core/prefs/PrefsExt.h"
 #include "production/model/ProductionContext.h"
 #include "production/model/Shaft.h"
+#include "support/UnitModels.h"
 #include "support/TestRun.h"
 #include "upgrades/BoostPurchase.h"
 
 namespace vs {
 namespace {
+
+// Shaft 1 of stage 0 (level n costs 10 n).
+using test::ShaftAt;
 
 /// Pays out of the context's balance and writes down what the purchase did,
 /// with the unit's level at that moment.
@@ -36,14 +40,6 @@ struct RecordingWallet final : IBoostWallet {
 
 class BoostPurchaseRule : public ::testing::Test, public test::TestRun {
 protected:
-    /// Shaft 1 of stage 0 at `atLevel`; level n costs 10 n.
-    static std::unique_ptr<Shaft> ShaftAt(int atLevel) {
-        auto shaft = std::make_unique<Shaft>(1);
-        shaft->Init();
-        shaft->level = atLevel;
-        return shaft;
-    }
-
     DefaultProductionContext context;
     ScopedProductionContext scope{context};
 };
