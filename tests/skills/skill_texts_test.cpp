@@ -12,9 +12,12 @@ namespace {
 /// A text table with a few keys; every other key has no text.
 struct TextTable final : ITexts {
     std::map<std::string, std::string, std::less<>> texts{
-        {"brief_speedup", "Speed +{}%"},      {"brief_costdown", "Cost -{}% ({}%)"},
-        {"brief_autowork", "Runs by itself"}, {"skill_speedup", "Faster on {} stages"},
-        {"title_skill_speedup", "Speed Up"},  {"city", "City"},
+        {"brief_speedup", "Speed +{}%"},
+        {"brief_costdown", "Cost -{}% ({}%)"},
+        {"brief_autowork", "Runs by itself"},
+        {"skill_speedup", "Faster on {} stages"},
+        {"title_skill_speedup", "Speed Up"},
+        {"city", "City"},
         {"next_level", "Next: "},
     };
     [[nodiscard]] std::string Localize(std::string_view key) const override {

@@ -159,9 +159,19 @@ struct CatchUpCase {
 
 TEST(SkillResume, AbsenceRoundsHalvesToEvenAndNeverGoesBack) {
     const CatchUpCase cases[] = {
-        {0.0, 0},        {0.4, 0},         {0.5, 0},          {1.5, 2},   {2.5, 2},
-        {3.5, 4},        {2.500001, 3},    {3599.6, 3600},    {-0.5, 0},  {-3600.0, 0},
-        {3.0e9, 2147483647}, {2147483646.5, 2147483646}, {2147483647.4, 2147483647},
+        {0.0, 0},
+        {0.4, 0},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {2.500001, 3},
+        {3599.6, 3600},
+        {-0.5, 0},
+        {-3600.0, 0},
+        {3.0e9, 2147483647},
+        {2147483646.5, 2147483646},
+        {2147483647.4, 2147483647},
     };
     for (const CatchUpCase& c : cases) {
         EXPECT_EQ(Skill::CatchUpSeconds(c.seconds), c.expected) << c.seconds;

@@ -96,34 +96,34 @@ TEST(SkillsCatalogue, StoredFormListsTheMembersInOrderAndNoCachedText) {
 struct DamageCase {
     const char* what;
     void (*damage)(Skills&);
-    int skill;               // the entry to look at afterwards
-    int level;               // its level after loading
-    std::int64_t running1;   // its running time on slot 1
-    std::int64_t frozen3;    // its cool-down on slot 3
-    const char* logged;      // part of the warning
+    int skill;              // the entry to look at afterwards
+    int level;              // its level after loading
+    std::int64_t running1;  // its running time on slot 1
+    std::int64_t frozen3;   // its cool-down on slot 3
+    const char* logged;     // part of the warning
 };
 
 TEST(SkillsCatalogue, ADamagedStoredEntryFallsBackToTheDesignKeepingItsSoundProgress) {
     const DamageCase cases[] = {
         {"a negative level", [](Skills& s) { s.skills[7].level = -3; }, 7, 0, 120, 0, "skill 7"},
-        {"a level above the top keeps the top", [](Skills& s) { s.skills[7].level = 9; }, 7, 3, 120, 0,
-         "level 9"},
+        {"a level above the top keeps the top", [](Skills& s) { s.skills[7].level = 9; }, 7, 3, 120, 0, "level 9"},
         {"a negative running time", [](Skills& s) { s.skills[7].remain_times[1] = -5; }, 7, 2, 0, 0,
          "remain_times holds -5"},
-        {"a negative cool-down keeps the other slots", [](Skills& s) {
-             s.skills[4].remain_frozens[0] = -1;
-         }, 4, 1, 0, 700, "remain_frozens holds -1"},
-        {"a short timer list keeps its slots", [](Skills& s) { s.skills[7].remain_times = {0, 120}; }, 7, 2,
-         120, 0, "remain_times has 2 slots"},
-        {"a long timer list loses the extra ones", [](Skills& s) {
-             s.skills[4].remain_frozens = {0, 0, 0, 700, 0, 0, 9};
-         }, 4, 1, 0, 700, "remain_frozens has 7 slots"},
+        {"a negative cool-down keeps the other slots", [](Skills& s) { s.skills[4].remain_frozens[0] = -1; }, 4, 1, 0,
+         700, "remain_frozens holds -1"},
+        {"a short timer list keeps its slots",
+         [](Skills& s) {
+             s.skills[7].remain_times = {0, 120};
+         },
+         7, 2, 120, 0, "remain_times has 2 slots"},
+        {"a long timer list loses the extra ones",
+         [](Skills& s) { s.skills[4].remain_frozens = {0, 0, 0, 700, 0, 0, 9}; }, 4, 1, 0, 700,
+         "remain_frozens has 7 slots"},
         {"an old price list takes the design's", [](Skills& s) { s.skills[7].cashExp = {1}; }, 7, 2, 120, 0,
          "level 2 of 0 to 1"},
         {"an entry of another land", [](Skills& s) { s.skills[7].location = 0; }, 7, 2, 120, 0, "location 0"},
         {"too few entries", [](Skills& s) { s.skills.resize(6); }, 7, 0, 0, 0, "skills 6 to 14 are the packaged ones"},
-        {"too many entries", [](Skills& s) { s.skills.push_back(s.skills[3]); }, 7, 2, 120, 0,
-         "past 15 are dropped"},
+        {"too many entries", [](Skills& s) { s.skills.push_back(s.skills[3]); }, 7, 2, 120, 0, "past 15 are dropped"},
     };
     const std::string packaged = Text(Design());
     for (const DamageCase& c : cases) {
@@ -164,7 +164,10 @@ TEST(SkillsCatalogue, APackagedCatalogueThatBreaksTheRulesIsRefusedByName) {
         {[](Skills& s) { s.skills[8].promotion.pop_back(); }, "skill 8 (income-up of land 1) has 3 multipliers"},
         {[](Skills& s) { s.skills[9].promotion[2] = 1.2f; }, "skill 9 (cost-down of land 1) has the multiplier 1.2"},
         {[](Skills& s) { s.skills[12].promotion[0] = 0.9f; }, "skill 12 (speed-up of land 2)"},
-        {[](Skills& s) { s.skills[11].supercash = {1, 2}; }, "skill 11 (watch-ads of land 2) has 2 super-cash"},
+        {[](Skills& s) {
+             s.skills[11].supercash = {1, 2};
+         },
+         "skill 11 (watch-ads of land 2) has 2 super-cash"},
         {[](Skills& s) { s.skills[10].cashExp.clear(); }, "skill 10 (auto-work of land 2) has no levels"},
         {[](Skills& s) { s.skills[6].brief.clear(); }, "skill 6"},
     };
@@ -220,7 +223,8 @@ TEST_F(SkillsInTheStore, ThePackagedCatalogueLoadsAndKeepsTheRules) {
     }
     // Every text key the catalogue names has a text in every language.
     for (const char* language : {"en", "ja", "zh"}) {
-        const std::optional<std::string> file = Resources::ReadRawText(std::string("localizedText_") + language + ".json");
+        const std::optional<std::string> file =
+            Resources::ReadRawText(std::string("localizedText_") + language + ".json");
         ASSERT_TRUE(file) << language;
         const std::string& texts = *file;
         for (const Skill& skill : loaded->skills) {

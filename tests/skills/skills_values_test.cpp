@@ -38,11 +38,11 @@ double Income(int stageId, int shafts) {
 
 /// The shaft count at which each level of each kind is meant to be bought.
 constexpr int kPlannedShafts[5][3] = {
-    {3, 0, 0},    // auto-work: one level
-    {4, 6, 9},    // watch-ads
-    {4, 7, 10},   // speed-up
-    {5, 7, 10},   // income-up
-    {5, 8, 11},   // cost-down
+    {3, 0, 0},   // auto-work: one level
+    {4, 6, 9},   // watch-ads
+    {4, 7, 10},  // speed-up
+    {5, 7, 10},  // income-up
+    {5, 8, 11},  // cost-down
 };
 
 TEST(SkillValues, PricesFitTheIncomeOfEachLandsFirstStage) {
@@ -59,8 +59,10 @@ TEST(SkillValues, PricesFitTheIncomeOfEachLandsFirstStage) {
         context.stageId = stageId;
         ScopedProductionContext installed(context);
         if (print) {
-            std::printf("\nland %d (stage %d)\n| skill | level | price | shafts | income/s | price in s of income | next shaft |\n",
-                        land, stageId);
+            std::printf(
+                "\nland %d (stage %d)\n| skill | level | price | shafts | income/s | price in s of income | next shaft "
+                "|\n",
+                land, stageId);
         }
         for (int kind = 0; kind < SkillKind::COUNT; ++kind) {
             const Skill& skill = catalogue->skills[static_cast<std::size_t>(land * 5 + kind)];
@@ -75,8 +77,8 @@ TEST(SkillValues, PricesFitTheIncomeOfEachLandsFirstStage) {
                 const double nextShaft = Shaft::CashForNewShaft(shafts + 1);
                 if (print) {
                     std::printf("| %s | %d | %.3g | %d | %.3g | %.0f | %.3g |\n",
-                                std::string(SkillKind::Name(kind)).c_str(), step + 1, price, shafts, income,
-                                seconds, nextShaft);
+                                std::string(SkillKind::Name(kind)).c_str(), step + 1, price, shafts, income, seconds,
+                                nextShaft);
                 }
                 if (kind == SkillKind::AUTOWORK) {
                     EXPECT_LT(price, nextShaft) << "the manager comes before the fourth shaft";

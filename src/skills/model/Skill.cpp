@@ -197,15 +197,33 @@ void Skill::OnResume(int slot, DateTime now, std::optional<DateTime> quit) {
 
 // ---- the current stage ----------------------------------------------------------------
 
-bool Skill::isCurrent() const { return location == SkillStage::Land(); }
-bool Skill::isRunning() const { return isRunning(SkillStage::Slot()); }
-bool Skill::isFrozen() const { return isFrozen(SkillStage::Slot()); }
-bool Skill::isEnabled() const { return isEnabled(SkillStage::Slot()); }
-std::int64_t Skill::remain_time() const { return remain_time(SkillStage::Slot()); }
-std::int64_t Skill::remain_frozen() const { return remain_frozen(SkillStage::Slot()); }
-float Skill::GetPromoteRate() const { return GetPromoteRate(SkillStage::Slot()); }
-bool Skill::Run() { return Run(SkillStage::Slot()); }
-void Skill::UpdateTime() { UpdateTime(SkillStage::Slot(), 1); }
+bool Skill::isCurrent() const {
+    return location == SkillStage::Land();
+}
+bool Skill::isRunning() const {
+    return isRunning(SkillStage::Slot());
+}
+bool Skill::isFrozen() const {
+    return isFrozen(SkillStage::Slot());
+}
+bool Skill::isEnabled() const {
+    return isEnabled(SkillStage::Slot());
+}
+std::int64_t Skill::remain_time() const {
+    return remain_time(SkillStage::Slot());
+}
+std::int64_t Skill::remain_frozen() const {
+    return remain_frozen(SkillStage::Slot());
+}
+float Skill::GetPromoteRate() const {
+    return GetPromoteRate(SkillStage::Slot());
+}
+bool Skill::Run() {
+    return Run(SkillStage::Slot());
+}
+void Skill::UpdateTime() {
+    UpdateTime(SkillStage::Slot(), 1);
+}
 
 void Skill::OnResume() {
     EnsureTimers();

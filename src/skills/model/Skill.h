@@ -22,20 +22,20 @@ public:
     /// Timer slots per skill: one per stage of its land.
     static constexpr int SLOTS = 5;
 
-    bool unlocked = false;                   ///< the laboratory lets the player select and buy it
-    int location = 0;                        ///< the land: 0 country, 1 city, 2 future
-    int id = 0;                              ///< 0 to 14, also its index in the catalogue
-    int level = 0;                           ///< 0 = not learned; up to MaxLevel()
-    std::vector<std::int64_t> remain_times;  ///< seconds left to run, per stage slot
+    bool unlocked = false;                     ///< the laboratory lets the player select and buy it
+    int location = 0;                          ///< the land: 0 country, 1 city, 2 future
+    int id = 0;                                ///< 0 to 14, also its index in the catalogue
+    int level = 0;                             ///< 0 = not learned; up to MaxLevel()
+    std::vector<std::int64_t> remain_times;    ///< seconds left to run, per stage slot
     std::vector<std::int64_t> remain_frozens;  ///< seconds of cool-down left, per stage slot
-    std::string intro;                       ///< text key of the introduction; stem of the title key
-    std::vector<double> cashExp;             ///< decimal exponent of each level step's cash price
-    std::vector<int> supercash;              ///< super-cash price of each level step
-    std::vector<float> promotion;            ///< multiplier at each level, 0 to MaxLevel()
-    std::string brief;                       ///< text key of the one-line effect
+    std::string intro;                         ///< text key of the introduction; stem of the title key
+    std::vector<double> cashExp;               ///< decimal exponent of each level step's cash price
+    std::vector<int> supercash;                ///< super-cash price of each level step
+    std::vector<float> promotion;              ///< multiplier at each level, 0 to MaxLevel()
+    std::string brief;                         ///< text key of the one-line effect
 
-    VS_JSON_FIELDS(Skill, unlocked, location, id, level, remain_times, remain_frozens, intro, cashExp,
-                   supercash, promotion, brief)
+    VS_JSON_FIELDS(Skill, unlocked, location, id, level, remain_times, remain_frozens, intro, cashExp, supercash,
+                   promotion, brief)
 
     // ---- levels and prices -----------------------------------------------------------
     /// id % 5: SkillKind::AUTOWORK ... SkillKind::COSTDOWN.

@@ -25,33 +25,23 @@ struct SkillKind {
     /// Seconds of cool-down after a run of this kind ends (0 for auto-work, which never runs out).
     [[nodiscard]] static constexpr std::int64_t FrozenTime(int kind) {
         switch (kind) {
-            case WATCHADS:
-                return 600;
+            case WATCHADS: return 600;
             case SPEEDUP:
-            case INCOMEUP:
-                return 480;
-            case COSTDOWN:
-                return 900;
-            default:
-                return 0;
+            case INCOMEUP: return 480;
+            case COSTDOWN: return 900;
+            default: return 0;
         }
     }
 
     /// The kind's name for log lines ("auto-work", "speed-up", ...).
     [[nodiscard]] static constexpr std::string_view Name(int kind) {
         switch (kind) {
-            case AUTOWORK:
-                return "auto-work";
-            case WATCHADS:
-                return "watch-ads";
-            case SPEEDUP:
-                return "speed-up";
-            case INCOMEUP:
-                return "income-up";
-            case COSTDOWN:
-                return "cost-down";
-            default:
-                return "unknown";
+            case AUTOWORK: return "auto-work";
+            case WATCHADS: return "watch-ads";
+            case SPEEDUP: return "speed-up";
+            case INCOMEUP: return "income-up";
+            case COSTDOWN: return "cost-down";
+            default: return "unknown";
         }
     }
 };

@@ -101,8 +101,8 @@ std::optional<std::string> Skills::FaultOf(const Skill& skill, int index) {
         }
     }
     if (skill.promotion.size() < levels + 1) {
-        return fmt::format("{} has {} multipliers for levels 0 to {}; it needs {}", who, skill.promotion.size(),
-                           levels, levels + 1);
+        return fmt::format("{} has {} multipliers for levels 0 to {}; it needs {}", who, skill.promotion.size(), levels,
+                           levels + 1);
     }
     const bool discount = skill.kind() == SkillKind::COSTDOWN;
     for (const float factor : skill.promotion) {
@@ -156,8 +156,8 @@ std::optional<Skills> Skills::FromTexts(std::string_view stored, std::optional<s
         result = std::move(saved);
     } else {
         if (saved->skills.size() > static_cast<std::size_t>(COUNT)) {
-            log::Warning(kTag, "the stored {} has {} skills; the ones past {} are dropped", KEY,
-                         saved->skills.size(), COUNT);
+            log::Warning(kTag, "the stored {} has {} skills; the ones past {} are dropped", KEY, saved->skills.size(),
+                         COUNT);
         }
         if (saved->skills.size() < static_cast<std::size_t>(COUNT)) {
             log::Warning(kTag, "the stored {} has {} skills; skills {} to {} are the packaged ones", KEY,
