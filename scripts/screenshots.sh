@@ -9,6 +9,8 @@
 #   07-fifteen-top.png     the same stage scrolled to the top, the roof under the top bar
 #   08-narrow-window.png   the five-shaft stage in a 9:21 window (450 x 1050)
 #   09-wide-window.png     the five-shaft stage in a 16:9 window (960 x 540)
+#   10-collect-menu.png    the idle cash offered on coming back two hours after the five-shaft
+#                          stage was left in automatic work (--autowork stands in for the skill)
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]   (defaults: build/release, build/screenshots)
 #
@@ -72,11 +74,12 @@ click() {
     sleep 0.15
 }
 
-# Starts the game on a data folder (its process id in $pid); the picture is taken
-# AFTER seconds after the frame loop starts, and the game then closes.
+# Starts the game on a data folder (its process id in $pid), with any further options;
+# the picture is taken AFTER seconds after the frame loop starts, and the game then closes.
 start_game() {
     local data="$1" shot="$2" after="$3"
-    "$game" --data-dir "$data" --screenshot "$shot" --after "$after" >> "$log" 2>&1 &
+    shift 3
+    "$game" --data-dir "$data" --screenshot "$shot" --after "$after" "$@" >> "$log" 2>&1 &
     pid=$!
     shot_at="$(python3 -c "import time; print(time.time() + $after)")"
 }
@@ -181,5 +184,17 @@ finish "$pid" "$out/07-fifteen-top.png"
 # 8 and 9. Windows narrower and wider than 9:16.
 window_shot "$out/08-narrow-window.png" 450 1050
 window_shot "$out/09-wide-window.png" 960 540
+
+# 10. Coming back after two hours: the five-shaft stage is played headless in automatic
+# work until a quit, on a clock two hours behind the real one, so the window finds a
+# stored idle rate and a quit time two hours ago and offers the idle cash.
+two_hours_ago="$(python3 -c "import time; print(time.strftime('%m/%d/%Y %H:%M:%S', time.localtime(time.time() - 7200)))")"
+printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"quit"}' |
+    "$game" --headless --control --quiet --autowork --data-dir "$work/five" --start-time "$two_hours_ago" >> "$log" 2>&1
+start_game "$work/five" "$out/10-collect-menu.png" 7 --autowork
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+fi
+finish "$pid" "$out/10-collect-menu.png"
 
 exit "$failed"

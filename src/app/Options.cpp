@@ -33,6 +33,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--skip-title", options.skipTitle,
                  "Go on from the title screen without a press (for benchmarks and scripts)");
+    app.add_flag("--autowork", options.autowork,
+                 "The stage's land works by itself, as if its skill were learned (for scripts and pictures)");
     app.add_option("--time-server", options.timeServer,
                    std::string("Daytime server (host or host:port, TCP port 13 by default) that the trusted clock "
                                "asks for the true time; default: ") +

@@ -11,6 +11,8 @@ struct SceneOptions {
     /// The main scene gets its menus and the buttons on its units (tests that
     /// build them themselves leave this off).
     bool withMenus = false;
+    /// Until skills can be learned: the main scene's land works by itself (skills/AutoworkStandIn.h).
+    bool autowork = false;
 };
 
 /// Registers "Startup", "MenuScreen", "Loading" and "MainScene".

@@ -5,11 +5,13 @@
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TapShield.h"
+#include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
@@ -18,11 +20,19 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
+#include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
+#include "ui/effects/ButtonClick.h"
+#include "ui/effects/CoinFlight.h"
 #include "ui/hud/WalletLabels.h"
 
 namespace vs {
 namespace {
+
+struct HudBoards {
+    GameObject* cash = nullptr;
+    GameObject* superCash = nullptr;
+};
 
 // Sorting orders of the main scene's canvases: the stage's scroll layer at the
 // bottom, the HUD above it, the menus above everything.
@@ -70,8 +80,31 @@ GameObject& BuildBoard(GameObject& hud, const char* name, const char* sprite, Pl
     return board.gameObject();
 }
 
-/// The HUD: the top bar with its boards; returns the supercash board (rewards fly to it).
-GameObject& BuildHud(Scene& scene, GameManager& gm) {
+/// An income board on a HUD board: its summed factor beside the board and the countdown
+/// below that; tapping the board opens the increase menu.
+template <typename Board>
+Board& AddIncomeBoard(GameObject& board, GameManager& gm) {
+    auto& income = board.AddComponent<Board>();
+    income.m_IncreaseFactor =
+        &CreateText(board, "IncreaseFactor", "", Place::At({1, 0.5f}, {12, 18}, {200, 56}, {0, 0.5f}), 46,
+                    Color::FromBytes(255, 214, 64), TextAnchor::MiddleLeft, true);
+    income.m_CountingDownTimer =
+        &CreateText(board, "CountingDownTimer", "", Place::At({1, 0.5f}, {12, -26}, {300, 40}, {0, 0.5f}), 32,
+                    Color::White(), TextAnchor::MiddleLeft);
+    auto& tap = board.AddComponent<Button>();
+    tap.targetGraphic = board.GetComponent<Image>();
+    auto& click = board.AddComponent<ButtonClick>();
+    click.m_IsConfigButton = false;
+    click.m_Button = &tap;
+    tap.onClick.AddListener(gm, [manager = Ref<GameManager>(&gm)] {
+        if (GameManager* hub = manager.Get()) hub->ShowIncreaseMenu();
+    });
+    return income;
+}
+
+/// The HUD: the top bar with its boards; returns the cash board (coins fly to it) and the
+/// supercash board (rewards fly to it).
+HudBoards BuildHud(Scene& scene, GameManager& gm) {
     using L = StageLayout;
     Canvas& canvas = CreateCanvas(scene, "Canvas", kHudCanvasOrder);
     canvas.gameObject().AddComponent<CanvasFitsWindow>();
@@ -79,16 +112,19 @@ GameObject& BuildHud(Scene& scene, GameManager& gm) {
     // The bar's backing hides the building that scrolls under the boards, and a touch on
     // the bar (or its boards) is the interface's, not a tap on what lies hidden beneath.
     CreateImage(hud, "TopBar", "ui/hud_topbar", Place::Top(L::kTopBarPixels)).gameObject().AddComponent<TapShield>();
-    BuildBoard(hud, "CashBoard", "ui/hud_cashboard",
-               Place::At({0, 1}, L::kCashBoardOffset, L::kCashBoardPixels, {0, 1}), WalletFigure::Cash);
+    GameObject& cash =
+        BuildBoard(hud, "CashBoard", "ui/hud_cashboard",
+                   Place::At({0, 1}, L::kCashBoardOffset, L::kCashBoardPixels, {0, 1}), WalletFigure::Cash);
     GameObject& superCash =
         BuildBoard(hud, "SuperCashBoard", "ui/hud_diamondboard",
                    Place::At({1, 1}, L::kDiamondBoardOffset, L::kDiamondBoardPixels, {1, 1}), WalletFigure::SuperCash);
-    BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard",
-               Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
-    gm.m_CashBoard = &hud.AddComponent<CashBoard>();
-    gm.m_IdleCashBoard = &hud.AddComponent<IdleCashBoard>();
-    return superCash;
+    GameObject& idle =
+        BuildBoard(hud, "IdleCashBoard", "ui/hud_idleboard",
+                   Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
+    gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
+    gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
+    cash.AddComponent<CoinFlight>();
+    return {&cash, &superCash};
 }
 
 }  // namespace
@@ -112,11 +148,15 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         stage.elevator->m_Electronic = AudioClipLibrary::Load("loading");
     }
 
-    GameObject& superCashBoard = BuildHud(scene, gm);
+    const HudBoards boards = BuildHud(scene, gm);
 
     if (options.withMenus) {
-        const MenuObjects menus = BuildMenus(scene, &superCashBoard);
+        const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
+    }
+    if (options.autowork) {
+        // Built last, so that it wakes after the skills manager and takes over its seam.
+        scene.CreateGameObject("AutoworkStandIn").AddComponent<AutoworkStandIn>();
     }
 }
 

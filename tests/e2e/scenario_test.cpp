@@ -183,3 +183,49 @@ TEST(Scenario, TheSameSeedAndStartRepeatToTheLastDigit) {
 
 }  // namespace
 }  // namespace vs::e2e
+
+namespace vs::e2e {
+namespace {
+
+// Idle earnings end to end. No skill can be learned yet, so the land is put in
+// automatic work with the control interface's stand-in over the skills.
+TEST(Scenario, TwoHoursAwayInAutomaticWorkAreOfferedCollectedAndKept) {
+    TempDir dir;
+    GameProcess game(dir.path(), kFixedStart);
+    PlayToFirstCash(game);
+    EXPECT_FALSE(Cmd(game, {{"cmd", "state"}})["autowork"].get<bool>());
+    Cmd(game, {{"cmd", "autowork"}});
+    EXPECT_TRUE(Cmd(game, {{"cmd", "state"}})["autowork"].get<bool>());
+    EXPECT_FALSE(game.Send({{"cmd", "collect"}}).value("ok", true)) << "nothing is offered yet";
+
+    Cmd(game, {{"cmd", "sleep"}, {"seconds", 7200}});
+    Cmd(game, {{"cmd", "advance"}, {"seconds", 1.5}});  // the offer waits a second
+    const Json state = Cmd(game, {{"cmd", "state"}});
+    const double rate = state["idleCashRate"].get<double>();
+    ASSERT_GT(rate, 0.0) << "the pause computed the stage's idle rate";
+    const Json& offer = state["offer"];
+    ASSERT_TRUE(offer.is_object()) << state.dump();
+    EXPECT_EQ(state["menu"], "CollectMenu");
+    const double seconds = offer["seconds"].get<double>();
+    EXPECT_NEAR(seconds, 7201.0, 1.0) << "the sleep and the second before the offer";
+    EXPECT_DOUBLE_EQ(offer["cash"].get<double>(), rate * seconds);
+    EXPECT_EQ(offer["timeText"], "0d 2h 0m " + std::to_string(static_cast<int>(seconds) - 7200) + "s");
+    EXPECT_FALSE(offer["doubleEnabled"].get<bool>()) << "no rewarded videos yet";
+    EXPECT_FALSE(game.Send({{"cmd", "collect"}, {"double", true}}).value("ok", true));
+
+    const double before = state["cash"].get<double>();
+    const Json paid = Cmd(game, {{"cmd", "collect"}, {"double", false}});
+    EXPECT_DOUBLE_EQ(paid["paid"].get<double>(), offer["cash"].get<double>());
+    const Json after = Cmd(game, {{"cmd", "state"}});
+    EXPECT_TRUE(after["offer"].is_null());
+    EXPECT_DOUBLE_EQ(after["cash"].get<double>(), before + offer["cash"].get<double>());
+
+    Cmd(game, {{"cmd", "restart"}});
+    const Json restarted = Cmd(game, {{"cmd", "state"}});
+    EXPECT_DOUBLE_EQ(restarted["cash"].get<double>(), after["cash"].get<double>()) << "the store holds the payment";
+    EXPECT_TRUE(restarted["offer"].is_null()) << "a collected offer is not offered again";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace vs::e2e

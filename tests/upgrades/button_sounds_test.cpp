@@ -88,8 +88,10 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         Step();
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
-    // buttons, and twelve on the menus and the advertisement.
-    EXPECT_EQ(pressed, 19);
+    // buttons, the two income boards (they open the increase menu), and twelve on
+    // the menus and the advertisement (the collect and increase menus open only with
+    // something to show).
+    EXPECT_EQ(pressed, 21);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -18,6 +18,9 @@ void RegisterGameCommands(CommandTable& table, HeadlessSession& session);
 /// The semantic commands: build_shaft, boost.
 void RegisterActionCommands(CommandTable& table, HeadlessSession& session);
 
+/// The idle earnings' commands: collect, autowork.
+void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 

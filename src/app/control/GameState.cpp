@@ -4,15 +4,20 @@
 
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
+#include "core/income/CashBoard.h"
+#include "core/seams/Seams.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
 #include "production/ShaftController.h"
 #include "production/WareHouseController.h"
 #include "production/model/Elevator.h"
 #include "production/model/Shaft.h"
 #include "production/model/WareHouse.h"
-#include "skills/SkillsManager.h"
+#include "ui/effects/CollectButton.h"
+#include "ui/menu/CollectMenuController.h"
 #include "ui/menu/MenuController.h"
+#include "ui/menu/MenuStack.h"
 
 namespace vs::control {
 namespace {
@@ -52,6 +57,35 @@ void WatchAlerts() {
     });
 }
 
+/// One income board: its summed factor and labels, and each factor with its seconds left
+/// (null for a permanent one) and its countdown text.
+Json BoardState(const AbstractCashBoard* board) {
+    if (!board || !board->GetAllIncreasements()) return nullptr;
+    Json factors = Json::array();
+    for (const Increasement& inc : board->GetAllIncreasements()->datas) {
+        factors.push_back({{"factor", inc.factor},
+                           {"remaining", inc.Forever() ? Json(nullptr) : Json(inc.remainTime)},
+                           {"temp", inc.temp},
+                           {"countdown", inc.countDownTimer}});
+    }
+    return {{"factor", board->Factor()},
+            {"factorText", board->GetIncreaseFactor()},
+            {"countdown", board->GetCountingDownTimer()},
+            {"factors", factors}};
+}
+
+/// The open collect menu's offer, or null.
+Json OfferState() {
+    MenuStack* stack = MenuStack::Installed();
+    const CollectMenuController* menu = stack ? stack->m_CollectMenu.Get() : nullptr;
+    if (!menu || !menu->isShowing()) return nullptr;
+    return {{"cash", menu->CashToCollect()},
+            {"seconds", menu->IdleTime()},
+            {"cashText", menu->m_Cash ? menu->m_Cash->text : std::string()},
+            {"timeText", menu->m_Date ? menu->m_Date->text : std::string()},
+            {"doubleEnabled", menu->m_CollectX2 && menu->m_CollectX2->interactable()}};
+}
+
 }  // namespace
 
 ShaftController* FindShaft(int number, std::string& error) {
@@ -78,8 +112,7 @@ Json ReadGameState() {
     state["supercash"] = gm ? gm->TotalSuperCash() : 0;
     state["idleCashRate"] = gm ? gm->IdleCashRate() : 0.0;
     state["guided"] = gm ? gm->IsGuidingMode() : false;
-    SkillsManager* skills = SkillsManager::instance.Get();
-    state["autowork"] = skills ? skills->AutoworkMode() : false;
+    state["autowork"] = Seams::Get().skills->AutoworkMode();
 
     Json shafts = Json::array();
     if (gm) {
@@ -118,6 +151,9 @@ Json ReadGameState() {
         if (MenuController* d = dialog.Get()) dialogs.push_back(d->name());
     }
     state["dialogs"] = dialogs;
+    state["boards"] = {{"cash", BoardState(gm ? gm->m_CashBoard.Get() : nullptr)},
+                       {"idle", BoardState(gm ? gm->m_IdleCashBoard.Get() : nullptr)}};
+    state["offer"] = OfferState();
     state["alert"] = Alerts().any ? Json(Alerts().last) : Json(nullptr);
     state["time"] = Time::time();
     state["now"] = GameManager::Now().ToString();

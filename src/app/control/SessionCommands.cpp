@@ -7,6 +7,7 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterLifecycleCommands(table, session, stop);
     RegisterGameCommands(table, session);
     RegisterActionCommands(table, session);
+    RegisterIdleCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});
     });

@@ -15,6 +15,7 @@
 // tutorial, videos, shop, bottom bar, daily rewards, lucky wheel, shaft prices)
 // are reached through core/seams/Seams.h; outside services through platform/services.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -165,6 +166,8 @@ public:
     [[nodiscard]] const Increasement* GetIdleCashIncreasement() const;
     /// Counts both boards down by one second.
     void FreshCountingDownTimer();
+    /// Opens the increase menu with the factors of both boards (tapping a board).
+    void ShowIncreaseMenu();
     /// Cash value of `diamonds` at the last stored exchange rate (0 before any).
     [[nodiscard]] double ConvertDiamondsToCash(int diamonds) const { return Wallet::ConvertDiamondsToCash(diamonds); }
     void ShowNoEnoughCash();
@@ -175,8 +178,22 @@ public:
     [[nodiscard]] double IdleCashRate() const { return m_Wallet.IdleCashRate(); }
     /// Raises the stage's idle cash rate to the chain's bottleneck / 10 (never lowers it).
     void UpdateIdleCashRate();
-    /// Offers the idle cash collection; cancels pending reminders first.
+    /// Offers the idle cash collection; cancels pending reminders first. Offers nothing
+    /// while the screen is held, in guided mode, without automatic work or at rate 0;
+    /// an open collect menu is reset, else the menu opens after one second.
     void ShowCollectMenu();
+    /// What `stageName` earned while away: the idle time span in seconds (the time since its
+    /// "quit_time", never negative, plus the carried seconds) and, in `idleCash`, that
+    /// time at the stored rate times the idle factor in force now, plus the carried
+    /// cash. A stage with no positive rate earns nothing. A positive rate without a
+    /// quit time counts no time and restarts the count (logged).
+    [[nodiscard]] double GetIdleCashForStage(const std::string& stageName, double& idleCash);
+    /// Restarts the stage's idle count (its "quit_time" = trusted now) and drops what it
+    /// carried. Pays nothing: the caller pays. An empty name means the current stage.
+    void CollectIdleCashForStage(const std::string& stageName = {});
+    /// Carries an untaken amount over: the stage's ".saved_idlecash" = `idleCash`,
+    /// ".saved_timespan" = `totalSeconds`. An empty name means the current stage.
+    void CancelCollectIdleCashForStage(const std::string& stageName, double idleCash, std::int64_t totalSeconds);
     /// The wallet part: balances, idle cash rate, exchange rate (read only; the
     /// operations above change it and raise the events).
     [[nodiscard]] const Wallet& GetWallet() const { return m_Wallet; }

@@ -120,29 +120,4 @@ float GameManager::CostDownRate() const {
     return Seams::Get().skills->CostDownRate();
 }
 
-void GameManager::UpdateIdleCashRate() {
-    if (IsGuidingMode() || !Seams::Get().skills->AutoworkMode()) {
-        return;
-    }
-    IElevatorUnit* elevator = StageUnits::elevator.Get();
-    IWareHouseUnit* wareHouse = StageUnits::wareHouse.Get();
-    if (!elevator || !wareHouse) {
-        return;
-    }
-    const double shafts = m_ShaftStack.TotalSpeed();
-    const double rate = std::min({shafts, elevator->ElevatorSpeed(), wareHouse->WareHouseSpeed()}) / 10.0;
-    if (m_Wallet.RaiseIdleCashRate(rate)) {
-        OnIdleCashChanged.Invoke();
-    }
-}
-
-void GameManager::ShowCollectMenu() {
-    CancelAllLocalNotifications();
-    if (IsScreenHeld() || Seams::Get().menus->IsLuckyWheelOfferOnTop() || !Seams::Get().skills->AutoworkMode() ||
-        IdleCashRate() == 0.0) {
-        return;
-    }
-    Seams::Get().menus->OfferIdleCash();
-}
-
 }  // namespace vs

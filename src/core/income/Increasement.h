@@ -21,14 +21,16 @@ struct Increasement {
     Increasement(float factorValue, std::int64_t remain, bool isTemp = false)
         : factor(factorValue), remainTime(remain), temp(isTemp) {}
 
-    float factor = 1.0f;           ///< the multiplier, above 1
-    std::int64_t remainTime = 0;   ///< seconds left; kForever for ever
-    bool temp = false;             ///< not kept across a restart
-    std::string countDownTimer;    ///< countdown text of the last update; never stored
+    float factor = 1.0f;          ///< the multiplier, above 1
+    std::int64_t remainTime = 0;  ///< seconds left; kForever for ever
+    bool temp = false;            ///< not kept across a restart
+    std::string countDownTimer;   ///< countdown text of the last update; never stored
 
     [[nodiscard]] bool Forever() const { return remainTime == kForever; }
     /// The statue's factor is the only temporary permanent one.
     [[nodiscard]] bool isStatue() const { return temp && Forever(); }
+    /// A finite factor above 1 with time left: what a stored entry must be to be kept.
+    [[nodiscard]] bool IsValid() const;
 
     static constexpr auto JsonFields() {
         return std::tuple{json::Field<Increasement, float>{"factor", &Increasement::factor},
@@ -49,7 +51,8 @@ struct Increasements {
     void Sort();
     /// Writes the list under `key` as one JSON document.
     void Store(std::string_view key) const;
-    /// The list stored under `key` without its temporary factors; empty when absent or broken.
+    /// The list stored under `key` without its temporary factors and without invalid
+    /// entries (each drop logged); empty when absent or malformed.
     [[nodiscard]] static Increasements Load(std::string_view key);
 
     VS_JSON_FIELDS(Increasements, datas)

@@ -24,6 +24,11 @@ struct IAds {
     /// The analytics application keys (iOS, Android) of the advertising configuration;
     /// empty without one.
     [[nodiscard]] virtual std::pair<std::string, std::string> AnalyticsKeys() const { return {}; }
+    /// True when a rewarded video can be shown now (the video buttons are disabled otherwise).
+    [[nodiscard]] virtual bool HasRewardedVideo() const { return false; }
+    /// Plays a rewarded video; `onFinished` runs once when it was watched to the end.
+    /// False, and `onFinished` never runs, when none can be shown.
+    virtual bool ShowRewardedVideo(const std::function<void()>& /*onFinished*/) { return false; }
     /// True when an interstitial can be shown now.
     [[nodiscard]] virtual bool HasInterstitial() const { return false; }
     /// Shows an interstitial; `onClosed` (may be empty) runs once when the player

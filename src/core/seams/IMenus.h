@@ -5,6 +5,8 @@
 
 namespace vs {
 
+struct Increasements;
+
 struct IMenus {
     virtual ~IMenus() = default;
     /// Closes every open menu and dialog.
@@ -17,6 +19,13 @@ struct IMenus {
     virtual void ShowStarsMenu() {}
     /// Shows the idle earnings' collect menu; the hub has made the offer's checks.
     virtual void OfferIdleCash() {}
+    /// True while the collect menu is open.
+    [[nodiscard]] virtual bool IsIdleCashOfferShowing() const { return false; }
+    /// The game came back while the collect menu was open: carry its offer over and offer anew.
+    virtual void ResetIdleCashOffer() {}
+    /// Shows the increase menu with the two boards' lists (either may be null); it
+    /// stays closed when both are empty.
+    virtual void ShowIncreaseMenu(const Increasements* /*cash*/, const Increasements* /*idle*/) {}
 };
 
 }  // namespace vs

@@ -13,7 +13,9 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/menu/AlertMessage.h"
+#include "ui/menu/CollectMenuController.h"
 #include "ui/menu/ConfirmDialog.h"
+#include "ui/menu/IncreaseMenu.h"
 #include "ui/menu/MenuAnimator.h"
 #include "ui/menu/MenuStack.h"
 
@@ -124,7 +126,7 @@ InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
     return stand;
 }
 
-MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter) {
+MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter, GameObject* cashCounter) {
     MenuObjects made;
     Canvas& canvas = CreateCanvas(scene, "MenuCanvas", kMenuCanvasOrder);
     canvas.gameObject().AddComponent<CanvasFitsWindow>();
@@ -146,6 +148,10 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter) {
     made.purchaseMenu = &BuildShopMenu(root, backdrop.gameObject(), "IAPMenu", "shop");
     made.confirmDialog = &BuildConfirmDialog(root, backdrop.gameObject());
     made.cashLessDialog = &BuildCashLessDialog(root, backdrop.gameObject(), *made.storeMenu, *made.purchaseMenu);
+    made.collectMenu = &BuildCollectMenu(root, backdrop.gameObject(), cashCounter);
+    made.increaseMenu = &BuildIncreaseMenu(root, backdrop.gameObject());
+    made.stack->m_CollectMenu = made.collectMenu;
+    made.stack->m_IncreaseMenu = made.increaseMenu;
     made.alert = &BuildAlertBanner(scene);
     made.interstitial = &BuildInterstitialOverlay(scene);
     return made;

@@ -24,6 +24,8 @@ class CashLessDialog;
 class AlertMessage;
 class InterstitialOverlay;
 class MenuStack;
+class CollectMenuController;
+class IncreaseMenu;
 class ButtonBoostLevel;
 class ButtonAutomatic;
 class ButtonNewShaft;
@@ -53,14 +55,22 @@ struct MenuObjects {
     CashLessDialog* cashLessDialog = nullptr;
     MenuController* storeMenu = nullptr;
     MenuController* purchaseMenu = nullptr;
+    CollectMenuController* collectMenu = nullptr;
+    IncreaseMenu* increaseMenu = nullptr;
     AlertMessage* alert = nullptr;
     InterstitialOverlay* interstitial = nullptr;
 };
 
 /// Builds the menu canvas (the menu stack, backdrop, the three boost menus, the confirmation and
-/// cash-less dialogs, the two shop menus), the alert banner and the interstitial
-/// overlay. `diamondCounter` (may be null) is the HUD icon rewards fly to.
-MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr);
+/// cash-less dialogs, the two shop menus, the collect and increase menus), the alert banner and
+/// the interstitial overlay. `diamondCounter` and `cashCounter` (either may be null) are the HUD
+/// boards rewards fly to (the cash one carrying a CoinFlight).
+MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr, GameObject* cashCounter = nullptr);
+
+/// The idle earnings' collect menu: amount, time away, collect and ×2 (coins fly to `cashCounter`).
+CollectMenuController& BuildCollectMenu(GameObject& canvas, GameObject& backdrop, GameObject* cashCounter);
+/// The increase menu: the factors of both income boards with their countdowns.
+IncreaseMenu& BuildIncreaseMenu(GameObject& canvas, GameObject& backdrop);
 
 /// The boost menu of one kind of unit under `canvas`, sharing `backdrop`.
 ShaftBoostMenu& BuildShaftBoostMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/menu/CollectMenuController.h"
+#include "ui/menu/IncreaseMenu.h"
 #include "ui/menu/MenuController.h"
 
 namespace vs {
@@ -12,6 +14,26 @@ void MenuStack::Awake() {
 
 void MenuStack::OnDestroy() {
     m_Install.Reset();
+}
+
+void MenuStack::OfferIdleCash() {
+    if (CollectMenuController* menu = m_CollectMenu.Get()) menu->Show();
+}
+
+bool MenuStack::IsIdleCashOfferShowing() const {
+    const CollectMenuController* menu = m_CollectMenu.Get();
+    return menu && menu->isShowing();
+}
+
+void MenuStack::ResetIdleCashOffer() {
+    if (CollectMenuController* menu = m_CollectMenu.Get()) menu->Reset();
+}
+
+void MenuStack::ShowIncreaseMenu(const Increasements* cash, const Increasements* idle) {
+    if (IncreaseMenu* menu = m_IncreaseMenu.Get()) {
+        menu->Create(cash, idle);
+        menu->Show();
+    }
 }
 
 bool MenuStack::RemoveDialog(const MenuController& dialog) {

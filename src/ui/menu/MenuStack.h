@@ -10,10 +10,13 @@
 #include "core/seams/Seams.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
 
 namespace vs {
 
 class MenuController;
+class CollectMenuController;
+class IncreaseMenu;
 
 class MenuStack : public Behaviour, public IMenus {
 public:
@@ -40,6 +43,25 @@ public:
     void DismissTop() override;
     /// Closes every dialog, oldest first.
     void DismissDialogs();
+
+    /// The idle earnings' collect menu and the increase menu, when the scene has them.
+    Ref<CollectMenuController> m_CollectMenu;
+    Ref<IncreaseMenu> m_IncreaseMenu;
+
+    /// What a scene builder owes the stack: nothing required.
+    static constexpr auto SceneFields() {
+        return FieldsOf<MenuStack>(field::Optional("m_CollectMenu", &MenuStack::m_CollectMenu),
+                                   field::Optional("m_IncreaseMenu", &MenuStack::m_IncreaseMenu));
+    }
+
+    /// Shows the collect menu now (the hub has made the offer's checks and waited).
+    void OfferIdleCash() override;
+    /// True while the collect menu is open.
+    [[nodiscard]] bool IsIdleCashOfferShowing() const override;
+    /// Carries the open collect menu's offer over and offers anew.
+    void ResetIdleCashOffer() override;
+    /// Fills the increase menu with the two lists and shows it (it stays closed when both are empty).
+    void ShowIncreaseMenu(const Increasements* cash, const Increasements* idle) override;
 
     /// Installs the stack as the menus seam until it is destroyed.
     void Awake() override;
