@@ -3,8 +3,8 @@
 // the real main scene (camera, stage buttons, scroll view, boards, menus),
 // stepped at the game's 60 frames a second on the virtual clock. The stage has
 // 15 shafts at level 60, the elevator and the warehouse at level 300, and every
-// unit works by itself (the land's automatic work is switched on, as its skill
-// does). Reported: game seconds per wall second for the whole game, the same
+// unit works by itself (the run has --autowork, the stand-in for the learned
+// skill). Reported: game seconds per wall second for the whole game, the same
 // for the Box2D world alone stepping the same bodies at the same fixed step,
 // and their ratio. Left out: the window (drawing, sound device, input events).
 // Goal: the whole game at least 1/3 of Box2D alone without its clock reads
@@ -33,22 +33,12 @@
 #include "production/ElevatorCarController.h"
 #include "production/ShaftController.h"
 #include "production/WareHouseController.h"
-#include "skills/SkillsManager.h"
 
 namespace {
 
 using namespace vs;
 
 constexpr double kFrame = 1.0 / 60.0;
-
-/// Switches the stage's automatic work on, as its skill does when learned.
-class AutoworkSwitch : public SkillsManager {
-public:
-    static void Enable(SkillsManager& skills) {
-        skills.*(&AutoworkSwitch::m_Autowork) = true;
-        skills.OnAutoWorkEnabled.Invoke();
-    }
-};
 
 /// A data folder of its own, removed at the end.
 class DataDir {
@@ -73,6 +63,7 @@ Options BenchOptions() {
     options.headless = true;
     options.noLog = true;
     options.seed = 1;
+    options.autowork = true;  // --autowork: the land works by itself, as its learned skill makes it
     options.startTime = "12/22/2026 09:00:00";
     const char* assets = std::getenv("VOLTSTACK_ASSETS");
     options.assetsDir = assets ? std::filesystem::path(assets)
@@ -99,7 +90,7 @@ public:
         PlayerPrefs::Close();
         session.StartRun();
         if (!GameManager::Instance || GameManager::Instance->Shafts().size() != 15 || !ElevatorCarController::Instance ||
-            !WareHouseController::Instance || !SkillsManager::Installed()) {
+            !WareHouseController::Instance) {
             std::fprintf(stderr, "main_scene_stage: the stage did not build\n");
             std::abort();
         }
@@ -108,7 +99,6 @@ public:
         }
         ElevatorCarController::Instance->Model()->Boost(299);
         WareHouseController::Instance->Model()->Boost(299);
-        AutoworkSwitch::Enable(*SkillsManager::Installed());
         // Let every worker get going before anything is measured.
         session.Advance(30.0);
     }
