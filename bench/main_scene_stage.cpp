@@ -18,9 +18,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/GameRun.h"
 #include "app/HeadlessSession.h"
+#include "app/control/ControlCommands.h"
+#include "app/control/ControlProtocol.h"
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
@@ -147,6 +150,38 @@ BENCHMARK(BM_MainSceneStage)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 /// run, for instruction counts under callgrind (see docs/performance.md).
 void BM_MainSceneStageOneMinute(benchmark::State& state) { BM_MainSceneStage(state); }
 BENCHMARK(BM_MainSceneStageOneMinute)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+/// The same stage driven through the control interface as bench/bot_play.py drives
+/// a game: every 5 game seconds a state request, a tap on every unit, then an advance
+/// for the rest of the 5 seconds, each as a JSON request line handled by the
+/// session's command table (what `voltstack --headless --control` runs for each line;
+/// only the pipe is left out).
+void BM_ControlInterfaceDrive(benchmark::State& state) {
+    FullStage stage;
+    control::CommandTable table;
+    bool stop = false;
+    control::RegisterSessionCommands(table, stage.session, stop);
+    constexpr double kRound = 5.0;
+    constexpr double kTapSeconds = 0.05;  // the game time one tap takes
+    const int units = static_cast<int>(GameManager::Instance->Shafts().size()) + 2;
+    const std::string advance =
+        R"({"cmd":"advance","seconds":)" + std::to_string(kRound - kTapSeconds * units) + "}";
+    std::size_t answered = 0;
+    for (auto _ : state) {
+        answered += table.HandleLine(R"({"cmd":"state"})").size();
+        for (int i = 1; i <= units - 2; ++i) {
+            answered += table.HandleLine(R"({"cmd":"tap","target":"shaft","index":)" + std::to_string(i) + "}").size();
+        }
+        answered += table.HandleLine(R"({"cmd":"tap","target":"elevator"})").size();
+        answered += table.HandleLine(R"({"cmd":"tap","target":"warehouse"})").size();
+        answered += table.HandleLine(advance).size();
+    }
+    benchmark::DoNotOptimize(answered);
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(kRound * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel("goal: at least 5000 game s per wall s");
+}
+BENCHMARK(BM_ControlInterfaceDrive)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
