@@ -28,8 +28,21 @@ Vector2 ScreenSize() {
 }  // namespace window_fit
 
 void CanvasFitsWindow::Fit() {
-    if (auto* canvas = GetComponent<Canvas>())
-        canvas->referenceResolution = window_fit::CanvasSize(window_fit::ScreenSize());
+    if (!m_Canvas) {
+        m_Canvas = GetComponent<Canvas>();
+    }
+    Canvas* canvas = m_Canvas.Get();
+    if (!canvas) {
+        return;
+    }
+    const Vector2 screen = window_fit::ScreenSize();
+    if (m_Fitted && screen == m_Screen && canvas->referenceResolution == m_Size) {
+        return;
+    }
+    canvas->referenceResolution = window_fit::CanvasSize(screen);
+    m_Fitted = true;
+    m_Screen = screen;
+    m_Size = canvas->referenceResolution;
 }
 
 }  // namespace vs

@@ -8,10 +8,13 @@
 // one canvas unit covers one hundredth of a scene unit.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "platform/math/Vector.h"
 
 namespace vs {
+
+class Canvas;
 
 namespace window_fit {
 
@@ -30,7 +33,9 @@ namespace window_fit {
 }  // namespace window_fit
 
 /// Keeps the canvas on its object as tall as the window (CanvasSize), from its
-/// first frame on; put it on every canvas of the main scene.
+/// first frame on; put it on every canvas of the main scene. A frame whose window
+/// has the size of the last fit, on a canvas that still has the size it was given,
+/// has nothing to change and does no work.
 class CanvasFitsWindow : public Behaviour {
 public:
     /// Nothing for a builder to set; a copy starts fresh.
@@ -41,6 +46,13 @@ public:
 
     void Awake() override { Fit(); }
     void Update() override { Fit(); }
+
+private:
+    /// The canvas on this object, found on first use.
+    Ref<Canvas> m_Canvas;
+    bool m_Fitted = false;
+    Vector2 m_Screen{};  // the window size of the last fit
+    Vector2 m_Size{};    // the reference size it gave
 };
 
 }  // namespace vs
