@@ -36,6 +36,7 @@ struct Stored {
     int autoworkLevel = 0;
     int incomeUpLevel = 0;
     int speedupLevel = 0;
+    int costDownLevel = 0;
     std::int64_t speedupFrozen = 0;  // cool-down left in the stage's slot
     bool guided = false;
 };
@@ -59,6 +60,7 @@ protected:
         ASSERT_TRUE(skills);
         skills->skills[SkillsManager::AUTOWORK].level = s.autoworkLevel;
         skills->skills[SkillsManager::INCOMEUP].level = s.incomeUpLevel;
+        skills->skills[SkillsManager::COSTDOWN].level = s.costDownLevel;
         Skill& speedup = skills->skills[SkillsManager::SPEEDUP];
         speedup.level = s.speedupLevel;
         speedup.EnsureTimers();
@@ -153,6 +155,17 @@ TEST_F(SkillsInTheMainScene, ARunningIncomeUpSkillMultipliesWhatTheWarehousePays
     ASSERT_GT(earned[0], 0.0);
     ASSERT_GT(rate, 1.0f);
     EXPECT_NEAR(earned[1] / earned[0], rate, 1e-6);
+}
+
+TEST_F(SkillsInTheMainScene, ARunningCostDownSkillLowersTheBoostPrices) {
+    Store({.costDownLevel = 1});
+    SkillsManager& skills = Start();
+    const Elevator& elevator = *ElevatorCarController::Instance->Model();
+    const double price = elevator.CashForBoost(10);
+    ASSERT_TRUE(skills.Run(SkillsManager::COSTDOWN));
+    const float rate = skills.CostDownRate();
+    ASSERT_LT(rate, 1.0f);
+    EXPECT_DOUBLE_EQ(elevator.CashForBoost(10), price * rate);
 }
 
 TEST_F(SkillsInTheMainScene, AFrozenSkillCannotStartAndTheTickCountsDownByEngineTime) {
