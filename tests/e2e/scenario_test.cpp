@@ -229,3 +229,28 @@ TEST(Scenario, TwoHoursAwayInAutomaticWorkAreOfferedCollectedAndKept) {
 
 }  // namespace
 }  // namespace vs::e2e
+
+namespace vs::e2e {
+namespace {
+
+// The `skill` command reaches the stage's skills manager: on a fresh game nothing
+// is learned, so nothing starts and every rate stays 1.
+TEST(Scenario, ASkillThatIsNotLearnedDoesNotStart) {
+    TempDir dir;
+    GameProcess game(dir.path(), kFixedStart);
+    PlayToFirstCash(game);
+    const Json answer = Cmd(game, {{"cmd", "skill"}, {"kind", "incomeup"}});
+    EXPECT_FALSE(answer["started"].get<bool>());
+    EXPECT_EQ(answer["reason"], "not learned");
+    EXPECT_EQ(answer["id"], 3);
+    EXPECT_EQ(answer["level"], 0);
+    EXPECT_EQ(answer["running"], 0);
+    EXPECT_DOUBLE_EQ(answer["rate"].get<double>(), 1.0);
+    EXPECT_EQ(Cmd(game, {{"cmd", "skill"}, {"kind", "autowork"}})["running"], nullptr) << "auto-work never runs out";
+    EXPECT_EQ(game.Send({{"cmd", "skill"}, {"kind", "fly"}}).value("error", ""),
+              "\"kind\" must be autowork, watchads, speedup, incomeup or costdown");
+    game.Finish();
+}
+
+}  // namespace
+}  // namespace vs::e2e

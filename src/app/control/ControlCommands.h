@@ -21,6 +21,9 @@ void RegisterActionCommands(CommandTable& table, HeadlessSession& session);
 /// The idle earnings' commands: collect, autowork.
 void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 
+/// The skills' command: skill.
+void RegisterSkillCommands(CommandTable& table);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 
