@@ -42,7 +42,7 @@ void SkillsManager::LoadSkills() {
         if (first >= 0 && first + SkillKind::COUNT <= static_cast<int>(m_Skills->skills.size())) {
             m_CurrentFirst = first;
             for (int kind = 0; kind < SkillKind::COUNT; ++kind) {
-                m_Skills->skills[static_cast<std::size_t>(first + kind)].OnResume();
+                m_Skills->skills[static_cast<std::size_t>(first) + static_cast<std::size_t>(kind)].OnResume();
             }
         } else {
             log::Error("SKILLS", "the catalogue has no skills for land {}", SkillStage::Land());
@@ -65,7 +65,7 @@ Skill* SkillsManager::GetSkill(int id) {
 
 const Skill* SkillsManager::CurrentSkill(int kind) const {
     if (!m_Skills || !m_CurrentFirst || kind < 0 || kind >= SkillKind::COUNT) return nullptr;
-    return &m_Skills->skills[static_cast<std::size_t>(*m_CurrentFirst + kind)];
+    return &m_Skills->skills[static_cast<std::size_t>(*m_CurrentFirst) + static_cast<std::size_t>(kind)];
 }
 
 Skill* SkillsManager::CurrentSkill(int kind) {

@@ -81,7 +81,7 @@ private:
     /// The same, from the content's bounds as they are now (worked out once for a frame).
     [[nodiscard]] Vector2 CalculateOffset(Vector2 delta, const Rect& contentBounds) const;
     /// Moves the content by a viewport-space amount on the enabled axes; false when it did not move.
-    bool SetContentPosition(Vector2 anchored);
+    bool SetContentPosition(Vector2 viewMove);
     /// A viewport-space vector in the content parent's space, and back.
     [[nodiscard]] Vector2 ViewToContentParent(Vector2 v) const;
     [[nodiscard]] Vector2 ContentParentToView(Vector2 v) const;
