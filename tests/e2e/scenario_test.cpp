@@ -181,11 +181,6 @@ TEST(Scenario, TheSameSeedAndStartRepeatToTheLastDigit) {
     EXPECT_EQ(answers[0], answers[1]);
 }
 
-}  // namespace
-}  // namespace vs::e2e
-
-namespace vs::e2e {
-namespace {
 
 // Idle earnings end to end. No skill can be learned yet, so the land is put in
 // automatic work with the control interface's stand-in over the skills.
@@ -227,11 +222,6 @@ TEST(Scenario, TwoHoursAwayInAutomaticWorkAreOfferedCollectedAndKept) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
-}  // namespace
-}  // namespace vs::e2e
-
-namespace vs::e2e {
-namespace {
 
 // The `skill` command reaches the stage's skills manager: on a fresh game nothing
 // is learned, so nothing starts and every rate stays 1.

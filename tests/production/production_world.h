@@ -40,6 +40,7 @@
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "skills/SkillsManager.h"
+#include "support/StartedGame.h"
 #include "support/TestAssets.h"
 #include "support/TestRun.h"
 
@@ -83,11 +84,7 @@ public:
     /// the main scene and runs until everything has set up. A loop of cases gives
     /// each case a run of its own (`TestRun thisCase;`): a stage torn down saves its units.
     void Start(WorldOptions worldOptions = {}) {
-        PlayerPrefs::SetInt("version", GameManager::VERSION);
-        PlayerPrefs::SetInt("initialized", 1);
-        PlayerPrefs::SetString("stage_name", kStage);
-        PrefsExt::For(kStage).SetBool(Key::GUIDEDONE, worldOptions.guideDone);
-        PrefsExt::For(kStage).SetInt(Key::SHAFTNUM, worldOptions.shafts);
+        test::StoreStartedGame(worldOptions.shafts, worldOptions.guideDone, kStage);
         engine.LoadScene("MainScene");
         for (int i = 0; i < 4; ++i) Step();
     }

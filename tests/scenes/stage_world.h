@@ -29,6 +29,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 #include "scenes/StageView.h"
+#include "support/StartedGame.h"
 #include "support/TestAssets.h"
 #include "support/TestRun.h"
 
@@ -74,13 +75,7 @@ protected:
     GameManager& Play(int shafts, int width = Screen::kDefaultWidth, int height = Screen::kDefaultHeight) {
         Screen::SetSize(width, height);
         events.SetScreenSize(window());
-        PlayerPrefs::SetInt("version", GameManager::VERSION);
-        PlayerPrefs::SetInt("initialized", 1);
-        PlayerPrefs::SetString("stage_name", "Country1");
-        const PrefsWrapper stage = PrefsExt::For("Country1");
-        stage.SetInt(Key::SHAFTNUM, shafts);
-        stage.SetBool(Key::GUIDEDONE, true);
-        stage.SetBool(Key::SHOW_BOOSTBTNS, true);
+        test::StoreStartedGame(shafts, true).SetBool(Key::SHOW_BOOSTBTNS, true);
         engine.LoadScene(kMainSceneName);
         for (int i = 0; i < 4; ++i) Step();
         EXPECT_TRUE(GameManager::Instance);

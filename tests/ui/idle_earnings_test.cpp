@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "support/StartedGame.h"
 #include "support/TestAssets.h"
 #include "support/TestRun.h"
 #include "ui/effects/CollectButton.h"
@@ -107,12 +108,7 @@ protected:
     }
 
     void Store(const Stored& s) {
-        PlayerPrefs::SetInt("version", GameManager::VERSION);
-        PlayerPrefs::SetInt("initialized", 1);
-        PlayerPrefs::SetString("stage_name", "Country1");
-        const PrefsWrapper stage = PrefsExt::For("Country1");
-        stage.SetInt(Key::SHAFTNUM, 1);
-        stage.SetBool(Key::GUIDEDONE, !s.guided);
+        const PrefsWrapper stage = test::StoreStartedGame(1, !s.guided);
         stage.SetDouble(Key::IDLECASH, s.rate);
         if (s.away != 0) {
             // The offer counts up to the moment it shows, a second after the start.

@@ -25,6 +25,7 @@
 #include "scenes/MainScene.h"
 #include "skills/SkillsManager.h"
 #include "skills/model/Skills.h"
+#include "support/StartedGame.h"
 #include "support/TestAssets.h"
 #include "support/TestRun.h"
 
@@ -50,12 +51,7 @@ protected:
     }
 
     void Store(const Stored& s) {
-        PlayerPrefs::SetInt("version", GameManager::VERSION);
-        PlayerPrefs::SetInt("initialized", 1);
-        PlayerPrefs::SetString("stage_name", "Country1");
-        const PrefsWrapper stage = PrefsExt::For("Country1");
-        stage.SetInt(Key::SHAFTNUM, 1);
-        stage.SetBool(Key::GUIDEDONE, !s.guided);
+        const PrefsWrapper stage = test::StoreStartedGame(1, !s.guided);
         std::optional<Skills> skills = Skills::Load();
         ASSERT_TRUE(skills);
         skills->skills[SkillsManager::AUTOWORK].level = s.autoworkLevel;

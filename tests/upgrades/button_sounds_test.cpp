@@ -23,6 +23,7 @@
 #include "rewards/ads/InterstitialOverlay.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "support/StartedGame.h"
 #include "support/RecordedSounds.h"
 #include "support/TestAssets.h"
 #include "support/TestRun.h"
@@ -40,12 +41,7 @@ protected:
         engine.RegisterScene(kMainSceneName, [](Scene& s) { BuildMainScene(s, vs::SceneOptions{true, true}); });
         engine.RegisterScene(kLoadingSceneName, [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
         // A returning player with two shafts, the guide done and plenty to spend.
-        PlayerPrefs::SetInt("version", GameManager::VERSION);
-        PlayerPrefs::SetInt("initialized", 1);
-        PlayerPrefs::SetString("stage_name", "Country1");
-        PrefsExt::For("Country1").SetInt(Key::SHAFTNUM, 2);
-        PrefsExt::For("Country1").SetBool(Key::GUIDEDONE, true);
-        PrefsExt::For("Country1").SetBool(Key::SHOW_BOOSTBTNS, true);
+        test::StoreStartedGame(2, true).SetBool(Key::SHOW_BOOSTBTNS, true);
         PrefsExt::SetDouble(Key::CASH, 1e9);
         PrefsExt::SetInt(Key::SUPERCASH, 10000);
         engine.LoadScene(kMainSceneName);
