@@ -11,6 +11,8 @@
 #   09-wide-window.png     the five-shaft stage in a 16:9 window (960 x 540)
 #   10-collect-menu.png    the idle cash offered on coming back two hours after the five-shaft
 #                          stage was left in automatic work (--autowork stands in for the skill)
+# Each subsystem's own pictures are taken by a script of its own in scripts/screenshots.d/,
+# run in name order after these with the helpers above (start_game, click, prepare, finish...).
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]   (defaults: build/release, build/screenshots)
 #
@@ -196,5 +198,11 @@ if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
 fi
 finish "$pid" "$out/10-collect-menu.png"
+
+for extra in "$here"/screenshots.d/*.sh; do
+    [[ -e "$extra" ]] || continue
+    # shellcheck source=/dev/null
+    source "$extra"
+done
 
 exit "$failed"
