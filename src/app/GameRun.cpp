@@ -14,6 +14,7 @@
 #include "platform/services/EventLogFile.h"
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
+#include "rewards/ads/SDKConfigManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 #include "scenes/StartupScene.h"
@@ -59,6 +60,9 @@ GameRun::GameRun(const Options& options, std::filesystem::path dataDir, bool win
     m_TrustedClock = std::make_unique<UnbiasedTime>(*m_TimeServer, timeServer);
     log::Info("TIME", "time server: {}", timeServer.empty() ? std::string("none") : timeServer);
     m_TrustedClockInstall = Seams::Get().clock.Install(*m_TrustedClock);
+
+    m_AdConfig = std::make_unique<SDKConfigManager>(
+        SDKConfigManager::SimulationOverride{.fill_rate = m_Options.adFillRate, .seed = m_Options.adSeed});
 
     m_Engine = std::make_unique<Engine>();
     // Systems run in the order they are added: input first, so that physics

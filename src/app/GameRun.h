@@ -32,6 +32,7 @@ class DesktopSocial;
 class DesktopNotifications;
 class ITimeServerClient;
 class UnbiasedTime;
+class SDKConfigManager;
 
 class GameRun {
 public:
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<ITimeServerClient> m_TimeServer;
     std::unique_ptr<UnbiasedTime> m_TrustedClock;
     SeamToken m_TrustedClockInstall;
+    // The advertising settings and the simulated video networks live for the run.
+    std::unique_ptr<SDKConfigManager> m_AdConfig;
     std::unique_ptr<Engine> m_Engine;
     std::unique_ptr<InputSystem> m_Input;
     std::unique_ptr<PhysicsSystem> m_Physics;

@@ -41,6 +41,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                        kDefaultTimeServer + " in the window, none with --headless (give one to ask it there too)");
     app.add_flag("--no-time-server", options.noTimeServer,
                  "Ask no time server: the trusted clock keeps to the time since boot and the device clock");
+    app.add_option("--ad-fill", options.adFillRate,
+                   "Chance (0 to 1) that a simulated video network fills a request; default: the SDK settings file")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--ad-seed", options.adSeed, "Seed of the simulated video networks' fill draws");
     app.add_flag("--dev", options.devBuild, "Development-build rules for the save format");
     app.add_flag("--quiet", options.noLog, "Switch the log off");
     try {

@@ -25,6 +25,8 @@ struct Options {
     bool skipTitle = false;         ///< window: go on from the title screen without a press (benchmarks)
     std::string timeServer;         ///< --time-server: host[:port] of the daytime server; empty = the default
     bool noTimeServer = false;      ///< --no-time-server: the trusted clock asks no server
+    std::optional<double> adFillRate;  ///< --ad-fill: every simulated video network's fill rate
+    std::optional<std::uint32_t> adSeed;  ///< --ad-seed: every simulated video network's seed
 };
 
 /// The daytime server a window asks when the command line names none.
