@@ -20,6 +20,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
+#include "rewards/ads/CombineRewardedVideoButton.h"
 #include "rewards/ads/InterstitialOverlay.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
@@ -76,6 +77,9 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         if (auto* menu = button->gameObject().GetComponentInParent<MenuController>()) menu->Show();
         if (auto* overlay = button->gameObject().GetComponentInParent<InterstitialOverlay>()) overlay->Open({});
         if (!button->gameObject().activeInHierarchy()) continue;
+        // A video button takes presses only while a video is ready; this game has no
+        // advertising settings, so it has none.
+        if (button->GetComponent<CombineRewardedVideoButton>() && !button->interactable()) continue;
         Heard();
         ASSERT_TRUE(button->Press()) << path << " could not be pressed";
         EXPECT_TRUE(Has(Heard(), "click")) << path << " made no click";
@@ -86,8 +90,10 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
     // buttons, the two income boards (they open the increase menu), and twelve on
     // the menus and the advertisement (the collect and increase menus open only with
-    // something to show).
-    EXPECT_EQ(pressed, 21);
+    // something to show), and seven of the rewards: the wheel's and the watch-ads
+    // menu's HUD buttons, the wheel's spin and close, the watch-ads menu's close, and
+    // the wheel offer's close and take (the daily page's button shows only with a reward due).
+    EXPECT_EQ(pressed, 28);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -101,6 +101,11 @@ void WatchAdsMenuController::PayOut() {
     Refresh();
 }
 
+void WatchAdsMenuController::Show() {
+    Refresh();
+    MenuController::Show();
+}
+
 void WatchAdsMenuController::Update() {
     if (Time::time() < m_NextTime) return;
     m_NextTime += 1.0;

@@ -14,6 +14,7 @@
 
 namespace vs {
 
+class Button;
 class CombineRewardedVideoButton;
 class Slider;
 class Text;
@@ -34,6 +35,8 @@ public:
     AudioClipPtr m_AudioClip;
     /// Its video button (found among its children when not set); its click is this menu's.
     Ref<CombineRewardedVideoButton> m_Button;
+    /// The HUD button that opens the menu (the tutorial points at it).
+    Ref<Button> m_HudButton;
 
     static constexpr auto SceneFields() {
         return FieldsOf<WatchAdsMenuController>(
@@ -42,13 +45,17 @@ public:
             field::Required("m_RemainTimeText", &WatchAdsMenuController::m_RemainTimeText),
             field::Required("m_ProgressBar", &WatchAdsMenuController::m_ProgressBar),
             field::Optional("m_AudioClip", &WatchAdsMenuController::m_AudioClip),
-            field::Optional("m_Button", &WatchAdsMenuController::m_Button));
+            field::Optional("m_Button", &WatchAdsMenuController::m_Button),
+            field::Optional("m_HudButton", &WatchAdsMenuController::m_HudButton));
     }
 
     /// Wires the video button, restores the stored boost, saves it at every backup, hides.
     void Awake() override;
     /// The texts and the bar follow the boost once a second.
     void Update() override;
+    /// Opens the menu with the boost's time shown.
+    void Show() override;
+    using MenuController::Show;
 
     /// The video button's press: the alert when the boost is full, else a video.
     void OnPress();
