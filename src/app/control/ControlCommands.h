@@ -24,6 +24,9 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 /// The skills' command: skill.
 void RegisterSkillCommands(CommandTable& table);
 
+/// The rewards' commands: video, wheel_spin, wheel_offer, daily_claim, watchads.
+void RegisterRewardCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 
