@@ -147,7 +147,7 @@ void RegisterRewardCommands(CommandTable& table, HeadlessSession& session) {
                        const std::optional<bool> doubled = Flag(args, "double", false, error);
                        if (!doubled) return Reply::Error(error);
                        auto* offer = FindInScene<WheelAdsMenuController>();
-                       if (!offer || !offer->isShowing()) return Reply::Error("the wheel's prize offer is not open");
+                       if (!offer || !offer->gameObject().activeSelf()) return Reply::Error("the wheel's prize offer is not open");
                        if (!*doubled) {
                            offer->Dismiss();
                            session.Advance(kFlightSeconds);

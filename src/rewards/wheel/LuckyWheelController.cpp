@@ -1,5 +1,6 @@
 #include "rewards/wheel/LuckyWheelController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -99,7 +100,7 @@ void LuckyWheelController::RefreshPrice() {
     } else {
         m_PriceToDial = gm ? gm->ConvertDiamondsToCash(*units) : 0.0;
         if (m_PriceLabel) m_PriceLabel->text = CashUtil::CashToString(m_PriceToDial);
-        if (m_ButtonIcon) m_ButtonIcon->sprite = "icons/cash";
+        if (m_ButtonIcon) m_ButtonIcon->sprite = "icons/coin";
     }
 }
 
@@ -137,6 +138,7 @@ void LuckyWheelController::StartRotation() {
     m_NextTarget.reset();
     m_TargetAngle = wheel::kSectorDegrees * static_cast<float>(target) + wheel::kSectorDegrees / 2.0f;
     const float z0 = m_DialPanel ? m_DialPanel->transform().localRotation : 0.0f;
+    m_StartAngle = z0;
     // Negative: clockwise. 1 s at full speed and a linear slow-down of about 1 s turn the
     // dial by 1.5 × |v| = z0 + 1440 − target, so it comes to rest on the target.
     m_InitialVelocity = (z0 + kTurnDegrees - m_TargetAngle) / -1.5f;
@@ -153,21 +155,22 @@ void LuckyWheelController::StartRotation() {
 
 void LuckyWheelController::Update() {
     if (!m_Spinning) return;
-    const float dt = Time::deltaTime();
-    if (!m_SlowingDown) {
-        m_Elapsed += dt;
-        if (m_Elapsed >= kFullSpeedSeconds) {
-            m_SlowingDown = true;
-            if (GameManager::isAudioOn() && m_AudioSource) {
-                m_AudioSource->Stop();
-                if (m_AudioClips.size() > 1 && m_AudioClips[1]) m_AudioSource->PlayOneShot(m_AudioClips[1]);
-            }
+    m_Elapsed += Time::deltaTime();
+    if (!m_SlowingDown && m_Elapsed >= kFullSpeedSeconds) {
+        m_SlowingDown = true;
+        if (GameManager::isAudioOn() && m_AudioSource) {
+            m_AudioSource->Stop();
+            if (m_AudioClips.size() > 1 && m_AudioClips[1]) m_AudioSource->PlayOneShot(m_AudioClips[1]);
         }
-    } else {
-        m_Velocity -= m_InitialVelocity * dt;
     }
-    if (m_DialPanel) m_DialPanel->transform().localRotation += m_Velocity * dt;
-    if (m_SlowingDown && m_Velocity >= 0.0f) Stop();
+    // The turn as a function of the time since the start: full speed for a second, then a
+    // linear slow-down to rest, so the frame rate cannot move where the dial stops.
+    const float v = m_InitialVelocity;
+    const float slow = std::min(std::max(m_Elapsed - kFullSpeedSeconds, 0.0f), 1.0f);
+    const float fast = std::min(m_Elapsed, kFullSpeedSeconds);
+    m_Velocity = m_SlowingDown ? v * (1.0f - slow) : v;
+    if (m_DialPanel) m_DialPanel->transform().localRotation = m_StartAngle + v * fast + v * (slow - slow * slow / 2.0f);
+    if (slow >= 1.0f) Stop();
 }
 
 void LuckyWheelController::Stop() {

@@ -108,6 +108,7 @@ private:
     float m_InitialVelocity = 0.0f;
     float m_Elapsed = 0.0f;
     float m_TargetAngle = 0.0f;
+    float m_StartAngle = 0.0f;
     std::optional<int> m_LastSector;
     SeamToken m_Install;
 };

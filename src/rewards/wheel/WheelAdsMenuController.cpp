@@ -34,7 +34,8 @@ void WheelAdsMenuController::Open(int skin, const std::string& once, const std::
     Show();
 }
 
-void WheelAdsMenuController::AfterDismiss() {
+void WheelAdsMenuController::Dismiss() {
+    MenuController::Dismiss();
     // Closed without the video (the close button, or any other way): the prize once.
     auto once = std::exchange(OnClose, nullptr);
     OnAdsFinished = nullptr;

@@ -20,7 +20,7 @@ class Image;
 class WheelAdsMenuController : public MenuController {
 public:
     /// The two icon skins: 0 cash, 1 diamond (sprite names).
-    std::array<std::string, 2> m_IconSkins{"icons/cash", "icons/diamond"};
+    std::array<std::string, 2> m_IconSkins{"icons/coin", "icons/diamond"};
     /// The two prize icons, each with a text among its children: 0 once, 1 doubled.
     std::vector<Ref<Image>> m_Icons;
     Ref<CombineRewardedVideoButton> m_Button;
@@ -43,7 +43,7 @@ public:
     void ShowForSupercash(int supercash);
 
     /// Closed without the video (its close button or any other way): pays once.
-    void AfterDismiss() override;
+    void Dismiss() override;
     /// The video earned its reward: dismiss and pay twice.
     void OnVideoFinished();
 

@@ -281,7 +281,7 @@ LuckyWheelController& BuildLuckyWheel(GameObject& canvas, GameObject& backdrop, 
     }
     CreateLocalizedText(spin.gameObject(), "Label", "wheel_spin", Place::At({0.5f, 1}, {0, -50}, {460, 60}), 46,
                         Color::White(), TextAnchor::MiddleCenter, true);
-    Image& currency = CreateImage(spin.gameObject(), "Currency", "icons/cash", Place::At({0.5f, 0}, {-120, 58}, {64, 64}));
+    Image& currency = CreateImage(spin.gameObject(), "Currency", "icons/coin", Place::At({0.5f, 0}, {-120, 58}, {64, 64}));
     currency.preserveAspect = true;
     wheel.m_ButtonIcon = &currency;
     wheel.m_PriceLabel = &CreateText(spin.gameObject(), "Price", "", Place::At({0.5f, 0}, {40, 58}, {260, 60}), 42,
