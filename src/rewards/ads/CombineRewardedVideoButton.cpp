@@ -30,6 +30,18 @@ void CombineRewardedVideoButton::Awake() {
         // A game without videos: the button never plays and never takes a press.
         RefreshButton();
         SetEnabled(false);
+    }
+}
+
+void CombineRewardedVideoButton::Start() {
+    // Made here rather than at waking: components added while a scene wakes would not wake.
+    AddNetworkButtons();
+    RewardedVideoButton::Start();
+}
+
+void CombineRewardedVideoButton::AddNetworkButtons() {
+    const SDKConfigManager* manager = SDKConfigManager::Instance();
+    if (!manager || !manager->config() || m_AdColonyRVButton) {
         return;
     }
     GameObject& host = gameObject();

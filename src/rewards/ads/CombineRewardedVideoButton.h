@@ -27,8 +27,10 @@ public:
         return FieldsOf<CombineRewardedVideoButton>(RewardedVideoButton::SceneFields());
     }
 
-    /// Adds the network buttons, or switches itself off without settings.
+    /// Switches itself off without settings.
     void Awake() override;
+    /// Adds the network buttons before its first frame.
+    void Start() override;
     void Initialize() override {}
     /// Plays the first ready network's video (see the header comment).
     void ShowRewardedViedo() override;
@@ -40,6 +42,7 @@ public:
 
 private:
     void RefreshButton();
+    void AddNetworkButtons();
     Ref<NetworkVideoButton> m_LastChosen;
 };
 

@@ -8,7 +8,9 @@
 
 namespace vs {
 
-void RewardedVideos::Awake() {
+void RewardedVideos::Start() {
+    // After every object of the scene has woken: the newest installation answers, and the
+    // interstitial stand-in installs itself as it wakes.
     m_Install = Seams::Get().ads.Install(*this);
 }
 

@@ -42,8 +42,8 @@ public:
     [[nodiscard]] bool HasInterstitial() const override;
     bool ShowInterstitial(const std::function<void()>& onClosed) override;
 
-    /// Installs itself as the advertising seam.
-    void Awake() override;
+    /// Installs itself as the advertising seam (over the interstitial stand-in's).
+    void Start() override;
     /// The networks see the engine time.
     void Update() override;
     void OnDestroy() override;

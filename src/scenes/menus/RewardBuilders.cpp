@@ -70,6 +70,7 @@ CombineRewardedVideoButton& CreateVideoButton(GameObject& parent, const std::str
     icon.raycastTarget = false;
     auto& video = button.gameObject().AddComponent<CombineRewardedVideoButton>();
     video.m_Button = &button;
+    button.SetInteractable(false);  // until a network has a video ready
     return video;
 }
 
