@@ -88,12 +88,13 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         Step();
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
-    // buttons, the two income boards (they open the increase menu), and twelve on
-    // the menus and the advertisement (the collect and increase menus open only with
-    // something to show), and seven of the rewards: the wheel's and the watch-ads
-    // menu's HUD buttons, the wheel's spin and close, the watch-ads menu's close, and
-    // the wheel offer's close and take (the daily page's button shows only with a reward due).
-    EXPECT_EQ(pressed, 28);
+    // buttons, the two income boards (they open the increase menu), twelve on the
+    // menus and the advertisement (the collect and increase menus open only with
+    // something to show), the world map button and the map's close button, and
+    // seven of the rewards: the wheel's and the watch-ads menu's HUD buttons, the
+    // wheel's spin and close, the watch-ads menu's close, and the wheel offer's close
+    // and take (the daily page's button shows only with a reward due).
+    EXPECT_EQ(pressed, 30);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {
