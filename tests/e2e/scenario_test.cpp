@@ -205,8 +205,7 @@ TEST(Scenario, TwoHoursAwayInAutomaticWorkAreOfferedCollectedAndKept) {
     EXPECT_NEAR(seconds, 7201.0, 1.0) << "the sleep and the second before the offer";
     EXPECT_DOUBLE_EQ(offer["cash"].get<double>(), rate * seconds);
     EXPECT_EQ(offer["timeText"], "0d 2h 0m " + std::to_string(static_cast<int>(seconds) - 7200) + "s");
-    EXPECT_FALSE(offer["doubleEnabled"].get<bool>()) << "no rewarded videos yet";
-    EXPECT_FALSE(game.Send({{"cmd", "collect"}, {"double", true}}).value("ok", true));
+    EXPECT_TRUE(offer["doubleEnabled"].get<bool>()) << "the simulated video networks have a video ready";
 
     const double before = state["cash"].get<double>();
     const Json paid = Cmd(game, {{"cmd", "collect"}, {"double", false}});

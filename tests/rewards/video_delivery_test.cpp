@@ -91,7 +91,7 @@ protected:
 
 TEST_F(FallbackOrder, TheFirstNetworkWithAVideoPlaysWhileAdColonyLoadsItsNext) {
     ASSERT_TRUE(Play());
-    GameObject* holder = scene().Find("MenuCanvas/VideoHub");
+    GameObject* holder = scene().Find("VideoHub");
     ASSERT_NE(holder, nullptr);
     auto* hub = holder->GetComponent<CombineRewardedVideoButton>();
     ASSERT_NE(hub, nullptr);
@@ -115,7 +115,7 @@ protected:
 
 TEST_F(NoFill, EveryNetworkFailingDisablesTheButtonsAndAPressAlertsVideoNotAvailable) {
     EXPECT_FALSE(Seams::Get().ads->HasRewardedVideo());
-    auto* hub = scene().Find("MenuCanvas/VideoHub")->GetComponent<CombineRewardedVideoButton>();
+    auto* hub = scene().Find("VideoHub")->GetComponent<CombineRewardedVideoButton>();
     hub->ShowRewardedViedo();
     EXPECT_EQ(alerts, (std::vector<std::string>{Text("video_not_available")}));
     EXPECT_FALSE(RewardedVideoButton::IsPlaying());

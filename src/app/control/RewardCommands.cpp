@@ -105,7 +105,7 @@ void RegisterRewardCommands(CommandTable& table, HeadlessSession& session) {
                        std::string error;
                        auto* wheel = FindInScene<LuckyWheelController>();
                        if (!wheel) return Reply::Error("the main scene has no lucky wheel");
-                       if (!wheel->isShowing()) wheel->Show();
+                       if (!wheel->isShowing()) wheel->Show(false);
                        session.Advance(0.1);
                        if (args.Has("super")) {
                            const std::optional<bool> super = Flag(args, "super", false, error);

@@ -8,9 +8,7 @@
 
 namespace vs {
 
-void RewardedVideos::Start() {
-    // After every object of the scene has woken: the newest installation answers, and the
-    // interstitial stand-in installs itself as it wakes.
+void RewardedVideos::Awake() {
     m_Install = Seams::Get().ads.Install(*this);
 }
 

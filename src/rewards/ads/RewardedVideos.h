@@ -42,8 +42,9 @@ public:
     [[nodiscard]] bool HasInterstitial() const override;
     bool ShowInterstitial(const std::function<void()>& onClosed) override;
 
-    /// Installs itself as the advertising seam (over the interstitial stand-in's).
-    void Start() override;
+    /// Installs itself as the advertising seam (the scene makes it after the interstitial
+    /// stand-in, so it answers over it).
+    void Awake() override;
     /// The networks see the engine time.
     void Update() override;
     void OnDestroy() override;

@@ -35,7 +35,10 @@ void LuckyWheelController::Awake() {
     m_Install = Seams::Get().luckyWheel.Install(*this);
     if (!m_AudioSource) m_AudioSource = gameObject().GetComponent<AudioSource>();
     if (m_Button) m_Button->onClick.AddListener(*this, [this] { OnClick(); });
-    MenuController::Awake();
+}
+
+bool LuckyWheelController::isShowing() const {
+    return gameObject().activeInHierarchy();
 }
 
 void LuckyWheelController::OnDestroy() {
@@ -173,6 +176,15 @@ void LuckyWheelController::Update() {
     if (slow >= 1.0f) Stop();
 }
 
+void LuckyWheelController::OnDisable() {
+    if (m_Spinning) {
+        // Closed under a turning dial (the map went away): the dial rests on its target at
+        // once and the prize is offered, so a paid spin is never lost.
+        if (m_DialPanel) m_DialPanel->transform().localRotation = m_StartAngle + 1.5f * m_InitialVelocity;
+        Stop();
+    }
+}
+
 void LuckyWheelController::Stop() {
     m_Spinning = false;
     m_Velocity = 0.0f;
@@ -236,7 +248,6 @@ void LuckyWheelController::PayPrize(int sector, int factor) {
 void LuckyWheelController::SetButtonsEnabled(bool enabled) {
     if (m_Button) m_Button->SetInteractable(enabled);
     if (m_CloseButton) m_CloseButton->SetInteractable(enabled);
-    if (m_Close && m_Close.Get() != m_CloseButton.Get()) m_Close->SetInteractable(enabled);
 }
 
 }  // namespace vs

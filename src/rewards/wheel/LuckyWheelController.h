@@ -4,7 +4,8 @@
 // wheel and in diamonds on the super wheel. The dial turns four times and comes
 // to rest in a drawn sector; the offer menu then pays the prize once, or twice
 // after a rewarded video, through the collect effect. It is the lucky-wheel
-// seam while it exists.
+// seam while it exists. It is a layer of the world map screen: opened with
+// Show(nested) over the map, closed by the map's close button.
 
 #include <optional>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
-#include "ui/menu/MenuController.h"
+#include "ui/layers/AbstractLayer.h"
 
 namespace vs {
 
@@ -25,7 +26,7 @@ class RectTransform;
 class Text;
 class WheelAdsMenuController;
 
-class LuckyWheelController : public MenuController, public ILuckyWheel {
+class LuckyWheelController : public AbstractLayer, public ILuckyWheel {
 public:
     /// The price of the next spin in the wheel's currency.
     double m_PriceToDial = 100;
@@ -36,6 +37,7 @@ public:
     /// The spin button and the collect effect prizes fly with.
     Ref<Button> m_Button;
     Ref<CollectButton> m_CollectEffect;
+    /// The button that closes the wheel (the map's close button), disabled while the dial turns.
     Ref<Button> m_CloseButton;
     Ref<Text> m_PriceLabel;
     Ref<Image> m_ButtonIcon;
@@ -56,7 +58,7 @@ public:
 
     static constexpr auto SceneFields() {
         return FieldsOf<LuckyWheelController>(
-            MenuController::SceneFields(), field::Required("m_Button", &LuckyWheelController::m_Button),
+            AbstractLayer::SceneFields(), field::Required("m_Button", &LuckyWheelController::m_Button),
             field::Optional("m_CollectEffect", &LuckyWheelController::m_CollectEffect),
             field::Optional("m_CloseButton", &LuckyWheelController::m_CloseButton),
             field::Required("m_PriceLabel", &LuckyWheelController::m_PriceLabel),
@@ -75,6 +77,8 @@ public:
 
     /// The spin (the spin button): pays, turns the dial, then offers the prize.
     void OnClick();
+    /// True while the wheel shows.
+    [[nodiscard]] bool isShowing() const;
     /// True while the dial turns.
     [[nodiscard]] bool isSpinning() const { return m_Spinning; }
     /// The sector of the last stop (empty before one).
@@ -91,6 +95,8 @@ public:
     void OnEnable() override;
     /// Turns the dial while a spin runs.
     void Update() override;
+    /// Closed while the dial turns: it stops on its target and the prize is offered.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -34,6 +34,7 @@
 #include "ui/effects/CollectButton.h"
 #include "ui/menu/MenuAnimator.h"
 #include "ui/menu/MenuText.h"
+#include "worldmap/WorldMapController.h"
 
 namespace vs {
 namespace {
@@ -52,10 +53,13 @@ struct RewardLayout {
     static constexpr Vector2 kDailyPanel{960, 1120};
     static constexpr Vector2 kDailySlot{200, 250};
     static constexpr float kDailySlotGap = 20.0f;
-    // The wheel.
-    static constexpr Vector2 kWheelPanel{1000, 1560};
-    static constexpr float kDialSize = 860.0f;
-    static constexpr float kTrophyRadius = 300.0f;
+    // The wheel layer, from the middle of the screen (the map's top strip is 200 high).
+    static constexpr float kWheelTitleY = -280.0f;
+    static constexpr float kDialY = 170.0f;
+    static constexpr float kRemainY = 400.0f;
+    static constexpr float kSpinY = 170.0f;
+    static constexpr float kDialSize = 900.0f;
+    static constexpr float kTrophyRadius = 310.0f;
     static constexpr Vector2 kTrophyIcon{90, 90};
 };
 using L = RewardLayout;
@@ -109,11 +113,13 @@ VideoStandIn& BuildVideoStandIn(Scene& scene) {
     return stand;
 }
 
-void BuildVideoHub(GameObject& canvas, const MenuObjects& menus) {
-    RectTransform& holder = CreateRect(canvas, "VideoHub", Place::Centre({}, {0, 0}));
-    auto& button = holder.gameObject().AddComponent<CombineRewardedVideoButton>();
+void BuildVideoHub(Scene& scene, const MenuObjects& menus) {
+    // A root of its own made after the menus' canvases: it wakes after the interstitial
+    // stand-in and takes the advertising seam over from it.
+    GameObject& holder = scene.CreateGameObject("VideoHub");
+    auto& button = holder.AddComponent<CombineRewardedVideoButton>();
     button.m_RewardText = menu::Localize("video_reward_idle");
-    auto& hub = holder.gameObject().AddComponent<RewardedVideos>();
+    auto& hub = holder.AddComponent<RewardedVideos>();
     hub.m_Button = &button;
     hub.m_Interstitial = menus.interstitial;
 }
@@ -237,21 +243,21 @@ WheelAdsMenuController& BuildWheelOffer(GameObject& canvas, GameObject& backdrop
     return offer;
 }
 
-LuckyWheelController& BuildLuckyWheel(GameObject& canvas, GameObject& backdrop, WheelAdsMenuController& offer,
-                                      GameObject& hud, GameObject* cashCounter, GameObject* diamondCounter) {
-    MenuPanel panel = CreateMenuPanel(canvas, "LuckyWheel", L::kWheelPanel);
-    GameObject& body = panel.body->gameObject();
-    auto& wheel = panel.root->gameObject().AddComponent<LuckyWheelController>();
-    wheel.m_UIMask = &backdrop;
-    wheel.m_Close = panel.close;
-    wheel.m_CloseButton = panel.close;
-    wheel.m_CloseOnAwake = true;
-    wheel.m_Title = panel.title;
-    Image& background = CreateImage(body, "Background", "wheel/background_normal", Place::Fill(30.0f));
-    background.raycastTarget = false;
-    background.gameObject().transform.localScale = Vector3::One();
+LuckyWheelController& BuildLuckyWheel(WorldMapController& map, WheelAdsMenuController& offer, GameObject& hud,
+                                      GameObject* cashCounter, GameObject* diamondCounter) {
+    GameObject& screen = map.gameObject();
+    // A full-screen layer of the map, under the map's top strip and its close button.
+    Image& background = CreateImage(screen, "LuckyWheel", "wheel/background_normal", Place::Fill());
+    background.gameObject().AddComponent<TapShield>();  // the map beneath takes no tap
+    GameObject& layer = background.gameObject();
+    auto& wheel = layer.AddComponent<LuckyWheelController>();
+    wheel.m_WorldMap = &map;
+    wheel.m_CloseButton = map.m_Close;
     wheel.m_Background = &background;
-    Image& dial = CreateImage(body, "Dial", "wheel/dial_normal", Place::Centre({0, 150}, {L::kDialSize, L::kDialSize}));
+    Image& ribbon = CreateImage(layer, "Header", "ui/panel_header", Place::At({0.5f, 1}, {0, L::kWheelTitleY}, {760, 140}));
+    wheel.m_Title = &CreateText(ribbon.gameObject(), "Title", "", {{0.08f, 0.12f}, {0.92f, 0.92f}, {0.5f, 0.5f}, {}, {}},
+                                56, Color::White(), TextAnchor::MiddleCenter, true);
+    Image& dial = CreateImage(layer, "Dial", "wheel/dial_normal", Place::Centre({0, L::kDialY}, {L::kDialSize, L::kDialSize}));
     wheel.m_DialPanel = &dial;
     for (int k = 0; k < wheel::kSectors; ++k) {
         // Icon k sits in the middle of its sector: the dial at 36·k + 18 degrees brings it under the pointer.
@@ -260,7 +266,7 @@ LuckyWheelController& BuildLuckyWheel(GameObject& canvas, GameObject& backdrop, 
         Text& label = CreateText(dial.gameObject(), "Prize" + std::to_string(k), "",
                                  Place::Centre({L::kTrophyRadius * std::cos(radians), L::kTrophyRadius * std::sin(radians)},
                                                {170, 60}),
-                                 36, Color::White(), TextAnchor::MiddleCenter, true);
+                                 38, Color::White(), TextAnchor::MiddleCenter, true);
         label.bestFit = true;
         label.gameObject().transform.localRotation = degrees - 90.0f;
         const bool diamonds = wheel::TROPHIES[static_cast<std::size_t>(k)].isDiamonds;
@@ -269,23 +275,24 @@ LuckyWheelController& BuildLuckyWheel(GameObject& canvas, GameObject& backdrop, 
         icon.preserveAspect = true;
         wheel.m_Trophies.emplace_back(&icon);
     }
-    Image& pointer = CreateImage(body, "Pointer", "wheel/pointer",
-                                 Place::Centre({0, 150 + L::kDialSize / 2.0f - 30.0f}, {120, 150}));
+    Image& pointer = CreateImage(layer, "Pointer", "wheel/pointer",
+                                 Place::Centre({0, L::kDialY + L::kDialSize / 2.0f - 30.0f}, {120, 150}));
     pointer.preserveAspect = true;
-    Image& hubCap = CreateImage(body, "Cap", "wheel/cap", Place::Centre({0, 150}, {170, 170}));
+    Image& hubCap = CreateImage(layer, "Cap", "wheel/cap", Place::Centre({0, L::kDialY}, {170, 170}));
     hubCap.preserveAspect = true;
-    wheel.m_RemainTimesLabel = &CreateText(body, "RemainTimes", "", Place::At({0.5f, 0}, {0, 330}, {800, 64}), 42,
-                                           menu_look::kInk, TextAnchor::MiddleCenter, true);
-    Button& spin = CreateMenuButton(body, "Spin", "ui/button_orange", Place::At({0.5f, 0}, {0, 170}, {520, 170}));
+    Image& plate = CreateImage(layer, "RemainPlate", "ui/countdown_pill", Place::At({0.5f, 0}, {0, L::kRemainY}, {640, 90}));
+    wheel.m_RemainTimesLabel = &CreateText(plate.gameObject(), "RemainTimes", "", Place::Fill(), 42, Color::White(),
+                                           TextAnchor::MiddleCenter, true);
+    Button& spin = CreateMenuButton(layer, "Spin", "ui/button_orange", Place::At({0.5f, 0}, {0, L::kSpinY}, {560, 190}));
     if (Text* caption = spin.gameObject().GetComponentInChildren<Text>(true)) {
         caption->gameObject().SetActive(false);
     }
-    CreateLocalizedText(spin.gameObject(), "Label", "wheel_spin", Place::At({0.5f, 1}, {0, -50}, {460, 60}), 46,
+    CreateLocalizedText(spin.gameObject(), "Label", "wheel_spin", Place::At({0.5f, 1}, {0, -56}, {460, 64}), 50,
                         Color::White(), TextAnchor::MiddleCenter, true);
-    Image& currency = CreateImage(spin.gameObject(), "Currency", "icons/coin", Place::At({0.5f, 0}, {-120, 58}, {64, 64}));
+    Image& currency = CreateImage(spin.gameObject(), "Currency", "icons/coin", Place::At({0.5f, 0}, {-110, 66}, {64, 64}));
     currency.preserveAspect = true;
     wheel.m_ButtonIcon = &currency;
-    wheel.m_PriceLabel = &CreateText(spin.gameObject(), "Price", "", Place::At({0.5f, 0}, {40, 58}, {260, 60}), 42,
+    wheel.m_PriceLabel = &CreateText(spin.gameObject(), "Price", "", Place::At({0.5f, 0}, {50, 66}, {260, 60}), 44,
                                      Color::White(), TextAnchor::MiddleLeft, true);
     wheel.m_Button = &spin;
     auto& effect = spin.gameObject().AddComponent<CollectButton>();
@@ -294,12 +301,15 @@ LuckyWheelController& BuildLuckyWheel(GameObject& canvas, GameObject& backdrop, 
     wheel.m_CashIcon = cashCounter;
     wheel.m_SuperCashIcon = diamondCounter;
     wheel.m_AdsMenu = &offer;
-    auto& sound = panel.root->gameObject().AddComponent<AudioSource>();
+    auto& sound = layer.AddComponent<AudioSource>();
     wheel.m_AudioSource = &sound;
     wheel.m_AudioClips = {AudioClipLibrary::Load("spin"), AudioClipLibrary::Load("reward")};
+    layer.SetActive(false);
+    // The map's strip with its close button stays above every layer.
+    if (GameObject* strip = screen.Find("TopStrip")) strip->SetAsLastSibling();
 
     Button& open = CreateHudButton(hud, "LuckyWheelButton", "ui/roundbutton_wheel", 1);
-    open.onClick.AddListener(wheel, [&wheel] { wheel.Show(); });
+    open.onClick.AddListener(wheel, [&wheel] { wheel.Show(false); });
     return wheel;
 }
 
@@ -313,13 +323,14 @@ RewardObjects BuildRewards(Scene& scene, const MenuObjects& menus, GameManager& 
     if (diamondCounter && !diamondCounter->GetComponent<CoinFlight>()) {
         diamondCounter->AddComponent<CoinFlight>();  // diamonds fly to their board
     }
-    BuildVideoHub(canvas, menus);
+    BuildVideoHub(scene, menus);
     made.watchAds = &BuildWatchAdsMenu(canvas, backdrop, hud);
     made.daily = &BuildDailyPage(canvas, hud, diamondCounter);
     WheelAdsMenuController& offer = BuildWheelOffer(canvas, backdrop);
-    made.wheel = &BuildLuckyWheel(canvas, backdrop, offer, hud, cashCounter, diamondCounter);
-    // The offer is a dialog over the wheel: it comes after it among the canvas's children.
-    offer.gameObject().SetAsLastSibling();
+    GameObject* mapScreen = gm.m_WorldMap.Get();
+    if (WorldMapController* map = mapScreen ? mapScreen->GetComponent<WorldMapController>() : nullptr) {
+        made.wheel = &BuildLuckyWheel(*map, offer, hud, cashCounter, diamondCounter);
+    }
     made.video = &BuildVideoStandIn(scene);
     if (GameObject* daily = made.daily->m_HUDButton.Get()) gm.m_DailyRewardsButton = daily->GetComponent<Button>();
     gm.m_WatchAdsButton = made.watchAds->m_HudButton;
