@@ -4,11 +4,11 @@
 #   52-video-standin.png   a simulated network's stand-in video, started from the watch-ads menu
 #   53-daily-rewards.png   the daily rewards page on the day after the last play
 #   54-watch-ads-menu.png  the watch-ads menu with the boost of one watched video
-# Window pixels are half the canvas's: the HUD's round buttons sit at the right edge,
-# daily rewards, wheel and watch-ads from the top.
-hud_daily=(492 160)
-hud_wheel=(492 250)
-hud_watchads=(492 340)
+# Window pixels are half the canvas's: the HUD's round buttons sit in a row at the bottom right,
+# daily rewards, wheel and watch-ads from the left.
+hud_daily=(317 888)
+hud_wheel=(402 888)
+hud_watchads=(487 888)
 wheel_spin=(270 870)
 watchads_watch=(270 665)
 video_close=(270 720)

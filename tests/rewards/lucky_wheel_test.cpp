@@ -198,5 +198,20 @@ TEST_F(Wheel, WithoutTheCashTheNormalWheelAlertsAndTheSuperWheelLeadsToTheShop) 
     EXPECT_EQ(Game().TotalSuperCash(), 0) << "the super wheel's first spin costs 10 diamonds";
 }
 
+TEST_F(Wheel, TheWheelsTutorialOpensItWithTheMapOnTheSuperWheelWithAFullDay) {
+    ASSERT_TRUE(Spin(0));
+    TakeOnce();
+    Game().ClosePopup();
+    Frame();
+    ASSERT_FALSE(wheel->isShowing());
+    wheel->SetTutorialMode(true);
+    Game().OpenWorldMap();
+    Frame();
+    EXPECT_TRUE(wheel->isShowing()) << "the map opens on the wheel";
+    EXPECT_FALSE(wheel->IsInTutorialMode()) << "the opening took the tutorial step";
+    EXPECT_EQ(wheel->m_Style, wheel::kSuperWheel);
+    EXPECT_EQ(wheel->m_RemainTimes, 10) << "the guided opening starts a full day";
+}
+
 }  // namespace
 }  // namespace vs::test

@@ -19,6 +19,7 @@
 #include "rewards/wheel/WheelAdsMenuController.h"
 #include "rewards/wheel/WheelRules.h"
 #include "ui/effects/CollectButton.h"
+#include "ui/layers/LayerStack.h"
 #include "ui/menu/MenuText.h"
 
 namespace vs {
@@ -35,6 +36,13 @@ void LuckyWheelController::Awake() {
     m_Install = Seams::Get().luckyWheel.Install(*this);
     if (!m_AudioSource) m_AudioSource = gameObject().GetComponent<AudioSource>();
     if (m_Button) m_Button->onClick.AddListener(*this, [this] { OnClick(); });
+}
+
+void LuckyWheelController::SetTutorialMode(bool on) {
+    m_IsGuidingMode = on;
+    if (LayerStack* map = m_WorldMap.Get()) {
+        map->AddLayerToShow(on ? this : nullptr);
+    }
 }
 
 bool LuckyWheelController::isShowing() const {

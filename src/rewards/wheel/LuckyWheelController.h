@@ -88,7 +88,8 @@ public:
 
     // The seam.
     [[nodiscard]] bool IsInTutorialMode() const override { return m_IsGuidingMode; }
-    void SetTutorialMode(bool on) override { m_IsGuidingMode = on; }
+    /// Starts or ends the wheel's tutorial; while it runs, the next opening of the map opens the wheel.
+    void SetTutorialMode(bool on) override;
 
     void Awake() override;
     /// Each opening: the day's allowance, the style, the prize texts and the price.

@@ -44,11 +44,12 @@ struct RewardLayout {
     // The stand-in video sits above the interstitial.
     static constexpr int kVideoCanvasOrder = kInterstitialCanvasOrder + 5;
     static constexpr Vector2 kVideoCard{900, 1180};
-    // The HUD's round buttons: a column at the right edge below the top bar.
+    // The HUD's round buttons: a row from the bottom right corner leftwards, on the
+    // ground below the building, level with the world map button at the left.
     static constexpr Vector2 kHudButton{150, 160};
-    static constexpr float kHudColumnX = -20.0f;
-    static constexpr float kHudFirstY = -320.0f;
-    static constexpr float kHudStep = 180.0f;
+    static constexpr float kHudRowRight = -30.0f;
+    static constexpr float kHudRowBottom = 65.0f;
+    static constexpr float kHudStep = 170.0f;
     // The daily page: seven slots, four in the upper row and three below.
     static constexpr Vector2 kDailyPanel{960, 1120};
     static constexpr Vector2 kDailySlot{200, 250};
@@ -59,7 +60,7 @@ struct RewardLayout {
     static constexpr float kRemainY = 400.0f;
     static constexpr float kSpinY = 170.0f;
     static constexpr float kDialSize = 900.0f;
-    static constexpr float kTrophyRadius = 310.0f;
+    static constexpr float kTrophyRadius = 245.0f;
     static constexpr Vector2 kTrophyIcon{90, 90};
 };
 using L = RewardLayout;
@@ -68,6 +69,10 @@ using L = RewardLayout;
 CombineRewardedVideoButton& CreateVideoButton(GameObject& parent, const std::string& name, const Place& place,
                                               const std::string& captionKey) {
     Button& button = CreateMenuButton(parent, name, "ui/button_blue", place, captionKey, 44);
+    // The caption moves right of the video icon.
+    if (GameObject* caption = button.gameObject().Find("Text")) {
+        if (auto* rect = caption->GetComponent<RectTransform>()) rect->anchorMin.x = 0.26f;
+    }
     Image& icon = CreateImage(button.gameObject(), "VideoIcon", "icons/video",
                               Place::At({0, 0.5f}, {56, 6}, {76, 76}));
     icon.preserveAspect = true;
@@ -78,10 +83,10 @@ CombineRewardedVideoButton& CreateVideoButton(GameObject& parent, const std::str
     return video;
 }
 
-/// A round HUD button at row `row` of the right column; its picture is `sprite`.
-Button& CreateHudButton(GameObject& hud, const char* name, const char* sprite, int row) {
-    const Place place = Place::At({1, 1}, {L::kHudColumnX, L::kHudFirstY - L::kHudStep * static_cast<float>(row)},
-                                  L::kHudButton, {1, 0.5f});
+/// A round HUD button at place `slot` of the bottom row (0 the rightmost); its picture is `sprite`.
+Button& CreateHudButton(GameObject& hud, const char* name, const char* sprite, int slot) {
+    const Place place = Place::At({1, 0}, {L::kHudRowRight - L::kHudStep * static_cast<float>(slot), L::kHudRowBottom},
+                                  L::kHudButton, {1, 0});
     return CreateButton(hud, name, sprite, place);
 }
 
@@ -152,7 +157,7 @@ WatchAdsMenuController& BuildWatchAdsMenu(GameObject& canvas, GameObject& backdr
     menu.m_Button = &video;
     menu.m_AudioClip = AudioClipLibrary::Load("graceful");
 
-    Button& open = CreateHudButton(hud, "WatchAdsButton", "ui/roundbutton_ads", 2);
+    Button& open = CreateHudButton(hud, "WatchAdsButton", "ui/roundbutton_ads", 0);
     auto& controller = open.gameObject().AddComponent<WatchAdsButtonController>();
     controller.m_Button = &open;
     Image& pill = CreateImage(open.gameObject(), "Time", "ui/countdown_pill", Place::At({0.5f, 0}, {0, 6}, {150, 56}));
@@ -209,7 +214,7 @@ DailyRewards& BuildDailyPage(GameObject& canvas, GameObject& hud, GameObject* di
     sound.clip = AudioClipLibrary::Load("graceful");
     page.m_AudioSource = &sound;
 
-    Button& open = CreateHudButton(hud, "DailyRewardsButton", "ui/roundbutton_daily", 0);
+    Button& open = CreateHudButton(hud, "DailyRewardsButton", "ui/roundbutton_daily", 2);
     open.gameObject().SetActive(false);  // shown while a reward waits
     page.m_HUDButton = &open.gameObject();
     return page;
