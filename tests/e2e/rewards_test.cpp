@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "game_process.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/time/DateTime.h"
 #include "saved_game.h"
+#include "support/LoopbackDaytimeServer.h"
 
 namespace vs::e2e {
 namespace {
@@ -72,6 +79,42 @@ TEST(Rewards, AWatchAdsVideoBoostsTheStageAndARestartKeepsTheBoost) {
     Cmd(game, {{"cmd", "restart"}});
     const Json restarted = Cmd(game, {{"cmd", "state"}});
     EXPECT_NEAR(restarted["watchAds"]["remaining"].get<int>(), remaining, 3) << "the boost survives the stage load";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Rewards, TurningTheDeviceClockForwardEarnsNoClaimAndNoSpinOnceTheServerAnswers) {
+    test::LoopbackDaytimeServer server;  // answers 12/24/2026 20:45:08
+    const DateTime serverTime = DateTime::FromCivil(2026, 12, 24, 20, 45, 8);
+    TempDir dir;
+    WriteReturningPlayer(dir.path(), 2, [&] {
+        PlayerPrefs::SetString("reward_date", serverTime.AddSeconds(-86400).ToString());
+        PlayerPrefs::SetInt(".supercash", 100);
+    });
+    GameProcess game(dir.path(), {"--seed", "3", "--start-time", serverTime.ToString(), "--time-server", server.Address()});
+    const auto waitForServer = [&] {
+        for (int i = 0; i < 200 && server.Connections() < 1; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            game.Send({{"cmd", "advance"}, {"seconds", 0.05}});
+        }
+        game.Send({{"cmd", "advance"}, {"seconds", 0.1}});
+    };
+    waitForServer();
+    EXPECT_EQ(Cmd(game, {{"cmd", "daily_claim"}})["day"], 1);
+    ASSERT_TRUE(Cmd(game, {{"cmd", "wheel_spin"}})["spun"].get<bool>());
+    Cmd(game, {{"cmd", "wheel_offer"}, {"double", false}});
+
+    game.Send({{"cmd", "clock"}, {"shift", 2 * 86400}});
+    // The clock notices the turn and asks the server again; its answer lands a few frames later.
+    Json state = Cmd(game, {{"cmd", "state"}});
+    for (int i = 0; i < 300 && state["now"].get<std::string>().substr(0, 10) != "12/24/2026"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        game.Send({{"cmd", "advance"}, {"seconds", 0.05}});
+        state = Cmd(game, {{"cmd", "state"}});
+    }
+    EXPECT_EQ(state["now"].get<std::string>().substr(0, 10), "12/24/2026") << state["now"];
+    EXPECT_FALSE(state["daily"]["claimable"].get<bool>());
+    EXPECT_FALSE(game.Send({{"cmd", "daily_claim"}}).value("ok", true)) << "no second claim by a turned clock";
+    EXPECT_EQ(state["wheel"]["spinsLeft"], 9) << "no new day of spins by a turned clock";
     EXPECT_EQ(game.Finish(), 0);
 }
 
