@@ -20,6 +20,7 @@ void WatchAdsButtonController::Refresh() {
     GameManager* gm = GameManager::Instance.Get();
     const Increasement* entry = gm ? gm->GetWatchAdsCashIncreasement() : nullptr;
     if (m_Icon) m_Icon->SetActive(entry == nullptr);
+    if (m_TimePlate) m_TimePlate->SetActive(entry != nullptr);
     if (m_Text) m_Text->text = entry ? entry->countDownTimer : std::string();
 }
 

@@ -19,11 +19,14 @@ public:
     Ref<Text> m_Text;
     /// Shown while no boost runs.
     Ref<GameObject> m_Icon;
+    /// The plate under the time, shown only while the boost runs.
+    Ref<GameObject> m_TimePlate;
 
     static constexpr auto SceneFields() {
         return FieldsOf<WatchAdsButtonController>(field::Optional("m_Button", &WatchAdsButtonController::m_Button),
                                                   field::Required("m_Text", &WatchAdsButtonController::m_Text),
-                                                  field::Optional("m_Icon", &WatchAdsButtonController::m_Icon));
+                                                  field::Optional("m_Icon", &WatchAdsButtonController::m_Icon),
+                                                  field::Optional("m_TimePlate", &WatchAdsButtonController::m_TimePlate));
     }
 
     void Update() override;

@@ -163,7 +163,8 @@ WatchAdsMenuController& BuildWatchAdsMenu(GameObject& canvas, GameObject& backdr
     Image& pill = CreateImage(open.gameObject(), "Time", "ui/countdown_pill", Place::At({0.5f, 0}, {0, 6}, {150, 56}));
     controller.m_Text = &CreateText(pill.gameObject(), "Text", "", Place::Fill(), 28, Color::White(),
                                     TextAnchor::MiddleCenter, true);
-    controller.m_Icon = &CreateImage(open.gameObject(), "Idle", "", Place::Centre({}, {0, 0})).gameObject();
+    controller.m_TimePlate = &pill.gameObject();
+    pill.gameObject().SetActive(false);
     open.onClick.AddListener(menu, [&menu] { menu.Show(); });
     menu.m_HudButton = &open;
     return menu;
