@@ -6,7 +6,10 @@
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
 #include "core/game/GameManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
+#include "platform/ui/Button.h"
+#include "rewards/ads/InterstitialOverlay.h"
 #include "platform/engine/Time.h"
 #include "platform/time/DateTime.h"
 
@@ -15,10 +18,6 @@ namespace {
 
 /// Game seconds between two rows of the series.
 constexpr double kSampleSeconds = 60.0;
-/// Close buttons of the full-screen panels that stop a player's taps until they are
-/// closed (the sponsor break after a boost). A player closes them at once.
-constexpr const char* kBlockerCloseButtons[] = {"InterstitialCanvas/Interstitial/Card/Close"};
-
 /// Actions one look may take before the game runs on: a guard against a strategy
 /// that keeps asking for something the game refuses.
 constexpr int kMostActionsPerLook = 400;
@@ -83,13 +82,17 @@ private:
         return ReadGameView(state, m_Away);
     }
 
+    /// Closes the sponsor break that a boost may open over everything: it stops every
+    /// tap until it is closed, and a player closes it at once with its close button.
     void CloseBlockers() {
-        for (const char* path : kBlockerCloseButtons) {
-            const control::Json found = m_Table.Handle({{"cmd", "find"}, {"path", path}});
-            if (found.value("exists", false) && found.value("active", false)) {
-                (void)m_Table.Handle({{"cmd", "click"}, {"path", path}});
-            }
+        if (!m_Overlay) {
+            const auto found = m_Session.engine().ActiveScene().FindObjectsOfType<InterstitialOverlay>(true);
+            if (found.empty()) return;
+            m_Overlay = found.front();
         }
+        if (!m_Overlay->isOpen()) return;
+        if (Button* close = m_Overlay->m_CloseButton.Get()) (void)close->Press();
+        m_Session.Advance(1.0 / 60.0);
     }
 
     /// Lets the strategy act until it asks for nothing more that spends or moves time.
@@ -195,6 +198,7 @@ private:
     double m_Spent = 0.0;      // cash spent since the last sample
     double m_Collected = 0.0;  // idle cash collected since the last sample
     std::string m_LastNow;
+    Ref<InterstitialOverlay> m_Overlay;
     std::string m_QuitTime;
 };
 

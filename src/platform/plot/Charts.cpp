@@ -390,7 +390,7 @@ Png Draw(const Histogram& chart) {
             most = std::max(most, ++counts[s][bin]);
         }
     }
-    const Axis y = MakeAxis(0.0, most, false, canvas.bottom, canvas.top);
+    const Axis y = MakeAxis(0.0, most * 1.08, false, canvas.bottom, canvas.top);
     cairo_t* cr = canvas.cr();
     cairo_set_line_width(cr, 1.0);
     for (double tick : x.Ticks()) {
