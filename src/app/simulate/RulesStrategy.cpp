@@ -55,7 +55,8 @@ std::optional<Rule> ReadRule(const Json& entry, int number, std::string& error) 
     static const std::set<std::string> kKeys = {"when", "do", "unit", "index", "levels", "kind", "hours"};
     for (const auto& [key, value] : entry.items()) {
         if (!kKeys.contains(key)) {
-            error = where + "unknown key \"" + key + "\"";
+            error = where;
+            error.append("unknown key \"").append(key).append("\"");
             return std::nullopt;
         }
     }
@@ -82,7 +83,8 @@ std::optional<Rule> ReadRule(const Json& entry, int number, std::string& error) 
             else if (key == "shaftsAtLeast" && value.is_number_integer()) rule.when.shaftsAtLeast = value.get<int>();
             else if (key == "cashAtLeast" && value.is_number()) rule.when.cashAtLeast = value.get<double>();
             else {
-                error = where + "the condition \"" + key + "\" does not exist or has a value of the wrong kind";
+                error = where;
+                error.append("the condition \"").append(key).append("\" does not exist or has a value of the wrong kind");
                 return std::nullopt;
             }
         }
@@ -259,7 +261,7 @@ std::unique_ptr<Strategy> LoadRulesStrategy(const std::string& path, const Strat
     for (const Json& entry : document["rules"]) {
         auto rule = ReadRule(entry, number++, error);
         if (!rule) {
-            error = path + ": " + error;
+            error.insert(0, path + ": ");
             return nullptr;
         }
         rules.push_back(std::move(*rule));

@@ -335,7 +335,7 @@ Png Draw(const BandChart& chart) {
         const BandRow& row = chart.rows[r];
         const double top = canvas.top + rowHeight * static_cast<double>(r);
         // Runs of one category are drawn as one block, so that no seams show between samples.
-        const std::size_t spans = std::min(row.x.size() > 0 ? row.x.size() - 1 : 0, row.category.size());
+        const std::size_t spans = std::min(row.x.empty() ? 0 : row.x.size() - 1, row.category.size());
         for (std::size_t i = 0; i < spans;) {
             std::size_t j = i + 1;
             while (j < spans && row.category[j] == row.category[i]) ++j;
