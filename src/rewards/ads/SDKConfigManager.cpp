@@ -69,6 +69,10 @@ void SDKConfigManager::StartNetworks() {
         const auto index = static_cast<std::size_t>(i);
         m_Networks[index] = std::make_unique<SimulatedAdNetwork>(std::string(kAdNetworkTitles[index]),
                                                                  m_Config->simulation[index]);
+        // The first video is asked for at once, as a client library does when it starts, so it
+        // is ready by the time the player meets a video button: asked at the run's time zero,
+        // it is answered by the first frame of the main scene that is `load_seconds` in.
+        m_Networks[index]->Request(0.0);
     }
 }
 

@@ -60,7 +60,8 @@ struct RewardLayout {
     static constexpr float kRemainY = 400.0f;
     static constexpr float kSpinY = 170.0f;
     static constexpr float kDialSize = 900.0f;
-    static constexpr float kTrophyRadius = 245.0f;
+    static constexpr float kTrophyRadius = 240.0f;
+    static constexpr float kTrophyIconOut = 85.0f;
     static constexpr Vector2 kTrophyIcon{90, 90};
 };
 using L = RewardLayout;
@@ -273,11 +274,13 @@ LuckyWheelController& BuildLuckyWheel(WorldMapController& map, WheelAdsMenuContr
                                  Place::Centre({L::kTrophyRadius * std::cos(radians), L::kTrophyRadius * std::sin(radians)},
                                                {170, 60}),
                                  38, Color::White(), TextAnchor::MiddleCenter, true);
+        // Texts are drawn upright, so the label stays unturned and its icon sits outward of it.
         label.bestFit = true;
-        label.gameObject().transform.localRotation = degrees - 90.0f;
         const bool diamonds = wheel::TROPHIES[static_cast<std::size_t>(k)].isDiamonds;
         Image& icon = CreateImage(label.gameObject(), "Icon", diamonds ? "icons/diamond" : "icons/coin",
-                                  Place::At({0.5f, 0.5f}, {0, 80}, L::kTrophyIcon));
+                                  Place::At({0.5f, 0.5f},
+                                            {L::kTrophyIconOut * std::cos(radians), L::kTrophyIconOut * std::sin(radians)},
+                                            L::kTrophyIcon));
         icon.preserveAspect = true;
         wheel.m_Trophies.emplace_back(&icon);
     }
