@@ -6,6 +6,7 @@
 #include "ui/effects/InterfaceSounds.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/StartupManager.h"
+#include "worldmap/theme/ThemeManager.h"
 
 namespace vs {
 namespace {
@@ -25,6 +26,8 @@ void AddPersistentServices(GameObject& services) {
 
 void BuildStartupScene(Scene& scene) {
     AddPersistentServices(scene.CreateGameObject(kPersistentServicesName));
+    // The land's look and music, on an object of its own: its source is the music.
+    scene.CreateGameObject("ThemeManager").AddComponent<ThemeManager>();
     scene.CreateGameObject("StartupManager").AddComponent<StartupManager>();
 }
 

@@ -191,6 +191,10 @@ struct StageLayout {
     /// scroll ends when the roof's top rests kTopGap below it.
     static constexpr float kTopBarPixels = 290.0f;
     static constexpr float kTopGap = 0.1f;
+    /// The share of the camera's movement the background layers make (0 keeps a layer
+    /// on the building, 1 on the screen).
+    static constexpr float kHillsParallax = 0.85f;
+    static constexpr float kMidgroundParallax = 0.6f;
     /// A shaft just built is brought into view with the build sign above it.
     static constexpr float kNewShaftHeadroom = kSignPosition.y + kSignPixels.y / kPixelsPerUnit + kTopGap;
 };
