@@ -161,13 +161,13 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
         // their place on screen, nearer ones slide behind the building.
         parallax.m_SpeedScale = factor;
     };
-    addLayer("Hills", "country/background_hills", "background_hills", L::kHillsParallax, 0.6f, 1);
+    addLayer("Hills", "country/background_hills", "background_hills?", L::kHillsParallax, 0.6f, 1);
     addLayer("Midground", "country/background_midground", "background_midground?", L::kMidgroundParallax, -0.8f, 2);
 
     // The ground level and the soil under the first shaft, and the roof on top of
     // the highest shaft (the extent point rises one shaft height per shaft).
     AddCostume(Picture(stageRoot, "GroundFloor", "country/ground_floor", {0.0f, 0.0f, 4.0f}, "Background", 4),
-               "ground_floor");
+               "ground_floor?");
     AddCostume(Picture(stageRoot, "Ground", "country/ground", {0.0f, -L::kGroundFloorHeight, 5.0f}, "Background", 5),
                "ground?");
     // The roof keeps one storey free above the highest shaft: the next shaft's

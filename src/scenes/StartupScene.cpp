@@ -18,6 +18,9 @@ void AddPersistentServices(GameObject& services) {
     // The clicks of the title screen, heard to their end across the scene switch.
     services.AddComponent<AudioSource>();
     services.AddComponent<InterfaceSounds>();
+    // The land's look and music; the music plays on a source of its own.
+    auto& theme = services.AddComponent<ThemeManager>();
+    theme.m_AudioSource = &services.CreateChild("Music").AddComponent<AudioSource>();
     // The trusted clock (UnbiasedTime) joins this object here, after the text table,
     // so that its log lines and any text it needs find the table loaded.
 }
@@ -26,8 +29,6 @@ void AddPersistentServices(GameObject& services) {
 
 void BuildStartupScene(Scene& scene) {
     AddPersistentServices(scene.CreateGameObject(kPersistentServicesName));
-    // The land's look and music, on an object of its own: its source is the music.
-    scene.CreateGameObject("ThemeManager").AddComponent<ThemeManager>();
     scene.CreateGameObject("StartupManager").AddComponent<StartupManager>();
 }
 

@@ -25,9 +25,9 @@ void ThemeManager::Awake() {
         return;
     }
     m_Install = Seams::Get().theme.Install(*this);
-    m_AudioSource = GetComponent<AudioSource>();
     if (!m_AudioSource) {
-        m_AudioSource = &gameObject().AddComponent<AudioSource>();
+        // The music needs a source of its own: the object's may play clicks.
+        m_AudioSource = &gameObject().CreateChild("Music").AddComponent<AudioSource>();
     }
     m_AudioSource->music = true;
     m_AudioSource->loop = true;

@@ -31,8 +31,8 @@ public:
     /// destroyed (read from the theme seam).
     static constexpr InstanceView<ThemeManager, &ThemeManager::Installed> instance{};
 
-    /// Installs itself as the theme seam and takes its music source (adding one when
-    /// its object has none); a second manager destroys its object instead.
+    /// Installs itself as the theme seam and takes its music source (a child "Music"
+    /// with one when the scene set none); a second manager destroys its object instead.
     void Awake() override;
     /// Puts the current stage's theme in place.
     void Start() override;
@@ -68,7 +68,7 @@ public:
     std::string m_Theme = "country";  ///< the land word of the loaded theme
     std::string m_SubTheme = "0";     ///< the stage's number inside its land
     ThemeTable themeConstume;         ///< key → value of the loaded file
-    Ref<AudioSource> m_AudioSource;   ///< the music player
+    Ref<AudioSource> m_AudioSource;   ///< the music player (may be set by the scene)
     std::string m_MusicName;          ///< the resource path of the music now set
 
     /// Raised after a costume file has been loaded.
