@@ -88,6 +88,13 @@ TEST_F(ThemeManagerTest, TheLandSwitchChangesTheLookAndTheMusic) {
     EXPECT_EQ(Music(manager), "tune_b");
     EXPECT_EQ(MusicStarts("tune_b"), 1);
     EXPECT_TRUE(manager.m_AudioSource->isPlaying());
+
+    // The window preloads this stage's look, not the other stages' and lands'.
+    EXPECT_TRUE(manager.PreloadsPicture("city/roof_2"));
+    EXPECT_TRUE(manager.PreloadsPicture("city/house"));
+    EXPECT_FALSE(manager.PreloadsPicture("city/roof_3"));
+    EXPECT_FALSE(manager.PreloadsPicture("look/roof_1"));
+    EXPECT_TRUE(manager.PreloadsPicture("look/designed")) << "not a costume: any stage may show it";
 }
 
 TEST_F(ThemeManagerTest, TheMusicSettingMutesTheLandsMusic) {

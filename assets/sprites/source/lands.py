@@ -229,9 +229,12 @@ PER_LAND = [
     ("warehouse", scenery.warehouse, "Warehouse with its fascia board and battery piles.", 5),
 ]
 
-def emit(land, rel, stem, fn, blur):
+def emit(land, rel, stem, fn, blur, night=False):
     made = SCENERY_SHAPES.get(land, {}).get(stem, fn)()
     w, h, b = made[0], made[1], made[2]
+    if night and stem == "background_sky":
+        # the sun of the day sky becomes a pale moon
+        b = b.replace(c("gold_light"), c("white")).replace(c("gold"), c("metal_light"))
     defs = made[3] if len(made) > 3 else ""
     base.write(rel, w, h, b, "", "", defs=defs, blur=blur)
     base.CATALOGUE.pop()  # one catalogue row per piece, written below
@@ -245,8 +248,9 @@ def build():
             base.P.clear(); base.P.update(saved)
             base.use_palette(land, palette)
             base.use_palette(land, STAGE_LOOKS[land][n][1])
+            night = STAGE_LOOKS[land][n][0].startswith("night")
             for stem, fn, what, blur in PER_STAGE:
-                emit(land, f"{land}/{stem}_{n}.svg", stem, fn, blur)
+                emit(land, f"{land}/{stem}_{n}.svg", stem, fn, blur, night)
                 written.append((land, stem, f"{land}/{stem}_{n}"))
             if land != "country" and n == 1:
                 for stem, fn, what, blur in PER_LAND:

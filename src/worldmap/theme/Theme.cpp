@@ -1,8 +1,10 @@
 #include "worldmap/theme/Theme.h"
 
 #include <array>
+#include <iterator>
 
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace vs {
 namespace {
@@ -13,7 +15,7 @@ struct LandPrefix {
     std::string_view word;  ///< as it stands in the stage name
     std::string_view theme;
 };
-constexpr std::array<LandPrefix, 3> kLands = {
+constexpr std::array<LandPrefix, std::size(kThemeNames)> kLands = {
     LandPrefix{"Country", "country"}, LandPrefix{"City", "city"}, LandPrefix{"Future", "future"}};
 
 }  // namespace
@@ -57,6 +59,28 @@ std::optional<ThemeTable> ReadThemeTable(std::string_view text, std::string_view
         }
     }
     return table;
+}
+
+std::set<std::string, std::less<>> PicturesOfStage(std::string_view theme, std::string_view subTheme) {
+    std::set<std::string, std::less<>> pictures;
+    const std::string fileName = ThemeFileName(theme);
+    const auto text = Resources::ReadRawText(fileName);
+    const auto table = text ? ReadThemeTable(*text, fileName) : std::nullopt;
+    if (!table) return pictures;
+    for (const auto& [key, value] : *table) {
+        if (key != kMusicCostumeKey) pictures.insert(CompleteCostume(key, value, subTheme));
+    }
+    return pictures;
+}
+
+std::set<std::string, std::less<>> ThemedPictures() {
+    std::set<std::string, std::less<>> pictures;
+    for (const std::string_view theme : kThemeNames) {
+        for (int stage = 1; stage <= kStagesPerLand; ++stage) {
+            pictures.merge(PicturesOfStage(theme, std::to_string(stage)));
+        }
+    }
+    return pictures;
 }
 
 std::string CompleteCostume(std::string_view key, std::string_view value, std::string_view subTheme) {

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,18 @@ struct StageTheme {
 /// or value, and a key met a second time, is left out with one log line naming the
 /// key: the first entry of a key wins, so a copy pasted below cannot change a look.
 [[nodiscard]] std::optional<ThemeTable> ReadThemeTable(std::string_view text, std::string_view fileName);
+
+/// The stages of one land, numbered 1 to this inside it.
+inline constexpr int kStagesPerLand = 5;
+
+/// The three land words, in the order of the map.
+inline constexpr std::string_view kThemeNames[] = {"country", "city", "future"};
+
+/// Every picture some stage of some land's packaged costume file shows (read from the
+/// raw data folder; a file that does not read adds nothing).
+[[nodiscard]] std::set<std::string, std::less<>> ThemedPictures();
+/// The pictures the packaged costume file of `theme` shows on stage `subTheme`.
+[[nodiscard]] std::set<std::string, std::less<>> PicturesOfStage(std::string_view theme, std::string_view subTheme);
 
 /// `value` as the entry `key` gives it on stage `subTheme`: a per-stage key ("?" in
 /// it) has every "?" of its value replaced by `subTheme`, or `subTheme` appended

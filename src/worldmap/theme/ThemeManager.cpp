@@ -97,6 +97,26 @@ std::optional<std::string> ThemeManager::GetThemeConstumeDate(std::string_view k
     return CompleteCostume(it->first, it->second, m_SubTheme);
 }
 
+bool ThemeManager::PreloadsPicture(std::string_view sprite) {
+    if (!m_ThemedPictures) {
+        m_ThemedPictures = ThemedPictures();
+    }
+    if (!m_ThemedPictures->contains(sprite)) {
+        return true;  // not a land's costume: every stage may show it
+    }
+    if (themeConstume.empty()) {
+        // No stage chosen yet (a new game): a new game opens on the first stage of
+        // the first land.
+        return PicturesOfStage(kThemeNames[0], "1").contains(sprite);
+    }
+    for (const auto& [key, value] : themeConstume) {
+        if (CompleteCostume(key, value, m_SubTheme) == sprite) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ThemeManager::isMusicOn() const {
     return ITheme::IsMusicOn();
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,10 @@ public:
     /// absent; a per-stage key is completed with m_SubTheme.
     [[nodiscard]] std::optional<std::string> GetThemeConstumeDate(std::string_view key) const;
 
+    /// Whether `sprite` belongs in a preload of this stage's pictures: true unless it is
+    /// a picture only other stages' or lands' costumes show.
+    [[nodiscard]] bool PreloadsPicture(std::string_view sprite);
+
     /// Whether the music setting is on (the stored `.mute_music` is not set).
     [[nodiscard]] bool isMusicOn() const;
     /// Off stops the music; on starts it if it was off until now. Stores the setting.
@@ -81,6 +86,7 @@ private:
     void DropMissingPictures(std::string_view fileName);
 
     SeamToken m_Install;
+    std::optional<std::set<std::string, std::less<>>> m_ThemedPictures;  ///< read on first use
 };
 
 }  // namespace vs
