@@ -6,6 +6,8 @@
 #   43-city5.png        the city's fifth stage (night): beside 41, the per-stage difference
 #   44-city2-top.png    the city's second stage scrolled up to its roof
 #   45-city5-top.png    the city's fifth stage scrolled up to its roof
+#   46-future2-one.png  a one-shaft stage of the future (teal dawn): its skyline over the roof
+#   47-country5-one.png a one-shaft stage of the country (winter dusk)
 
 # Copies the played save to a save on STAGE: land_save FROM NAME STAGE.
 land_save() {
@@ -45,3 +47,9 @@ stage_shot land-Future4 "$out/42-future4.png" 3
 stage_shot land-City5 "$out/43-city5.png" 3
 top_shot land-City2 "$out/44-city2-top.png"
 top_shot land-City5 "$out/45-city5-top.png"
+
+prepare lands-one 1 20
+land_save lands-one land-one-Future2 Future2
+land_save lands-one land-one-Country5 Country5
+stage_shot land-one-Future2 "$out/46-future2-one.png" 1
+stage_shot land-one-Country5 "$out/47-country5-one.png" 1

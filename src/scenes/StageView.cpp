@@ -152,9 +152,9 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
     // The camera starts where the stage opens, so that the layers anchor on the
     // first view: each stands at its `y` there and then lags the camera.
     cameraObject.transform.localPosition.y = follow.LowestCameraY();
-    auto addLayer = [&](const char* name, const char* sprite, const char* costume, float factor, float y,
-                        int order) {
-        SpriteRenderer& layer = AddCostume(Picture(scenery, name, sprite, {0.0f, y, 0.0f}, "Background", order), costume);
+    auto addLayer = [&](const char* name, const char* sprite, const char* costume, float factor, float y, int order) {
+        SpriteRenderer& layer =
+            AddCostume(Picture(scenery, name, sprite, {0.0f, y, 0.0f}, "Background", order), costume);
         auto& parallax = layer.gameObject().AddComponent<BackgroundManipulator>();
         parallax.m_Foreground = &cameraObject;
         // The share of the camera's movement the layer makes: far layers nearly keep

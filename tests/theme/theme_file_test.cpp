@@ -17,10 +17,13 @@ TEST(ThemeOfStage, TakesLandAndNumberFromTheStageName) {
         std::optional<StageTheme> expected;
     };
     const Case cases[] = {
-        {"Country1", StageTheme{"country", "1"}}, {"Country3", StageTheme{"country", "3"}},
-        {"City2", StageTheme{"city", "2"}},       {"Future5", StageTheme{"future", "5"}},
+        {"Country1", StageTheme{"country", "1"}},
+        {"Country3", StageTheme{"country", "3"}},
+        {"City2", StageTheme{"city", "2"}},
+        {"Future5", StageTheme{"future", "5"}},
         {"country3", std::nullopt},  // the land words are compared case-sensitively
-        {"Moon1", std::nullopt},      {"", std::nullopt},
+        {"Moon1", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto found = ThemeOfStage(c.stage);
@@ -39,10 +42,10 @@ TEST(CompleteCostume, PerStageKeysTakeTheStageNumber) {
         const char* expected;
     };
     const Case cases[] = {
-        {"roof?", "city/roof_?", "city/roof_2"},        // "?" replaced
-        {"roof?", "city/roof_", "city/roof_2"},         // no "?": the number appended
-        {"sign?", "a?/b_?", "a2/b_2"},                  // every "?" replaced
-        {"roof", "city/roof_?", "city/roof_?"},         // not a per-stage key: as it stands
+        {"roof?", "city/roof_?", "city/roof_2"},  // "?" replaced
+        {"roof?", "city/roof_", "city/roof_2"},   // no "?": the number appended
+        {"sign?", "a?/b_?", "a2/b_2"},            // every "?" replaced
+        {"roof", "city/roof_?", "city/roof_?"},   // not a per-stage key: as it stands
         {"music", "music_city", "music_city"},
     };
     for (const Case& c : cases) {

@@ -139,8 +139,8 @@ TEST_F(ThemeManagerTest, ABadCostumeFileKeepsThePreviousOrThePackagedLook) {
          "city/roof_2", "tune_a", "'roof?' is listed twice"},
         {"picture not packaged", R"({"constumes": [{"key": "roof?", "value": "city/nothing_?"}]})", "look/designed",
          "tune_a", "'roof?' points at the picture 'city/nothing_2'"},
-        {"music not packaged", R"({"constumes": [{"key": "music", "value": "no_tune"}]})", "look/designed",
-         "tune_a", "'music' points at the clip 'no_tune'"},
+        {"music not packaged", R"({"constumes": [{"key": "music", "value": "no_tune"}]})", "look/designed", "tune_a",
+         "'music' points at the clip 'no_tune'"},
     };
     WriteTheme("country", kCountry);
     for (const Case& c : cases) {

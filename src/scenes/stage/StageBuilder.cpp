@@ -80,11 +80,13 @@ MinerController& BuildMiner(GameObject& shaft, Animator* machinery) {
 
 ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
     GameObject& shaft = parent.CreateChild(name);
-    AddCostume(CreatePicture(shaft, "Floor", "country/shaft_floor", {0.0f, L::kShaftHeight}, kFloorOrder), "shaft_floor?");
+    AddCostume(CreatePicture(shaft, "Floor", "country/shaft_floor", {0.0f, L::kShaftHeight}, kFloorOrder),
+               "shaft_floor?");
     GameObject& rock = CreateMarker(shaft, "Machinery", L::kMachineryPosition);
     AddCostume(AddPicture(rock, "country/shaft_rockwall", kFurnitureOrder), "shaft_rockwall");
     Animator& machinery = AddShaftAnimator(rock);
-    AddCostume(CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder), "shaft_crane?");
+    AddCostume(CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder),
+               "shaft_crane?");
 
     GameObject& batteryObject = CreateMarker(shaft, "Battery", L::kBatteryPosition);
     AddPicture(batteryObject, "country/shaft_battery_0", kFurnitureOrder);

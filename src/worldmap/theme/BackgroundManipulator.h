@@ -25,9 +25,8 @@ public:
 
     /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
-        return FieldsOf<BackgroundManipulator>(
-            field::Required("m_Foreground", &BackgroundManipulator::m_Foreground),
-            field::Optional("m_SpeedScale", &BackgroundManipulator::m_SpeedScale));
+        return FieldsOf<BackgroundManipulator>(field::Required("m_Foreground", &BackgroundManipulator::m_Foreground),
+                                               field::Optional("m_SpeedScale", &BackgroundManipulator::m_SpeedScale));
     }
 
     /// Follows new shafts (each re-anchors the layer).

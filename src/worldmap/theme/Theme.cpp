@@ -1,7 +1,6 @@
 #include "worldmap/theme/Theme.h"
 
 #include <array>
-#include <iterator>
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -15,7 +14,7 @@ struct LandPrefix {
     std::string_view word;  ///< as it stands in the stage name
     std::string_view theme;
 };
-constexpr std::array<LandPrefix, std::size(kThemeNames)> kLands = {
+constexpr std::array<LandPrefix, kThemeNames.size()> kLands = {
     LandPrefix{"Country", "country"}, LandPrefix{"City", "city"}, LandPrefix{"Future", "future"}};
 
 }  // namespace

@@ -9,6 +9,7 @@
 // A key holding "?" varies per stage inside the land: its value is completed
 // with the stage's number there (every "?" replaced, or the number appended).
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -61,7 +62,7 @@ struct StageTheme {
 inline constexpr int kStagesPerLand = 5;
 
 /// The three land words, in the order of the map.
-inline constexpr std::string_view kThemeNames[] = {"country", "city", "future"};
+inline constexpr std::array<std::string_view, 3> kThemeNames = {"country", "city", "future"};
 
 /// Every picture some stage of some land's packaged costume file shows (read from the
 /// raw data folder; a file that does not read adds nothing).

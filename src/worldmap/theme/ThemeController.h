@@ -23,7 +23,9 @@ public:
     Ref<SpriteRenderer> m_Sprite;  ///< else its own sprite renderer
 
     /// The fields a copy takes, and what a scene builder owes each.
-    static constexpr auto SceneFields() { return FieldsOf<ThemeController>(field::Required("key", &ThemeController::key)); }
+    static constexpr auto SceneFields() {
+        return FieldsOf<ThemeController>(field::Required("key", &ThemeController::key));
+    }
 
     /// Finds its picture and applies its costume once.
     void Start() override;

@@ -58,6 +58,8 @@ void ThemeManager::SetTheme(std::string_view theme, std::string_view subTheme) {
     m_Theme = std::string(theme);
     LoadThemeConstumeData(ThemeFileName(m_Theme));
     SwitchMusic();
+    log::Info(kTag, "{} {}: {} costumes, music {}", m_Theme, m_SubTheme, themeConstume.size(),
+              m_MusicName.empty() ? std::string("none") : m_MusicName);
 }
 
 void ThemeManager::LoadThemeConstumeData(std::string_view fileName) {
