@@ -13,7 +13,9 @@ void WaveMoving::Start() {
 
 void WaveMoving::Update() {
     Vector3 position = m_OriginPosition;
-    position.x += std::abs(std::sin(Time::time() * m_SpeedFactor)) * m_Strength;
+    // The engine's time is a double; the swing needs no more than float precision.
+    const auto swing = static_cast<float>(std::abs(std::sin(Time::time() * static_cast<double>(m_SpeedFactor))));
+    position.x += swing * m_Strength;
     transform().localPosition = position;
 }
 
