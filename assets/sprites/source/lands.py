@@ -200,10 +200,53 @@ def future_midground():
         b += rect(x, 546, 14, 54, "hill_far_dark", sw=3)
     return w, h, b
 
+def path_strip(w):
+    """The walking path under the ground level, as the country's."""
+    b = rect(0, 300, w, 60, "earth_light", sw=0)
+    b += rect(0, 300, w, 8, "earth", sw=0) + line(0, 300, w, 300, "ink", 3)
+    return b + building.pebbles(0, 312, w, 40, 30, 11, ("earth", "earth_dark"))
+
+def city_ground_floor():
+    """A street corner: a low brick wall with railings, street lamps and a hedge."""
+    w, h = 1080, 360
+    b = rect(0, 0, w, h, "sky_low", sw=0)
+    b += rect(290, 230, 420, 70, "roof_red", sw=4)
+    for y in (244, 266):
+        for x in range(296, 704, 36):
+            b += rect(x + (18 if y == 266 else 0), y, 30, 16, "roof_red_dark", rx=2, sw=0, extra='opacity="0.45"')
+    b += rect(284, 222, 432, 14, "rock_light", rx=4, sw=3)
+    for x in range(300, 710, 26):
+        b += line(x, 222, x, 168, "metal_dark", 4) + circle(x, 166, 4, "metal_dark", sw=0)
+    b += line(290, 176, 710, 176, "metal_dark", 5)
+    for x in (360, 620):
+        b += rect(x - 6, 70, 12, 230, "wood_deep", rx=4, sw=3) + path(f"M{x},{74} Q{x},{50} {x + 34},{50}", "none", sw=0).replace(
+            'fill="none"', f'fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"')
+        b += f'<circle cx="{x + 36}" cy="66" r="30" fill="{c("gold_light")}" opacity="0.35"/>'
+        b += rect(x + 24, 50, 24, 22, "gold_light", rx=8, sw=3)
+    for x, r in ((440, 34), (500, 40), (560, 32)):
+        b += circle(x, 300 - r * 0.5, r, "grass_dark", sw=3.5)
+    return w, h, b + path_strip(w)
+
+def future_ground_floor():
+    """A landing deck: a glass barrier between glowing posts, light planters."""
+    w, h = 1080, 360
+    b = rect(0, 0, w, h, "sky_low", sw=0)
+    b += rect(300, 180, 400, 100, "hill_near", rx=10, sw=4, extra='fill-opacity="0.35"')
+    b += line(316, 196, 420, 196, "white", 4, 'opacity="0.6"') + line(316, 212, 360, 212, "white", 4, 'opacity="0.5"')
+    for x in (300, 433, 566, 700):
+        b += rect(x - 8, 160, 16, 140, "hill_far", rx=6, sw=3)
+        b += f'<circle cx="{x}" cy="160" r="20" fill="{c("hill_near")}" opacity="0.4"/>'
+        b += circle(x, 160, 9, "hill_near", sw=2.5)
+    for x in (380, 500, 620):
+        b += rect(x - 30, 268, 60, 32, "hill_far", rx=8, sw=3)
+        b += circle(x, 248, 22, "grass_dark", sw=3) + circle(x - 6, 242, 8, "white", sw=0, extra='opacity="0.35"')
+    return w, h, b + path_strip(w)
+
 SCENERY_SHAPES = {
-    "city": {"background_hills": city_hills, "background_midground": city_midground},
+    "city": {"background_hills": city_hills, "background_midground": city_midground,
+             "ground_floor": city_ground_floor},
     "future": {"background_sky": future_sky, "background_hills": future_hills,
-               "background_midground": future_midground},
+               "background_midground": future_midground, "ground_floor": future_ground_floor},
 }
 
 # ---- what is written ----------------------------------------------------------------------
