@@ -11,9 +11,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/common/WindowFit.h"
+#include "scenes/stage/StageAnimations.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StagePieces.h"
 #include "worldmap/theme/BackgroundManipulator.h"
+#include "worldmap/theme/WaveController.h"
+#include "worldmap/theme/WaveMoving.h"
 
 namespace vs {
 namespace {
@@ -168,6 +171,16 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
     // the highest shaft (the extent point rises one shaft height per shaft).
     AddCostume(Picture(stageRoot, "GroundFloor", "country/ground_floor", {0.0f, 0.0f, 4.0f}, "Background", 4),
                "ground_floor?");
+    // Wave crests sway on the ground level's pond, each out of step with the other.
+    for (const Vector2 at : L::kPondWaves) {
+        GameObject& wave = Picture(stageRoot, "Wave", "country/water_wave", {at.x, at.y, 3.9f}, "Background", 6)
+                               .gameObject();
+        AddWaveAnimator(wave);
+        wave.AddComponent<WaveController>();
+        auto& sway = wave.AddComponent<WaveMoving>();
+        sway.m_Strength = L::kWaveSway;
+        sway.m_SpeedFactor = L::kWaveSpeed;
+    }
     AddCostume(Picture(stageRoot, "Ground", "country/ground", {0.0f, -L::kGroundFloorHeight, 5.0f}, "Background", 5),
                "ground?");
     // The roof keeps one storey free above the highest shaft: the next shaft's

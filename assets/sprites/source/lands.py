@@ -223,9 +223,10 @@ def city_ground_floor():
             'fill="none"', f'fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"')
         b += f'<circle cx="{x + 36}" cy="66" r="30" fill="{c("gold_light")}" opacity="0.35"/>'
         b += rect(x + 24, 50, 24, 22, "gold_light", rx=8, sw=3)
-    for x, r in ((440, 34), (500, 40), (560, 32)):
+    for x, r in ((410, 34), (600, 36)):
         b += circle(x, 300 - r * 0.5, r, "grass_dark", sw=3.5)
-    return w, h, b + path_strip(w)
+    b += rect(440, 270, 126, 30, "rock_light", rx=8, sw=3.5)  # the fountain's basin around the pond
+    return w, h, b + scenery.pond() + path_strip(w)
 
 def future_ground_floor():
     """A landing deck: a glass barrier between glowing posts, light planters."""
@@ -237,10 +238,10 @@ def future_ground_floor():
         b += rect(x - 8, 160, 16, 140, "hill_far", rx=6, sw=3)
         b += f'<circle cx="{x}" cy="160" r="20" fill="{c("hill_near")}" opacity="0.4"/>'
         b += circle(x, 160, 9, "hill_near", sw=2.5)
-    for x in (380, 500, 620):
+    for x in (370, 630):
         b += rect(x - 30, 268, 60, 32, "hill_far", rx=8, sw=3)
         b += circle(x, 248, 22, "grass_dark", sw=3) + circle(x - 6, 242, 8, "white", sw=0, extra='opacity="0.35"')
-    return w, h, b + path_strip(w)
+    return w, h, b + scenery.pond() + path_strip(w)
 
 SCENERY_SHAPES = {
     "city": {"background_hills": city_hills, "background_midground": city_midground,
