@@ -18,6 +18,7 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/SkillsBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "skills/AutoworkStandIn.h"
@@ -30,6 +31,7 @@ namespace vs {
 namespace {
 
 struct HudBoards {
+    GameObject* canvas = nullptr;
     GameObject* cash = nullptr;
     GameObject* superCash = nullptr;
 };
@@ -124,7 +126,7 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
     cash.AddComponent<CoinFlight>();
-    return {&cash, &superCash};
+    return {&hud, &cash, &superCash};
 }
 
 }  // namespace
@@ -153,6 +155,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
+        BuildSkillsScreens(scene, menus, *boards.canvas);
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

@@ -86,8 +86,9 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
     // buttons, the two income boards (they open the increase menu), and twelve on
     // the menus and the advertisement (the collect and increase menus open only with
-    // something to show).
-    EXPECT_EQ(pressed, 21);
+    // something to show), the skill button, the skills menu's close, five rows and
+    // laboratory button, and the close of the laboratory that button opened.
+    EXPECT_EQ(pressed, 30);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {
