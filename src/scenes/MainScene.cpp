@@ -21,6 +21,7 @@
 #include "scenes/menus/SkillsBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
+#include "scenes/worldmap/WorldMapBuilder.h"
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
 #include "ui/effects/ButtonClick.h"
@@ -31,9 +32,9 @@ namespace vs {
 namespace {
 
 struct HudBoards {
-    GameObject* canvas = nullptr;
     GameObject* cash = nullptr;
     GameObject* superCash = nullptr;
+    GameObject* hud = nullptr;
 };
 
 // Sorting orders of the main scene's canvases: the stage's scroll layer at the
@@ -126,7 +127,7 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
     cash.AddComponent<CoinFlight>();
-    return {&hud, &cash, &superCash};
+    return {&cash, &superCash, &hud};
 }
 
 }  // namespace
@@ -151,11 +152,12 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     }
 
     const HudBoards boards = BuildHud(scene, gm);
+    const WorldMapObjects map = BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
-        BuildSkillsScreens(scene, menus, *boards.canvas);
+        BuildSkillsScreens(menus, map, *boards.hud);
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

@@ -84,11 +84,11 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         Step();
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
-    // buttons, the two income boards (they open the increase menu), and twelve on
-    // the menus and the advertisement (the collect and increase menus open only with
-    // something to show), the skill button, the skills menu's close, five rows and
-    // laboratory button, and the close of the laboratory that button opened.
-    EXPECT_EQ(pressed, 30);
+    // buttons, the two income boards (they open the increase menu), twelve on the
+    // menus and the advertisement (the collect and increase menus open only with
+    // something to show), the world map button and the map's close button, the skill
+    // button, and the skills menu's close, five rows and laboratory button.
+    EXPECT_EQ(pressed, 31);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

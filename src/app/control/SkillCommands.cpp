@@ -144,7 +144,7 @@ Reply BuyInLaboratory(HeadlessSession& session, const Args& args) {
     SkillButton* tile = lab->TileOf(id);
     Button* tileButton = tile ? tile->button() : nullptr;
     if (tileButton && !tileButton->interactable()) {
-        lab->Dismiss();
+        lab->Close();
         return Reply::Error("that skill is still locked in the laboratory");
     }
     error = Press(session, tileButton, "skill's tile");
@@ -157,7 +157,7 @@ Reply BuyInLaboratory(HeadlessSession& session, const Args& args) {
     // Close the laboratory as a player does; a not-enough dialog it opened stays open.
     if (!shortOfMoney) {
         if (Button* close = lab->m_Close.Get(); close && close->Press()) session.Advance(1.0 / 60.0);
-        else lab->Dismiss();
+        else lab->Close();
     }
     if (!after) return Reply::Error("the skills went away");
     Json answer = Describe(*after);

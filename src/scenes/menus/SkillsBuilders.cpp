@@ -5,17 +5,16 @@
 
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "scenes/common/UiFactory.h"
-#include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/worldmap/WorldMapBuilder.h"
+#include "worldmap/WorldMapController.h"
 #include "skills/lab/LabMotion.h"
 #include "skills/lab/LaboratoryController.h"
 #include "skills/lab/SkillButton.h"
@@ -134,11 +133,9 @@ Button& BuildPriceButton(GameObject& body, const char* name, const char* sprite,
     return button;
 }
 
-LaboratoryController& BuildLaboratory(Scene& scene) {
-    Canvas& canvas = CreateCanvas(scene, "LaboratoryCanvas", kLaboratoryCanvasOrder);
-    canvas.gameObject().AddComponent<CanvasFitsWindow>();
-    // The layer covers the game: its dim backdrop takes every tap that misses the panel.
-    Image& layer = CreateImage(canvas.gameObject(), "Laboratory", "", Place::Fill(), menu_look::kBackdrop);
+LaboratoryController& BuildLaboratory(const WorldMapObjects& map) {
+    // The layer covers the map: its dim backdrop takes every tap that misses the panel.
+    Image& layer = CreateImage(*map.screen, "Laboratory", "", Place::Fill(), menu_look::kBackdrop);
     layer.gameObject().AddComponent<TapShield>();
     GameObject& root = layer.gameObject();
     MenuPanel panel = CreateMenuPanel(root, "Panel", kLabSize);
@@ -146,6 +143,7 @@ LaboratoryController& BuildLaboratory(Scene& scene) {
     LocalizeText(*panel.title, "laboratory");
 
     auto& lab = root.AddComponent<LaboratoryController>();
+    lab.m_WorldMap = map.controller;
     const std::array<const char*, 3> landKeys{"country", "city", "future"};
     std::array<std::vector<Ref<SkillButton>>*, 3> rows{&lab.m_CountrySkills, &lab.m_CitySkills, &lab.m_FutureSkills};
     for (int land = 0; land < 3; ++land) {
@@ -186,18 +184,18 @@ LaboratoryController& BuildLaboratory(Scene& scene) {
     lab.m_SupercashAmount = supercashAmount;
     lab.m_AudioClip = AudioClipLibrary::Load("upgrade");
     lab.m_Close = panel.close;
-    // Built closed: the skills menu's button opens it.
+    // Built closed: it opens over the map.
     root.SetActive(false);
     return lab;
 }
 
 }  // namespace
 
-SkillsObjects BuildSkillsScreens(Scene& scene, const MenuObjects& menus, GameObject& hud) {
+SkillsObjects BuildSkillsScreens(const MenuObjects& menus, const WorldMapObjects& map, GameObject& hud) {
     SkillsObjects made;
     Button* learning = nullptr;
     made.menu = &BuildSkillsMenu(*menus.canvas, *menus.backdrop, learning);
-    made.laboratory = &BuildLaboratory(scene);
+    made.laboratory = &BuildLaboratory(map);
     learning->onClick.AddListener([menu = Ref<MenuController>(made.menu), lab = Ref<LaboratoryController>(made.laboratory)] {
         if (MenuController* open = menu.Get()) open->Dismiss();
         if (LaboratoryController* layer = lab.Get()) layer->Show(false);

@@ -16,6 +16,7 @@
 #include "skills/lab/LabMotion.h"
 #include "skills/lab/SkillButton.h"
 #include "skills/model/SkillStage.h"
+#include "ui/layers/LayerStack.h"
 
 namespace vs {
 namespace {
@@ -47,7 +48,7 @@ std::string Replace(std::string text, std::string_view placeholder, std::string_
 }  // namespace
 
 void LaboratoryController::Awake() {
-    if (Button* close = m_Close.Get()) close->onClick.AddListener(*this, [this] { Dismiss(); });
+    if (Button* close = m_Close.Get()) close->onClick.AddListener(*this, [this] { Close(); });
 }
 
 void LaboratoryController::OnEnable() {
@@ -58,15 +59,13 @@ void LaboratoryController::Start() {
     if (GameManager* gm = GameManager::Instance.Get()) Listen(gm->OnCashChanged, [this] { UpdateTextColor(); });
 }
 
-void LaboratoryController::Show(bool nested) {
-    m_Nested = nested;
-    if (gameObject().activeSelf()) return;
-    gameObject().SetActive(true);
-}
-
-bool LaboratoryController::Dismiss() {
-    gameObject().SetActive(false);
-    return m_Nested;
+void LaboratoryController::Close() {
+    LayerStack* map = m_WorldMap.Get();
+    if (!map || map->TopLayer() != this) {
+        Dismiss();
+        return;
+    }
+    if (!map->RemoveLayer()) map->gameObject().SetActive(false);
 }
 
 bool LaboratoryController::isShowing() const {

@@ -8,8 +8,9 @@
 // yet opened cannot be bought; a wallet that cannot pay opens the not-enough
 // dialog and charges nothing.
 //
-// It opens full-screen with Show(nested) and closes with Dismiss(), which says
-// whether it was opened from within another screen.
+// It is a layer of the world map screen: Show(nested) opens it over the map
+// (bringing the map up beneath it when opened from the game screen), and its
+// close button takes it off the map's stack as the map's own close does.
 
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
+#include "ui/layers/AbstractLayer.h"
 
 namespace vs {
 
@@ -27,7 +29,7 @@ class Skill;
 class SkillButton;
 class Text;
 
-class LaboratoryController : public Behaviour {
+class LaboratoryController : public AbstractLayer {
 public:
     /// The tiles of each land, in kind order (auto-work first): five each.
     std::vector<Ref<SkillButton>> m_CountrySkills;
@@ -47,13 +49,13 @@ public:
     /// The screen's purchase pop and the sound of a purchase.
     Ref<LabMotion> m_Animator;
     AudioClipPtr m_AudioClip;
-    /// The screen's own close button (optional: a host screen may close it instead).
+    /// The screen's own close button (optional: the map's close button closes it too).
     Ref<Button> m_Close;
 
     /// What a scene builder owes the screen.
     static constexpr auto SceneFields() {
         using L = LaboratoryController;
-        return FieldsOf<L>(field::Required("m_CountrySkills", &L::m_CountrySkills),
+        return FieldsOf<L>(AbstractLayer::SceneFields(), field::Required("m_CountrySkills", &L::m_CountrySkills),
                            field::Required("m_CitySkills", &L::m_CitySkills),
                            field::Required("m_FutureSkills", &L::m_FutureSkills),
                            field::Required("m_CashButton", &L::m_CashButton),
@@ -66,11 +68,9 @@ public:
                            field::Optional("m_AudioClip", &L::m_AudioClip), field::Optional("m_Close", &L::m_Close));
     }
 
-    /// Opens the screen (nothing when it is open already); `nested`: from within another
-    /// screen, which stays open when this one closes.
-    void Show(bool nested);
-    /// Closes the screen; true when it had been opened from within another screen.
-    bool Dismiss();
+    /// Takes the laboratory off the map's stack; the map goes too unless the laboratory was
+    /// opened from inside it.
+    void Close();
     /// The screen is open.
     [[nodiscard]] bool isShowing() const;
 
@@ -102,7 +102,6 @@ private:
     [[nodiscard]] Skill* SelectedSkill() const;
 
     Ref<SkillButton> m_Active;
-    bool m_Nested = false;
 };
 
 }  // namespace vs
