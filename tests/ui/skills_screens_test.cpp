@@ -39,6 +39,7 @@
 #include "support/TestAssets.h"
 #include "support/TestRun.h"
 #include "ui/menu/MenuController.h"
+#include "worldmap/WorldMapController.h"
 
 namespace vs::test {
 namespace {
@@ -274,8 +275,12 @@ TEST_F(SkillsScreens, TheLaboratoryOpensOnTheCurrentLandsManagerWithOnlyTheManag
     EXPECT_EQ(lab->m_Icon->sprite, "icons/skill_autowork_country");
     gm->SetTotalCash(40000.0);
     EXPECT_EQ(lab->m_CashAmount->color, Color::White()) << "the colours follow the wallet";
-    ASSERT_TRUE(lab->m_Close->Press());
+    auto* map = dynamic_cast<WorldMapController*>(lab->m_WorldMap.Get());
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->gameObject().activeSelf()) << "the laboratory opened over the map";
+    ASSERT_TRUE(map->m_Close->Press()) << "the map's close button takes the layer away";
     EXPECT_FALSE(lab->isShowing());
+    EXPECT_FALSE(map->gameObject().activeSelf()) << "opened from the game screen, it takes the map with it";
 }
 
 TEST_F(SkillsScreens, APurchaseRaisesTheLevelAndAFirstLevelUnlocksTheNextSkillOfItsLandOnly) {

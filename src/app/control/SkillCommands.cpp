@@ -22,6 +22,7 @@
 #include "skills/menu/BaseSkillItem.h"
 #include "skills/menu/ButtonSkill.h"
 #include "ui/menu/MenuController.h"
+#include "worldmap/WorldMapController.h"
 
 namespace vs::control {
 namespace {
@@ -121,6 +122,13 @@ Reply RunFromMenu(HeadlessSession& session, const Args& args) {
     return Reply::Ok(std::move(answer));
 }
 
+/// The button that closes the laboratory: its own, else the map screen's it lies over.
+Button* CloseButtonOf(const LaboratoryController& lab) {
+    if (Button* own = lab.m_Close.Get()) return own;
+    const auto* map = dynamic_cast<const WorldMapController*>(lab.m_WorldMap.Get());
+    return map ? map->m_Close.Get() : nullptr;
+}
+
 Reply BuyInLaboratory(HeadlessSession& session, const Args& args) {
     std::string error;
     const std::optional<std::string> pay = args.String("pay", error);
@@ -156,7 +164,7 @@ Reply BuyInLaboratory(HeadlessSession& session, const Args& args) {
     const bool shortOfMoney = !MenuController::StackStyles().empty();
     // Close the laboratory as a player does; a not-enough dialog it opened stays open.
     if (!shortOfMoney) {
-        if (Button* close = lab->m_Close.Get(); close && close->Press()) session.Advance(1.0 / 60.0);
+        if (Button* close = CloseButtonOf(*lab); close && close->Press()) session.Advance(1.0 / 60.0);
         else lab->Close();
     }
     if (!after) return Reply::Error("the skills went away");

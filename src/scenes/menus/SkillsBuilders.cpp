@@ -32,17 +32,19 @@ namespace {
 constexpr Vector2 kMenuSize{960, 1380};
 constexpr float kRowHeight = 190.0f;
 constexpr float kRowWidth = 860.0f;
-constexpr float kFirstRowY = 400.0f;  ///< centre of the first row from the panel's centre
+constexpr float kFirstRowY = 370.0f;  ///< centre of the first row from the panel's centre
 constexpr float kRowStep = 205.0f;
 
 // ---- the laboratory ----------------------------------------------------------------
-constexpr Vector2 kLabSize{1000, 1640};
+constexpr Vector2 kLabSize{1000, 1560};
+/// The map screen's top strip (title and close) stays above the laboratory.
+constexpr float kMapStripHeight = 200.0f;
 constexpr float kTileSize = 150.0f;
 constexpr float kTileStep = 180.0f;
-constexpr std::array<float, 3> kLandRowY{560.0f, 320.0f, 80.0f};
-constexpr float kDetailY = -280.0f;
-constexpr Vector2 kDetailSize{900, 400};
-constexpr float kPriceY = -620.0f;
+constexpr std::array<float, 3> kLandRowY{500.0f, 270.0f, 40.0f};
+constexpr float kDetailY = -300.0f;
+constexpr Vector2 kDetailSize{900, 380};
+constexpr float kPriceY = -610.0f;
 constexpr Vector2 kPriceSize{400, 140};
 
 /// A button made by CreateButton clicks with the hub's sound.
@@ -134,11 +136,14 @@ Button& BuildPriceButton(GameObject& body, const char* name, const char* sprite,
 }
 
 LaboratoryController& BuildLaboratory(const WorldMapObjects& map) {
-    // The layer covers the map: its dim backdrop takes every tap that misses the panel.
-    Image& layer = CreateImage(*map.screen, "Laboratory", "", Place::Fill(), menu_look::kBackdrop);
+    // The layer covers the map below its top strip, whose close button takes the layer away:
+    // its dim backdrop takes every tap that misses the panel.
+    Image& layer = CreateImage(*map.screen, "Laboratory", "",
+                               {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kMapStripHeight / 2}, {0, -kMapStripHeight}},
+                               menu_look::kBackdrop);
     layer.gameObject().AddComponent<TapShield>();
     GameObject& root = layer.gameObject();
-    MenuPanel panel = CreateMenuPanel(root, "Panel", kLabSize);
+    MenuPanel panel = CreateMenuPanel(root, "Panel", kLabSize, false);
     GameObject& body = panel.body->gameObject();
     LocalizeText(*panel.title, "laboratory");
 
@@ -149,29 +154,29 @@ LaboratoryController& BuildLaboratory(const WorldMapObjects& map) {
     for (int land = 0; land < 3; ++land) {
         const float y = kLandRowY[static_cast<std::size_t>(land)];
         CreateLocalizedText(body, std::string("Land") + landKeys[static_cast<std::size_t>(land)],
-                            landKeys[static_cast<std::size_t>(land)], Place::Centre({-330, y + 108}, {300, 50}), 36,
+                            landKeys[static_cast<std::size_t>(land)], Place::Centre({-300, y + 108}, {300, 50}), 36,
                             menu_look::kInk, TextAnchor::MiddleLeft, true);
         for (int kind = 0; kind < SkillKind::COUNT; ++kind) {
             rows[static_cast<std::size_t>(land)]->push_back(&BuildTile(body, land, kind));
         }
     }
 
-    Image& detail = CreateImage(body, "Detail", "ui/panel_row", Place::Centre({0, kDetailY}, kDetailSize));
+    Image& detail = CreateImage(body, "Detail", "ui/panel", Place::Centre({0, kDetailY}, kDetailSize));
     detail.type = Image::Type::Sliced;
     GameObject& d = detail.gameObject();
-    Image& icon = CreateImage(d, "Icon", "", Place::At({0, 0.5f}, {130, 20}, {200, 200}));
+    Image& icon = CreateImage(d, "Icon", "", Place::At({0, 0.5f}, {140, 0}, {200, 200}));
     icon.preserveAspect = true;
     lab.m_Icon = &icon;
     lab.m_Animator = &icon.gameObject().AddComponent<LabMotion>();
-    lab.m_Name = &CreateText(d, "Name", "", Place::At({0, 1}, {260, -50}, {600, 64}, {0, 0.5f}), 44, menu_look::kInk,
+    lab.m_Name = &CreateText(d, "Name", "", Place::At({0, 1}, {270, -60}, {590, 64}, {0, 0.5f}), 46, menu_look::kInk,
                              TextAnchor::MiddleLeft, true);
-    Text& description = CreateText(d, "Description", "", {{0, 0}, {1, 1}, {0, 1}, {260, -92}, {-290, -120}}, 32,
+    Text& description = CreateText(d, "Description", "", Place::At({0, 1}, {270, -100}, {590, 250}, {0, 1}), 34,
                                    menu_look::kInk, TextAnchor::UpperLeft);
+    // Wrapped, not fitted: the painter fits a text on one line, which would shrink a long
+    // description far below what its box holds.
     description.wrap = true;
-    description.bestFit = true;
-    description.minFontSize = 20;
     lab.m_Description = &description;
-    lab.m_Default = &CreateLocalizedText(d, "Default", "lab_hint", Place::At({0, 1}, {260, -50}, {600, 64}, {0, 0.5f}),
+    lab.m_Default = &CreateLocalizedText(d, "Default", "lab_hint", Place::At({0, 1}, {270, -60}, {590, 64}, {0, 0.5f}),
                                          40, menu_look::kInk, TextAnchor::MiddleLeft, true)
                          .gameObject();
 
@@ -183,7 +188,6 @@ LaboratoryController& BuildLaboratory(const WorldMapObjects& map) {
     lab.m_CashAmount = cashAmount;
     lab.m_SupercashAmount = supercashAmount;
     lab.m_AudioClip = AudioClipLibrary::Load("upgrade");
-    lab.m_Close = panel.close;
     // Built closed: it opens over the map.
     root.SetActive(false);
     return lab;
