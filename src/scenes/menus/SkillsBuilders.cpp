@@ -32,7 +32,7 @@ namespace {
 constexpr Vector2 kMenuSize{960, 1380};
 constexpr float kRowHeight = 190.0f;
 constexpr float kRowWidth = 860.0f;
-constexpr float kFirstRowY = 370.0f;  ///< centre of the first row from the panel's centre
+constexpr float kFirstRowY = 430.0f;  ///< centre of the first row from the panel's centre
 constexpr float kRowStep = 205.0f;
 
 // ---- the laboratory ----------------------------------------------------------------
@@ -64,17 +64,19 @@ BaseSkillItem& BuildSkillRow(GameObject& body, int kind, const AudioClipPtr& sta
     Image& icon = CreateImage(r, "Icon", "", Place::At({0, 0.5f}, {95, 0}, {140, 140}));
     icon.preserveAspect = true;
     item.m_Icon = &icon;
-    item.m_Title = &CreateText(r, "Title", "", Place::At({0, 0.5f}, {185, 38}, {360, 64}, {0, 0.5f}), 42,
+    item.m_Title = &CreateText(r, "Title", "", Place::At({0, 0.5f}, {185, 38}, {330, 64}, {0, 0.5f}), 42,
                                menu_look::kInk, TextAnchor::MiddleLeft, true);
     item.m_Title->bestFit = true;
     item.m_Title->minFontSize = 26;
-    item.m_Brief = &CreateText(r, "Brief", "", Place::At({0, 0.5f}, {185, -36}, {360, 80}, {0, 0.5f}), 32,
+    item.m_Brief = &CreateText(r, "Brief", "", Place::At({0, 0.5f}, {185, -36}, {330, 80}, {0, 0.5f}), 32,
                                menu_look::kInk, TextAnchor::MiddleLeft);
     item.m_Brief->wrap = true;
     item.m_Brief->bestFit = true;
     item.m_Brief->minFontSize = 20;
-    Button& action = CreateMenuButton(r, "Action", "ui/button_grey", Place::At({1, 0.5f}, {-150, 0}, {270, 120}), {}, 34);
+    Button& action = CreateMenuButton(r, "Action", "ui/button_grey", Place::At({1, 0.5f}, {-175, 0}, {330, 120}), {}, 30);
     WithClick(action);
+    // The countdown ("Active: 02 min 59 sec") is the longest caption: it shrinks to stay on the button.
+    action.gameObject().GetComponentInChildren<Text>(true)->minFontSize = 16;
     item.m_Button = &action;
     item.m_ButtonSkins = {"ui/button_grey", "ui/button_green", "ui/button_blue"};
     item.m_AudioClip = startSound;

@@ -94,19 +94,23 @@ void LaboratoryController::Reset() {
         return;
     }
     const int land = SkillStage::Land();
+    if (land < 0 || land > 2) {
+        log::Error("SKILLS", "the laboratory has no row for land {}", land);
+        return;
+    }
     // The current land's manager can always be bought.
-    model->skills[static_cast<std::size_t>(land * SkillKind::COUNT)].unlocked = true;
+    model->skills[static_cast<std::size_t>(land) * SkillKind::COUNT].unlocked = true;
     const std::vector<Ref<SkillButton>>* rows[] = {&m_CountrySkills, &m_CitySkills, &m_FutureSkills};
     for (int row = 0; row < 3; ++row) {
         for (std::size_t i = 0; i < rows[row]->size() && i < SkillKind::COUNT; ++i) {
             if (SkillButton* tile = (*rows[row])[i].Get()) {
-                tile->Reset(*this, model->skills[static_cast<std::size_t>(row * SkillKind::COUNT) + i]);
+                tile->Reset(*this, model->skills[static_cast<std::size_t>(row) * SkillKind::COUNT + i]);
             }
         }
     }
     SkillButton* select = m_Active.Get();
     if (!select) {
-        const std::vector<Ref<SkillButton>>& own = *rows[land >= 0 && land < 3 ? land : 0];
+        const std::vector<Ref<SkillButton>>& own = *rows[land];
         select = own.empty() ? nullptr : own.front().Get();
     }
     SetAsCurrent(select);
