@@ -18,6 +18,7 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/SkillsBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/worldmap/WorldMapBuilder.h"
@@ -151,11 +152,12 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     }
 
     const HudBoards boards = BuildHud(scene, gm);
-    BuildWorldMap(scene, gm, *boards.hud);
+    const WorldMapObjects map = BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
+        BuildSkillsScreens(menus, map, *boards.hud);
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

@@ -86,8 +86,9 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
     // buttons, the two income boards (they open the increase menu), twelve on the
     // menus and the advertisement (the collect and increase menus open only with
-    // something to show), the world map button and the map's close button.
-    EXPECT_EQ(pressed, 23);
+    // something to show), the world map button and the map's close button, the skill
+    // button, and the skills menu's close, five rows and laboratory button.
+    EXPECT_EQ(pressed, 31);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {
