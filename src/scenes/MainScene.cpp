@@ -18,7 +18,11 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
+<<<<<<< HEAD
 #include "scenes/menus/RewardBuilders.h"
+=======
+#include "scenes/menus/SkillsBuilders.h"
+>>>>>>> main
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/worldmap/WorldMapBuilder.h"
@@ -152,12 +156,16 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     }
 
     const HudBoards boards = BuildHud(scene, gm);
-    BuildWorldMap(scene, gm, *boards.hud);
+    const WorldMapObjects map = BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
+<<<<<<< HEAD
         BuildRewards(scene, menus, gm, *boards.hud, boards.cash, boards.superCash);
+=======
+        BuildSkillsScreens(menus, map, *boards.hud);
+>>>>>>> main
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

@@ -94,11 +94,12 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
     // buttons, the two income boards (they open the increase menu), twelve on the
     // menus and the advertisement (the collect and increase menus open only with
-    // something to show), the world map button and the map's close button, and
-    // five of the rewards: the wheel's and the watch-ads menu's HUD buttons, the
-    // watch-ads menu's close, and the wheel offer's close and take (the daily page's
-    // button shows only with a reward due).
-    EXPECT_EQ(pressed, 28);
+    // something to show), the world map button and the map's close button, the skill
+    // button, and the skills menu's close, five rows and laboratory button, and five of
+    // the rewards: the wheel's and the watch-ads menu's HUD buttons, the watch-ads menu's
+    // close, and the wheel offer's close and take (the daily page's button shows only
+    // with a reward due).
+    EXPECT_EQ(pressed, 36);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {
