@@ -6,9 +6,9 @@
 #   54-watch-ads-menu.png  the watch-ads menu with the boost of one watched video
 # Window pixels are half the canvas's: the HUD's round buttons sit in a row at the bottom right,
 # daily rewards, wheel and watch-ads from the left.
-hud_daily=(317 888)
-hud_wheel=(402 888)
-hud_watchads=(487 888)
+hud_daily=(242 888)
+hud_wheel=(327 888)
+hud_watchads=(412 888)
 wheel_spin=(270 870)
 watchads_watch=(270 665)
 video_close=(270 720)

@@ -18,11 +18,8 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
-<<<<<<< HEAD
 #include "scenes/menus/RewardBuilders.h"
-=======
 #include "scenes/menus/SkillsBuilders.h"
->>>>>>> main
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/worldmap/WorldMapBuilder.h"
@@ -161,11 +158,8 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
-<<<<<<< HEAD
-        BuildRewards(scene, menus, gm, *boards.hud, boards.cash, boards.superCash);
-=======
         BuildSkillsScreens(menus, map, *boards.hud);
->>>>>>> main
+        BuildRewards(scene, menus, gm, *boards.hud, boards.cash, boards.superCash);
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

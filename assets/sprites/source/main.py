@@ -3,11 +3,7 @@ import sys
 import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import base, icons
 mods = [icons]
-<<<<<<< HEAD
-for name in ["characters", "building", "scenery", "ui", "rewards"]:
-=======
-for name in ["characters", "building", "scenery", "ui", "lands"]:
->>>>>>> main
+for name in ["characters", "building", "scenery", "ui", "lands", "rewards"]:
     try:
         mods.append(__import__(name))
     except ModuleNotFoundError:

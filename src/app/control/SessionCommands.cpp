@@ -8,12 +8,8 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterGameCommands(table, session);
     RegisterActionCommands(table, session);
     RegisterIdleCommands(table, session);
-<<<<<<< HEAD
-    RegisterSkillCommands(table);
-    RegisterRewardCommands(table, session);
-=======
     RegisterSkillCommands(table, session);
->>>>>>> main
+    RegisterRewardCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});
     });

@@ -44,10 +44,10 @@ struct RewardLayout {
     // The stand-in video sits above the interstitial.
     static constexpr int kVideoCanvasOrder = kInterstitialCanvasOrder + 5;
     static constexpr Vector2 kVideoCard{900, 1180};
-    // The HUD's round buttons: a row from the bottom right corner leftwards, on the
-    // ground below the building, level with the world map button at the left.
+    // The HUD's round buttons: a row leftwards from the skills button in the bottom right
+    // corner, on the ground below the building, level with the world map button at the left.
     static constexpr Vector2 kHudButton{150, 160};
-    static constexpr float kHudRowRight = -30.0f;
+    static constexpr float kHudRowRight = -180.0f;
     static constexpr float kHudRowBottom = 65.0f;
     static constexpr float kHudStep = 170.0f;
     // The daily page: seven slots, four in the upper row and three below.
