@@ -6,16 +6,26 @@
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace vs {
 namespace {
+
+/// The exit status after a run has ended: 1 when its last save failed, so that a
+/// script never takes a lost session for a finished one.
+int ExitStatusAfterRun() {
+    const auto problem = PlayerPrefs::LastSaveProblem();
+    if (!problem) return 0;
+    std::cerr << "voltstack: progress was not saved (" << Describe(*problem) << ")\n";
+    return 1;
+}
 
 int RunTimed(HeadlessSession& session, double seconds) {
     session.StartRun();
     session.Advance(seconds);
     session.EndRun();
     log::Info("APP", "headless run of {} game seconds done", seconds);
-    return 0;
+    return ExitStatusAfterRun();
 }
 
 int RunControlled(HeadlessSession& session) {
@@ -30,7 +40,7 @@ int RunControlled(HeadlessSession& session) {
     }
     // End of input ends the run as a quit does.
     session.EndRun();
-    return 0;
+    return ExitStatusAfterRun();
 }
 
 }  // namespace

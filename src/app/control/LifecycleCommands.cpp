@@ -4,6 +4,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
+#include "app/control/SaveState.h"
 #include "platform/engine/Time.h"
 
 namespace vs::control {
@@ -59,11 +60,13 @@ void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bo
                        session.StartRun();
                        return Reply::Ok();
                    });
-    table.Register("quit", "the application quits (the game backs up); the process ends",
+    table.Register("quit",
+                   "the application quits (the game backs up); the process ends, with status 1 when that "
+                   "last save failed (`saveError` says why)",
                    [&session, &stop](const Args&) {
                        session.EndRun();
                        stop = true;
-                       return Reply::Ok();
+                       return Reply::Ok({{"saveError", SaveErrorState()}});
                    });
 }
 

@@ -33,6 +33,7 @@
 #include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Vector.h"
+#include "platform/prefs/SaveProblem.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/time/DateTime.h"
 
@@ -312,6 +313,13 @@ private:
     void InitializeFreshInstall();
     void LoadStage();
     void ResizeScrollContent();
+    /// Shows or copies the next shaft and numbers it, without a backup; returns its
+    /// number, or 0 (logged) when CanBuildShaft is false.
+    int AddShaft();
+    /// Tells the player once when saves start failing (and again after they worked).
+    void WatchSaves();
+    /// The save problem the player was last told about.
+    std::optional<SaveProblem> m_SaveProblemShown;
     /// True while a tutorial step, a rewarded video or a purchase holds the screen:
     /// pop-ups stay open and no idle cash is offered.
     [[nodiscard]] bool IsScreenHeld() const;

@@ -52,7 +52,7 @@ std::optional<DateTime> PrefsExt::GetDate(std::string_view key) {
     return ParseStoredDate(key, PlayerPrefs::GetString(key));
 }
 
-void PrefsExt::Save() { PlayerPrefs::Save(); }
+bool PrefsExt::Save() { return PlayerPrefs::Save(); }
 void PrefsExt::DeleteKey(std::string_view key) { PlayerPrefs::DeleteKey(key); }
 void PrefsExt::DeleteAll() { PlayerPrefs::DeleteAll(); }
 bool PrefsExt::HasKey(std::string_view key) { return PlayerPrefs::HasKey(key); }

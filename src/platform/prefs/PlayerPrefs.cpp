@@ -14,7 +14,7 @@ PreferenceStore& Store() {
 
 }  // namespace
 
-void PlayerPrefs::Open(const std::filesystem::path& file) { Store().Open(file); }
+bool PlayerPrefs::Open(const std::filesystem::path& file) { return Store().Open(file); }
 void PlayerPrefs::Close() { Store().Close(); }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
@@ -28,7 +28,8 @@ std::string PlayerPrefs::GetString(std::string_view key) { return Store().GetStr
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-void PlayerPrefs::Save() { Store().Save(); }
+bool PlayerPrefs::Save() { return Store().Save(); }
+std::optional<SaveProblem> PlayerPrefs::LastSaveProblem() { return Store().LastSaveProblem(); }
 void PlayerPrefs::Checkpoint() { Store().Checkpoint(); }
 
 }  // namespace vs

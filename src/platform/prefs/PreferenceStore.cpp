@@ -1,15 +1,28 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include <sys/statvfs.h>
+
 #include <limits>
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/prefs/LogOwner.h"
 #include "platform/prefs/StoreDatabase.h"
 #include "platform/prefs/StoreFileAside.h"
 
 namespace vs {
 namespace {
 constexpr std::string_view kTag = "PREFS";
+
+/// Why `file` cannot be written: no room left on its disk, else no permission.
+SaveProblem UnwritableProblem(const std::filesystem::path& file) {
+    struct statvfs disk {};
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) == 0 && disk.f_bavail == 0) {
+        return SaveProblem::DiskFull;
+    }
+    return SaveProblem::NotWritable;
+}
 }  // namespace
 
 PreferenceStore::PreferenceStore(const CheckpointPolicy& policy) : m_Policy(policy) {
@@ -24,19 +37,35 @@ PreferenceStore::~PreferenceStore() {
 bool PreferenceStore::Open(const std::filesystem::path& file) {
     std::lock_guard lock(m_Mutex);
     CloseLocked();
+    m_SaveProblem.reset();
 
     std::error_code error;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
+    detail::SetAsideForeignLog(file);
     detail::OpenFailure failure = detail::OpenFailure::None;
     std::string reason;
-    auto db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, failure, reason);
+    auto db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, false, failure, reason);
+    if (!db && failure == detail::OpenFailure::Unwritable) {
+        // Progress that cannot be written is still progress: play from it read-only.
+        detail::OpenFailure readFailure = detail::OpenFailure::None;
+        std::string readReason;
+        db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, true, readFailure, readReason);
+        if (db) {
+            m_SaveProblem = UnwritableProblem(file);
+            log::Error(kTag, "store file {} cannot be written ({}: {}); playing from it read-only, progress is not saved",
+                       file.string(), Describe(*m_SaveProblem), reason);
+        } else if (readFailure == detail::OpenFailure::Unreadable) {
+            failure = readFailure;
+            reason = readReason;
+        }
+    }
     if (!db && failure == detail::OpenFailure::Unreadable) {
         if (const auto aside = MoveStoreFileAside(file)) {
             log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and started a fresh store",
                        file.string(), reason, aside->string());
-            db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, failure, reason);
+            db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, false, failure, reason);
         } else {
             log::Error(kTag, "store file {} could not be read ({}) nor moved aside; it stays untouched",
                        file.string(), reason);
@@ -50,10 +79,39 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     }
     m_Db = std::move(db);
     m_File = file;
+    if (!m_Db->IsReadOnly()) {
+        ClaimLogLocked();
+    }
+    log::Info(kTag, "store opened at {}{}", file.string(), m_Db->IsReadOnly() ? " (read-only)" : "");
+    return true;
+}
+
+void PreferenceStore::ClaimLogLocked() {
     // A log left behind by a process that was killed is folded in now, while it is small.
     m_Db->Checkpoint();
-    m_Worker = detail::CheckpointWorker::Start(file, m_Policy);
-    log::Info(kTag, "store opened at {}", file.string());
+    std::uint32_t id = m_Db->StoreId();
+    if (id == 0) {
+        id = detail::NewStoreId();
+        if (m_Db->SetStoreId(id)) {
+            m_Db->Checkpoint();
+        }
+    }
+    // The owner is on disk before the first save writes to the now empty log.
+    detail::RecordLogOwner(m_File, id);
+    m_Worker = detail::CheckpointWorker::Start(m_File, m_Policy);
+}
+
+bool PreferenceStore::ReopenWritableLocked() {
+    detail::OpenFailure failure = detail::OpenFailure::None;
+    std::string reason;
+    auto db = detail::StoreDatabase::OpenFile(m_File, m_Policy.walSizeLimit, false, failure, reason);
+    if (!db) {
+        return false;
+    }
+    // The file on disk is the one read so far, so the remembered rows still hold.
+    m_Db = std::move(db);
+    ClaimLogLocked();
+    log::Info(kTag, "store file {} can be written again", m_File.string());
     return true;
 }
 
@@ -163,12 +221,20 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(m_Mutex);
+    if (m_Db->IsReadOnly() && !ReopenWritableLocked()) {
+        m_SaveProblem = UnwritableProblem(m_File);
+        log::Error(kTag, "save failed ({}); the writes stay pending for the next save", Describe(*m_SaveProblem));
+        return false;
+    }
     if (m_Pending.Empty()) {
+        m_SaveProblem.reset();
         return true;
     }
     if (!m_Db->CommitWrites(m_Pending)) {
+        m_SaveProblem = m_Db->LastSaveProblem();
         return false;
     }
+    m_SaveProblem.reset();
     if (m_Pending.ClearsAll()) {
         m_Saved.clear();
     } else {
@@ -178,6 +244,25 @@ bool PreferenceStore::Save() {
     if (m_Worker) {
         m_Worker->NoteSave(m_Db->WalContentBytes());
     }
+    return true;
+}
+
+std::optional<SaveProblem> PreferenceStore::LastSaveProblem() const {
+    std::lock_guard lock(m_Mutex);
+    return m_SaveProblem;
+}
+
+bool PreferenceStore::IsReadOnly() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Db->IsReadOnly();
+}
+
+bool PreferenceStore::WithConnection(const std::function<void(sqlite3*)>& use) const {
+    std::lock_guard lock(m_Mutex);
+    if (m_Db->IsInMemory()) {
+        return false;
+    }
+    use(m_Db->Connection());
     return true;
 }
 
