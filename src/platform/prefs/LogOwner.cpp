@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
-#include "platform/prefs/StoreFileAside.h"
+#include <chrono>
 
 namespace vs::detail {
 namespace {
@@ -74,7 +74,17 @@ bool SetAsideForeignLog(const std::filesystem::path& file) {
     if (!owner || (id && *id == *owner)) {
         return false;
     }
-    const auto aside = AsideNameFor(WithSuffix(file, ".foreign"), std::chrono::system_clock::now());
+    // "prefs.foreign-log-<seconds>-<n>.db", beside the store; the -wal and -shm
+    // suffixes keep the pair readable together with a copy of the main file.
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = file.parent_path() / (file.stem().string() + ".foreign-log-" + std::to_string(seconds) + "-" +
+                                      std::to_string(n) + file.extension().string());
+        if (!std::filesystem::exists(WithSuffix(aside, "-wal"), error)) break;
+    }
     for (const char* companion : {"-wal", "-shm"}) {
         const auto from = WithSuffix(file, companion);
         if (!std::filesystem::exists(from, error)) {

@@ -56,9 +56,9 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
             m_SaveProblem = UnwritableProblem(file);
             log::Error(kTag, "store file {} cannot be written ({}: {}); playing from it read-only, progress is not saved",
                        file.string(), Describe(*m_SaveProblem), reason);
-        } else if (readFailure == detail::OpenFailure::Unreadable) {
+        } else {
             failure = readFailure;
-            reason = readReason;
+            reason += "; reading it: " + readReason;
         }
     }
     if (!db && failure == detail::OpenFailure::Unreadable) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -71,6 +72,32 @@ OpenFailure Classify(int resultCode, const std::filesystem::path& file) {
         default:
             return OpenFailure::Unreadable;
     }
+}
+
+/// True when `file` has a log with frames beside it.
+bool HasLogContent(const std::filesystem::path& file) {
+    std::error_code error;
+    auto wal = file;
+    wal += "-wal";
+    const auto size = std::filesystem::file_size(wal, error);
+    return !error && size > 0;
+}
+
+/// A URI that opens `file` as immutable: no locks, no log, no index file.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0x0f];
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 /// What a failed write of the connection means for the player.
@@ -155,8 +182,16 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::pa
                                                        OpenFailure& failure,
                                                        std::string& reason) {
     sqlite3* connection = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &connection,
+    int rc = SQLITE_OK;
+    if (readOnly && !HasLogContent(file)) {
+        // On a read-only disk there is no room for the log's index either; with no
+        // log to read, the file can be read as it is (and nothing else can change it).
+        rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+    } else {
+        rc = sqlite3_open_v2(file.c_str(), &connection,
                              readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
     std::unique_ptr<StoreDatabase> db(new StoreDatabase(connection, false));
     db->m_ReadOnly = readOnly;
     const auto fail = [&](int code, std::string why) -> std::unique_ptr<StoreDatabase> {
