@@ -6,6 +6,7 @@
 #include "BuildInfo.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "platform/engine/QuitSignals.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -32,6 +33,8 @@ int RunApp(int argc, char** argv) {
     if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
     Random::InitState(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
 
+    // A terminal closed or a service stopped quits as the player would: with a backup.
+    QuitSignals::Install();
     if (options.headless) return RunHeadless(options, dataDir);
     return RunWindow(options, dataDir);
 }

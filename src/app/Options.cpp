@@ -16,8 +16,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     app.add_flag("--control", options.control,
                  "With --headless: read one JSON request per line on standard input (see docs/control.md)");
     app.add_option("--seconds", options.seconds,
-                   "With --headless: game seconds to run on the virtual clock, then quit")
-        ->check(CLI::NonNegativeNumber);
+                   "With --headless: game seconds to run on the virtual clock (at most 30 days, 2592000), then quit")
+        ->check(CLI::Range(0.0, kMaxHeadlessSeconds));
     app.add_option("--data-dir", options.dataDir, "Folder for the save, the log and the cache");
     app.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     app.add_option("--seed", options.seed, "Seed of the random generator, for repeatable runs");

@@ -27,6 +27,9 @@ struct Options {
     bool noTimeServer = false;      ///< --no-time-server: the trusted clock asks no server
 };
 
+/// The longest timed headless run, in game seconds (30 days, as one `advance`).
+inline constexpr double kMaxHeadlessSeconds = 30.0 * 86400.0;
+
 /// The daytime server a window asks when the command line names none.
 inline constexpr const char* kDefaultTimeServer = "time.nist.gov";
 

@@ -57,7 +57,9 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
             log::Error(kTag, "store file {} cannot be written ({}: {}); playing from it read-only, progress is not saved",
                        file.string(), Describe(*m_SaveProblem), reason);
         } else {
-            failure = readFailure;
+            // An empty file (made just now on a full disk, say) holds no progress to lose.
+            const bool empty = std::filesystem::file_size(file, error) == 0 && !error;
+            failure = empty ? detail::OpenFailure::Unavailable : readFailure;
             reason += "; reading it: " + readReason;
         }
     }
@@ -75,6 +77,9 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
         log::Error(kTag, "cannot use the store file {} ({}); the store works in memory and nothing will be kept",
                    file.string(), reason);
         OpenInMemoryLocked();
+        // Saves fail (and say why) until the file can be made, so the loss is never silent.
+        m_RetryTarget = file;
+        m_SaveProblem = UnwritableProblem(file);
         return false;
     }
     m_Db = std::move(db);
@@ -101,6 +106,29 @@ void PreferenceStore::ClaimLogLocked() {
     m_Worker = detail::CheckpointWorker::Start(m_File, m_Policy);
 }
 
+bool PreferenceStore::CreateTargetLocked() {
+    // Only a file that is still missing or empty is made now: the game in memory
+    // started from nothing, and must never be written over a store that has appeared.
+    std::error_code error;
+    const bool missing = !std::filesystem::exists(m_RetryTarget, error);
+    if (!missing && !(std::filesystem::file_size(m_RetryTarget, error) == 0 && !error)) {
+        return false;
+    }
+    detail::OpenFailure failure = detail::OpenFailure::None;
+    std::string reason;
+    auto db = detail::StoreDatabase::OpenFile(m_RetryTarget, m_Policy.walSizeLimit, false, failure, reason);
+    if (!db) {
+        return false;
+    }
+    m_Db = std::move(db);
+    m_File = m_RetryTarget;
+    m_RetryTarget.clear();
+    m_Saved.clear();
+    ClaimLogLocked();
+    log::Info(kTag, "store file {} could be made; saving to it from now on", m_File.string());
+    return true;
+}
+
 bool PreferenceStore::ReopenWritableLocked() {
     detail::OpenFailure failure = detail::OpenFailure::None;
     std::string reason;
@@ -123,6 +151,7 @@ void PreferenceStore::Close() {
 
 void PreferenceStore::CloseLocked() {
     m_Saved.clear();
+    m_RetryTarget.clear();
     if (!m_Db) {
         return;
     }
@@ -221,8 +250,9 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(m_Mutex);
-    if (m_Db->IsReadOnly() && !ReopenWritableLocked()) {
-        m_SaveProblem = UnwritableProblem(m_File);
+    const bool stuck = m_Db->IsReadOnly() ? !ReopenWritableLocked() : !m_RetryTarget.empty() && !CreateTargetLocked();
+    if (stuck) {
+        m_SaveProblem = UnwritableProblem(m_Db->IsReadOnly() ? m_File : m_RetryTarget);
         log::Error(kTag, "save failed ({}); the writes stay pending for the next save", Describe(*m_SaveProblem));
         return false;
     }

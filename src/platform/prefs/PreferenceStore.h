@@ -51,7 +51,8 @@ public:
     /// a name with a timestamp, a log line says where, and a fresh store starts at
     /// `file`. A log beside it that belongs to another store is moved aside first
     /// (LogOwner.h). Returns true when the store is now backed by `file`; false when
-    /// it had to fall back to memory (also logged).
+    /// it had to fall back to memory (also logged): then every Save() fails with a
+    /// problem and tries to make `file` again, as long as it is missing or empty.
     bool Open(const std::filesystem::path& file);
     /// Drops unsaved writes (as a crash would), ends the checkpoint worker, checkpoints
     /// the write-ahead log into the main file (TRUNCATE), closes it and goes back to an
@@ -108,6 +109,8 @@ private:
     void OpenInMemoryLocked();
     /// Tries to open the read-only file for writing again; true when it now can be.
     bool ReopenWritableLocked();
+    /// Tries to make the file that Open() could not use; true when the store is now on it.
+    bool CreateTargetLocked();
     /// Gives a writable file its store id and records it as its log's owner.
     void ClaimLogLocked();
     void CloseLocked();
@@ -124,6 +127,8 @@ private:
     std::unique_ptr<detail::CheckpointWorker> m_Worker;  // null in memory or when it could not start
     std::filesystem::path m_File;
     std::optional<SaveProblem> m_SaveProblem;
+    /// The file Open() fell back to memory from, while it is still to be made.
+    std::filesystem::path m_RetryTarget;
 };
 
 }  // namespace vs
