@@ -4,6 +4,7 @@
 // belongs to another store.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/StoreBackups.h"
 #include "support/SmallDisk.h"
 
 namespace vs {
@@ -124,14 +126,28 @@ protected:
     fs::path dir;
 };
 
-TEST_F(StoreFolder, FlippedBitThatOnlyBreaksKeyOrderIsCaught) {
+TEST_F(StoreFolder, FlippedBitThatOnlyBreaksKeyOrderIsCaughtAndTheNewestGoodBackupRestored) {
     const fs::path file = dir / "prefs.db";
+    const auto now = std::chrono::system_clock::now();
     {
         PreferenceStore store;
         ASSERT_TRUE(store.Open(file));
         WriteManyKeys(store);
+        store.SetInt("elevator.level", 52);
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(BackUpStore(file, now - std::chrono::hours(2)));
         store.SetInt("elevator.level", 53);
         ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(BackUpStore(file, now - std::chrono::minutes(10)));
+    }
+    // The newest copy is damaged too: the one before it is taken.
+    const auto newest = ListBackups(file);
+    ASSERT_EQ(newest.size(), 2u);
+    WriteBytes(dir / "spare.db", ReadBytes(newest[0].file));
+    {
+        std::string damaged = ReadBytes(newest[0].file);
+        damaged.replace(damaged.size() / 2, 4096, std::string(4096, '\x5a'));
+        WriteBytes(newest[0].file, damaged);
     }
     // "key150" becomes "key950" (one bit: '1' is 0x31, '9' 0x39): every page still
     // parses, only the order of the keys is wrong, which the quick check never sees.
@@ -146,10 +162,57 @@ TEST_F(StoreFolder, FlippedBitThatOnlyBreaksKeyOrderIsCaught) {
     WriteBytes(file, bytes);
 
     log::Capture capture;
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(file));
+        EXPECT_TRUE(capture.Contains("integrity check failed"));
+        EXPECT_EQ(CountNamed(dir, ".unreadable-"), 1) << "the damaged file is kept aside, never written back";
+        ASSERT_TRUE(store.RestoredBackup());
+        EXPECT_EQ(store.RestoredBackup()->file, newest[1].file);
+        EXPECT_EQ(store.GetInt("elevator.level"), 52);
+        EXPECT_TRUE(store.HasKey("key150"));
+    }
+    // With a good newest copy, that one is restored.
+    fs::rename(dir / "spare.db", newest[0].file);
+    WriteBytes(file, "not a store at all");
     PreferenceStore store;
     ASSERT_TRUE(store.Open(file));
-    EXPECT_TRUE(capture.Contains("integrity check failed"));
-    EXPECT_EQ(CountNamed(dir, ".unreadable-"), 1) << "the damaged file is kept aside, never written back";
+    ASSERT_TRUE(store.RestoredBackup());
+    EXPECT_EQ(store.GetInt("elevator.level"), 53);
+}
+
+TEST_F(StoreFolder, BackupsAreKeptByAge) {
+    const fs::path file = dir / "prefs.db";
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(file));
+        store.SetInt("k", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto now = std::chrono::system_clock::now();
+    using std::chrono::hours;
+    using std::chrono::minutes;
+    // Ten copies a minute apart, then one every 30 minutes over 2 days, then a daily one for 10 days.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(BackUpStore(file, now - minutes(i)));
+    for (int i = 1; i <= 96; ++i) ASSERT_TRUE(BackUpStore(file, now - minutes(10 + 30 * i)));
+    for (int d = 3; d <= 12; ++d) ASSERT_TRUE(BackUpStore(file, now - hours(24 * d)));
+    PruneBackups(file, now);
+    const auto kept = ListBackups(file);
+    int lastHour = 0;
+    int lastDay = 0;
+    int older = 0;
+    for (const auto& backup : kept) {
+        const auto age = now - backup.when;
+        if (age <= hours(1)) ++lastHour;
+        else if (age > hours(24 * 7)) ++older;
+        else if (age > hours(24)) ++lastDay;
+    }
+    EXPECT_EQ(kept.front().when, std::chrono::floor<std::chrono::seconds>(now)) << "the newest copy is kept";
+    EXPECT_GE(lastHour, 5) << "the last 5 are kept";
+    EXPECT_LE(kept.size(), 5u + 25u + 8u) << "one an hour for a day, one a day for a week";
+    EXPECT_GE(kept.size(), 5u + 20u);
+    EXPECT_EQ(older, 0) << "nothing older than a week";
+    EXPECT_GE(lastDay, 5);
 }
 
 TEST_F(StoreFolder, LogOfAnotherStoreIsNeverApplied) {

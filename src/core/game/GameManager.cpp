@@ -29,6 +29,8 @@ namespace {
 /// 100-ns ticks from 01/01/0001 to 01/01/1970.
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kSecondsFromYearOneTo1970 = 62'135'596'800;
+/// Seconds of play between two backup copies of the store.
+constexpr float kBackupCopySeconds = 600.0f;
 
 }  // namespace
 
@@ -146,6 +148,8 @@ void GameManager::Start() {
     InvokeRepeating("FreshCountingDownTimer", 0.0f, 1.0f, [this] { FreshCountingDownTimer(); });
     // Any part of the game may save; the store keeps the outcome of the last save.
     InvokeRepeating("WatchSaves", 0.0f, 1.0f, [this] { WatchSaves(); });
+    // A copy of the save every ten minutes of play, made off the frame.
+    InvokeRepeating("BackupCopy", kBackupCopySeconds, kBackupCopySeconds, [] { PlayerPrefs::RequestBackupCopy(); });
     ResetBottomButtons();
     if (shafts == 0) {
         Seams::Get().tutorial->ShowGuide("guide01", m_NewShaftButton.Get());
@@ -196,6 +200,12 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::WatchSaves() {
+    if (!m_RestoreShown) {
+        m_RestoreShown = true;
+        if (const auto restored = PlayerPrefs::RestoredBackup()) {
+            Alert("save_restored", DescribeBackupTime(restored->when));
+        }
+    }
     const std::optional<SaveProblem> problem = PlayerPrefs::LastSaveProblem();
     if (problem == m_SaveProblemShown) {
         return;

@@ -15,7 +15,12 @@ PreferenceStore& Store() {
 }  // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& file) { return Store().Open(file); }
-void PlayerPrefs::Close() { Store().Close(); }
+void PlayerPrefs::Close() {
+    Store().RequestBackupCopy();
+    Store().Close();
+}
+void PlayerPrefs::RequestBackupCopy() { Store().RequestBackupCopy(); }
+std::optional<StoreBackup> PlayerPrefs::RestoredBackup() { return Store().RestoredBackup(); }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }

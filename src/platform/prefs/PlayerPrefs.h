@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/prefs/SaveProblem.h"
+#include "platform/prefs/StoreBackups.h"
 
 namespace vs {
 
@@ -23,9 +24,14 @@ public:
     /// played read-only, an unreadable one moved aside). False when the store had to
     /// fall back to memory.
     static bool Open(const std::filesystem::path& file);
-    /// Runs a last checkpoint and closes the file; pending writes that were not
-    /// saved are dropped, as after a crash.
+    /// Makes a backup copy of the last save (the copy at each quit), runs a last
+    /// checkpoint and closes the file; pending writes that were not saved are
+    /// dropped, as after a crash.
     static void Close();
+    /// Asks for a backup copy of the last save, made off the calling thread.
+    static void RequestBackupCopy();
+    /// The backup that Open() restored because the file could not be read, or empty.
+    [[nodiscard]] static std::optional<StoreBackup> RestoredBackup();
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);

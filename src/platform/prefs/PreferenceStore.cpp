@@ -38,6 +38,7 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     std::lock_guard lock(m_Mutex);
     CloseLocked();
     m_SaveProblem.reset();
+    m_Restored.reset();
 
     std::error_code error;
     if (file.has_parent_path()) {
@@ -65,8 +66,14 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
     }
     if (!db && failure == detail::OpenFailure::Unreadable) {
         if (const auto aside = MoveStoreFileAside(file)) {
-            log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and started a fresh store",
-                       file.string(), reason, aside->string());
+            m_Restored = RestoreNewestGoodBackup(file);
+            if (m_Restored) {
+                log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and restored the backup {}",
+                           file.string(), reason, aside->string(), m_Restored->file.string());
+            } else {
+                log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and started a fresh store",
+                           file.string(), reason, aside->string());
+            }
             db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, false, failure, reason);
         } else {
             log::Error(kTag, "store file {} could not be read ({}) nor moved aside; it stays untouched",
@@ -104,6 +111,7 @@ void PreferenceStore::ClaimLogLocked() {
     // The owner is on disk before the first save writes to the now empty log.
     detail::RecordLogOwner(m_File, id);
     m_Worker = detail::CheckpointWorker::Start(m_File, m_Policy);
+    m_Backups = std::make_unique<BackupWorker>(m_File);
 }
 
 bool PreferenceStore::CreateTargetLocked() {
@@ -156,9 +164,10 @@ void PreferenceStore::CloseLocked() {
         return;
     }
     m_Pending.Clear();
-    // The worker ends first, so the last checkpoint runs alone and the worker's
-    // connection is not the one that closes the file.
+    // The workers end first, so the last checkpoint runs alone and no worker's
+    // connection is the one that closes the file; a copy asked for is made now.
     m_Worker.reset();
+    m_Backups.reset();
     m_Db->Checkpoint();  // nothing to do in memory
     m_Db.reset();
     m_File.clear();
@@ -275,6 +284,25 @@ bool PreferenceStore::Save() {
         m_Worker->NoteSave(m_Db->WalContentBytes());
     }
     return true;
+}
+
+void PreferenceStore::RequestBackupCopy() {
+    std::lock_guard lock(m_Mutex);
+    if (m_Backups) {
+        m_Backups->Request();
+    }
+}
+
+void PreferenceStore::WaitForBackupCopies() {
+    std::lock_guard lock(m_Mutex);
+    if (m_Backups) {
+        m_Backups->WaitUntilIdle();
+    }
+}
+
+std::optional<StoreBackup> PreferenceStore::RestoredBackup() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Restored;
 }
 
 std::optional<SaveProblem> PreferenceStore::LastSaveProblem() const {

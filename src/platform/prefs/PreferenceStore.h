@@ -20,6 +20,7 @@
 #include "platform/prefs/CheckpointWorker.h"
 #include "platform/prefs/PendingWrites.h"
 #include "platform/prefs/SaveProblem.h"
+#include "platform/prefs/StoreBackups.h"
 
 struct sqlite3;
 
@@ -85,6 +86,14 @@ public:
     [[nodiscard]] std::optional<SaveProblem> LastSaveProblem() const;
     /// True while the file is open for reading only (it could not be written).
     [[nodiscard]] bool IsReadOnly() const;
+    /// Asks for a copy of the file into its backups folder (StoreBackups.h), made on a
+    /// thread of its own from the last completed save; returns at once. Does nothing
+    /// in memory or read-only. Close() finishes a copy asked for.
+    void RequestBackupCopy();
+    /// Blocks until the copies asked for are made (tests, the command line).
+    void WaitForBackupCopies();
+    /// The backup that Open() restored because the file could not be read, or empty.
+    [[nodiscard]] std::optional<StoreBackup> RestoredBackup() const;
     /// Runs `use` with the open connection under the store's lock (for a consistent
     /// copy by SQLite's online backup); returns false without calling it in memory.
     bool WithConnection(const std::function<void(sqlite3*)>& use) const;
@@ -127,6 +136,8 @@ private:
     std::unique_ptr<detail::CheckpointWorker> m_Worker;  // null in memory or when it could not start
     std::filesystem::path m_File;
     std::optional<SaveProblem> m_SaveProblem;
+    std::unique_ptr<BackupWorker> m_Backups;  // null in memory and read-only
+    std::optional<StoreBackup> m_Restored;
     /// The file Open() fell back to memory from, while it is still to be made.
     std::filesystem::path m_RetryTarget;
 };
