@@ -6,6 +6,7 @@
 #include "BuildInfo.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SaveCommands.h"
 #include "platform/engine/QuitSignals.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
@@ -26,6 +27,10 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "voltstack: cannot create the data folder %s: %s\n",
                      dataDir.string().c_str(), ec.message().c_str());
         return 1;
+    }
+    if (!options.save.action.empty()) {
+        log::SetEnabled(false);  // the command says what it did on its own
+        return RunSaveCommand(options.save, dataDir);
     }
     log::Init(dataDir / "voltstack.log");
     if (options.noLog) log::SetEnabled(false);
