@@ -1,7 +1,11 @@
 // Outside input past its bounds gets an error and the game goes on; a save that
 // cannot be written is reported in `state` and by the exit status.
 
+#include <signal.h>
+
 #include <string>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,26 @@ TEST(InputBounds, TimedRunLongerThanThirtyDaysIsRefused) {
     TempDir dir;
     GameProcess game(dir.path(), {"--seconds", "2.8e14"});
     EXPECT_NE(game.Finish(), 0);
+}
+
+TEST(QuitSignals, EachQuitsThroughTheQuitBackup) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        GameProcess game(dir.path(), {"--start-time", "12/22/2026 10:00:00"});
+        ASSERT_TRUE(game.Send(Json{{"cmd", "advance"}, {"seconds", 2}}).value("ok", false));
+        ASSERT_EQ(::kill(game.pid(), signal), 0);
+        EXPECT_EQ(game.Finish(), 0);
+        // Only the quit's backup stores the quit time.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((dir.path() / "prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'quit_time'", -1, &query, nullptr);
+        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW) << "the signal skipped the quit backup";
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), "12/22/2026 10:00:02");
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+    }
 }
 
 TEST(SaveFailure, ReadOnlyDiskIsReportedAndTheExitStatusSaysSo) {
