@@ -12,7 +12,7 @@
 namespace vs::control {
 
 /// The longest request line, in bytes, without its newline.
-inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1024} * 1024;
 /// The deepest nesting of arrays and objects in a request.
 inline constexpr int kMaxNesting = 64;
 

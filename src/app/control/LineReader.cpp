@@ -9,7 +9,7 @@
 namespace vs::control {
 
 LineReader::Result LineReader::Next(std::string& line) {
-    constexpr std::size_t kChunk = 64 * 1024;
+    constexpr std::size_t kChunk = std::size_t{64} * 1024;
     for (;;) {
         const auto newline = m_Buffer.find('\n', m_Start);
         if (newline != std::string::npos) {

@@ -121,7 +121,7 @@ std::optional<std::vector<Entry>> ParseExport(std::string_view text, std::string
             entry.value.kind = detail::ValueKind::String;
             entry.value.text = *bytes;
         } else {
-            error = "entry " + at + " (\"" + entry.key + "\") has a value that is not of its kind \"" + kind + "\"";
+            error = fmt::format("entry {} (\"{}\") has a value that is not of its kind \"{}\"", at, entry.key, kind);
             return std::nullopt;
         }
         parsed.push_back(std::move(entry));
