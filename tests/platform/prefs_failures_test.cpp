@@ -112,6 +112,28 @@ TEST_F(SmallDiskStore, ReadOnlyDiskIsPlayedReadOnlyAndNothingIsMovedAside) {
     EXPECT_EQ(store.GetInt("shafts"), 16);
 }
 
+TEST_F(SmallDiskStore, ReadOnlyDiskWithAKilledRunsLogStillShowsTheProgress) {
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(file()));
+        store.SetInt("shafts", 15);
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Checkpoint());
+        store.SetInt("shafts", 16);
+        ASSERT_TRUE(store.Save());
+        // A killed process leaves its log; here without the log's index.
+        fs::copy_file(file().string() + "-wal", disk.path() / "kept-wal");
+    }
+    fs::rename(disk.path() / "kept-wal", file().string() + "-wal");
+    fs::remove(file().string() + "-shm");
+    ASSERT_TRUE(disk.SetReadOnly(true));
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file()));
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_GE(store.GetInt("shafts"), 15) << "the main file's progress, not a fresh game";
+    ASSERT_TRUE(disk.SetReadOnly(false));
+}
+
 class StoreFolder : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -83,6 +83,21 @@ bool HasLogContent(const std::filesystem::path& file) {
     return !error && size > 0;
 }
 
+/// True when the log beside `file` can be read from a read-only connection (its
+/// index is there, or can be made).
+bool LogReadable(const std::filesystem::path& file) {
+    sqlite3* probe = nullptr;
+    const bool readable =
+        sqlite3_open_v2(file.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_exec(probe, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(probe);
+    if (!readable) {
+        log::Warning(kTag, "the log beside {} cannot be read on this disk; reading the main file as it is",
+                     file.string());
+    }
+    return readable;
+}
+
 /// A URI that opens `file` as immutable: no locks, no log, no index file.
 std::string ImmutableUri(const std::filesystem::path& file) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -183,9 +198,11 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::pa
                                                        std::string& reason) {
     sqlite3* connection = nullptr;
     int rc = SQLITE_OK;
-    if (readOnly && !HasLogContent(file)) {
+    if (readOnly && (!HasLogContent(file) || !LogReadable(file))) {
         // On a read-only disk there is no room for the log's index either; with no
         // log to read, the file can be read as it is (and nothing else can change it).
+        // A log that cannot be read without its index is left for a writable start:
+        // the main file still holds every save up to its last checkpoint.
         rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                              nullptr);
     } else {
