@@ -5,6 +5,7 @@
 #include "app/GameRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
@@ -51,6 +52,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     Subscription back = window.onBack.Subscribe([] { MenuController::OnBack(); });
     window.Run(engine);
     game.Quit();
+    if (const auto problem = PlayerPrefs::LastSaveProblem()) {
+        log::Error("APP", "the game quit with its last save failed ({})", Describe(*problem));
+        return 1;
+    }
     return window.scheduledScreenshotFailed() ? 1 : 0;
 }
 

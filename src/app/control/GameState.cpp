@@ -1,5 +1,7 @@
 #include "app/control/GameState.h"
 
+#include "app/control/SaveState.h"
+
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -158,6 +160,7 @@ Json ReadGameState() {
     state["alert"] = Alerts().any ? Json(Alerts().last) : Json(nullptr);
     state["time"] = Time::time();
     state["now"] = GameManager::Now().ToString();
+    state["saveError"] = SaveErrorState();
     return state;
 }
 

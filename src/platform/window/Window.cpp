@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include "platform/engine/QuitSignals.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -258,6 +260,7 @@ void Window::Run(Engine& engine) {
             } while (SDL_PollEvent(&event) == 1);
         }
         if (m_Impl->quitWhenSaved && m_Impl->scheduledSaved.load()) running = false;
+        if (QuitSignals::Requested()) running = false;  // quit as a closed window does
         if (m_Impl->paused || !running) continue;
 
         const Uint64 now = SDL_GetPerformanceCounter();
