@@ -3,6 +3,7 @@
 #include "core/game/GameManager.h"
 #include "core/util/CashUtil.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/effects/CollectButton.h"
 #include "ui/menu/MenuController.h"
@@ -24,6 +25,8 @@ void GoodForCash::Refresh() {
     const GameManager* manager = GameManager::Instance.Get();
     m_CashAmount = manager ? manager->ConvertDiamondsToCash(m_Price) : 0.0;
     if (Text* text = m_Text.Get()) text->text = CashUtil::CashToString(m_CashAmount);
+    // Before any exchange rate is known the diamonds are worth no cash: nothing to sell.
+    if (Button* button = m_PurchaseButton.Get()) button->SetInteractable(m_CashAmount > 0.0);
 }
 
 std::string GoodForCash::GetGoodBrief() const {

@@ -34,7 +34,7 @@ public:
     void OnPurchase() override;
     /// "purchase_cash" with the amount.
     [[nodiscard]] std::string GetGoodBrief() const override;
-    /// The amount at today's rate, and its label.
+    /// The amount at today's rate, and its label; the good takes no press while it is worth nothing.
     void Refresh();
 
     void Awake() override;
