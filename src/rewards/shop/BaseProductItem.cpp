@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/game/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -11,23 +14,24 @@
 namespace vs {
 
 BaseProductItem* BaseProductItem::ForProduct(std::string_view productId) {
-    for (const Ref<BaseProductItem>& item : s_Live) {
-        if (item && item->m_ProductId == productId) return item.Get();
+    for (BaseProductItem* item : All()) {
+        if (item->m_ProductId == productId) return item;
     }
     return nullptr;
 }
 
 std::vector<BaseProductItem*> BaseProductItem::All() {
+    // Searched, not registered: the rows of a shop that was never opened have not woken.
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return {};
     std::vector<BaseProductItem*> items;
-    for (const Ref<BaseProductItem>& item : s_Live) {
-        if (item) items.push_back(item.Get());
+    for (BaseProductItem* item : engine->ActiveScene().FindObjectsOfType<BaseProductItem>(true)) {
+        if (!item->IsDestroying()) items.push_back(item);
     }
     return items;
 }
 
 void BaseProductItem::Awake() {
-    std::erase_if(s_Live, [](const Ref<BaseProductItem>& item) { return !item; });
-    s_Live.emplace_back(this);
     const StoreProduct* product = Services::Purchases().FindProduct(m_ProductId);
     if (Text* price = m_PriceText.Get()) price->text = product ? product->localizedPriceString : "-";
     if (Button* button = m_IAPButton.Get()) {
@@ -35,10 +39,6 @@ void BaseProductItem::Awake() {
         button->SetInteractable(product != nullptr);
         button->onClick.AddListener(*this, [this] { Buy(); });
     }
-}
-
-void BaseProductItem::OnDestroy() {
-    std::erase_if(s_Live, [this](const Ref<BaseProductItem>& item) { return !item || item.Get() == this; });
 }
 
 void BaseProductItem::Buy() {

@@ -3,7 +3,7 @@
 // asks the store; the store's answer reaches the row through the purchase
 // processor, which credits the product first (and backs the game up), then
 // lets the row show the success. The rows of the running scene are found by
-// their product id.
+// their product id, whether or not the shop was opened yet.
 
 #include <string>
 #include <string_view>
@@ -21,9 +21,9 @@ class Text;
 
 class BaseProductItem : public Behaviour {
 public:
-    /// The live row selling `productId`, or nullptr.
+    /// The row of the running scene selling `productId`, or nullptr.
     [[nodiscard]] static BaseProductItem* ForProduct(std::string_view productId);
-    /// Every live row.
+    /// Every row of the running scene.
     [[nodiscard]] static std::vector<BaseProductItem*> All();
 
     /// The product this row sells (the store's id).
@@ -61,14 +61,10 @@ public:
     void Buy();
 
     void Awake() override;
-    void OnDestroy() override;
 
 protected:
     /// Logs "IAP_SUCCESS" and the purchase with the store's price.
     void LogSuccess();
-
-private:
-    static inline std::vector<Ref<BaseProductItem>> s_Live;
 };
 
 }  // namespace vs
