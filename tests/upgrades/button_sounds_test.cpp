@@ -89,8 +89,9 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // buttons, the two income boards (they open the increase menu), the diamond board
     // (it opens the shop), and the buttons of the menus and the advertisement (the
     // collect and increase menus open only with something to show; the shop's
-    // products take no press without a store).
-    EXPECT_EQ(pressed, 33);
+    // products take no press without a store, the cash goods none before a shaft
+    // has set the diamonds' worth).
+    EXPECT_EQ(pressed, 31);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {
