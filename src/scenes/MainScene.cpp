@@ -154,6 +154,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachShopEntry(*boards.superCash, *menus.purchaseMenu);
+        if (GameObject* hud = boards.superCash->parent()) BuildShareButton(*hud);
         AttachStageButtons(stage, gm, menus);
     }
     if (options.autowork) {

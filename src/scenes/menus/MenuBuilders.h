@@ -30,6 +30,7 @@ class IAPMenu;
 class PurchaseConfirmDialog;
 class PurchaseProcessor;
 class StarsMenuController;
+class NativeShareButton;
 class ButtonBoostLevel;
 class ButtonAutomatic;
 class ButtonNewShaft;
@@ -88,6 +89,8 @@ StarsMenuController& BuildStarsMenu(GameObject& canvas, GameObject& backdrop);
 PurchaseProcessor& BuildPurchaseProcessor(GameObject& canvas);
 /// Tapping the HUD's diamond board opens `shop`.
 void AttachShopEntry(GameObject& diamondBoard, MenuController& shop);
+/// The share button on the HUD canvas `hud`.
+NativeShareButton& BuildShareButton(GameObject& hud);
 
 /// The idle earnings' collect menu: amount, time away, collect and ×2 (coins fly to `cashCounter`).
 CollectMenuController& BuildCollectMenu(GameObject& canvas, GameObject& backdrop, GameObject* cashCounter);

@@ -1,7 +1,7 @@
 // The shop's menus: the real-money shop (diamond packs, the double income and
 // its restore, the note naming the test store), the store of goods for
 // diamonds, the question before diamonds are spent, the rating stars, the
-// purchase processor and the diamond board's way into the shop.
+// purchase processor, the diamond board's way into the shop and the share button.
 
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "rewards/rating/NativeShareButton.h"
 #include "rewards/rating/StarsMenuController.h"
 #include "rewards/shop/GoodForCash.h"
 #include "rewards/shop/GoodForInvestment.h"
@@ -251,6 +252,17 @@ void AttachShopEntry(GameObject& diamondBoard, MenuController& shop) {
     tap.onClick.AddListener([target] {
         if (MenuController* menu = target.Get()) menu->Show();
     });
+}
+
+NativeShareButton& BuildShareButton(GameObject& hud) {
+    Button& button = CreateButton(hud, "ShareButton", "ui/roundbutton_share",
+                                  Place::At({1, 1}, L::kShareButtonOffset, L::kShareButton, {1, 1}));
+    auto& share = button.gameObject().AddComponent<NativeShareButton>();
+    Ref<NativeShareButton> target(&share);
+    button.onClick.AddListener([target] {
+        if (NativeShareButton* live = target.Get()) live->Share();
+    });
+    return share;
 }
 
 }  // namespace vs

@@ -62,4 +62,8 @@ inline constexpr Vector2 kStarsPanel{900, 820};
 inline constexpr Vector2 kStar{130, 130};
 inline constexpr float kStarStep = 150.0f;
 
+// The share button on the HUD, under the diamond board.
+inline constexpr Vector2 kShareButtonOffset{-40, -160};
+inline constexpr Vector2 kShareButton{104, 111};
+
 }  // namespace vs::shop_layout
