@@ -25,6 +25,7 @@ struct Options {
     bool skipTitle = false;         ///< window: go on from the title screen without a press (benchmarks)
     std::string timeServer;         ///< --time-server: host[:port] of the daytime server; empty = the default
     bool noTimeServer = false;      ///< --no-time-server: the trusted clock asks no server
+    std::string openMenu;           ///< --open-menu: shop, store or stars, opened once the stage shows
     std::string storeOutcome = "success";  ///< --store-outcome: how the test store ends purchases
 };
 

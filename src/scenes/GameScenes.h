@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // Registers every scene of the game with the engine.
 
 namespace vs {
@@ -13,6 +15,9 @@ struct SceneOptions {
     bool withMenus = false;
     /// Until skills can be learned: the main scene's land works by itself (skills/AutoworkStandIn.h).
     bool autowork = false;
+    /// A menu the main scene opens a moment after it starts, for scripts and pictures:
+    /// "shop", "store" or "stars"; empty for none.
+    std::string openMenu = {};
 };
 
 /// Registers "Startup", "MenuScreen", "Loading" and "MainScene".

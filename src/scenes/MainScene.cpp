@@ -155,6 +155,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachShopEntry(*boards.superCash, *menus.purchaseMenu);
         if (GameObject* hud = boards.superCash->parent()) BuildShareButton(*hud);
+        if (!options.openMenu.empty()) OpenMenuAtStart(scene, menus, options.openMenu);
         AttachStageButtons(stage, gm, menus);
     }
     if (options.autowork) {

@@ -133,6 +133,7 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter, GameObject* cas
     made.wareHouseMenu = &BuildWareHouseBoostMenu(root, backdrop.gameObject(), diamondCounter);
     made.storeMenu = &BuildStoreMenu(root, backdrop.gameObject(), cashCounter);
     made.purchaseMenu = &BuildPurchaseMenu(root, backdrop.gameObject(), diamondCounter);
+    LinkShopMenus(*made.purchaseMenu, *made.storeMenu);
     made.confirmDialog = &BuildConfirmDialog(root, backdrop.gameObject());
     made.cashLessDialog = &BuildCashLessDialog(root, backdrop.gameObject(), *made.storeMenu, *made.purchaseMenu);
     made.purchaseConfirmDialog = &BuildPurchaseConfirmDialog(root, backdrop.gameObject());

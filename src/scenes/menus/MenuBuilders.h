@@ -81,6 +81,8 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr, GameO
 IAPMenu& BuildPurchaseMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);
 /// The store of goods for diamonds: cash (coins fly to `cashCounter`) and investments.
 MenuController& BuildStoreMenu(GameObject& canvas, GameObject& backdrop, GameObject* cashCounter);
+/// A button on each shop that opens the other.
+void LinkShopMenus(IAPMenu& shop, MenuController& store);
 /// The question before diamonds are spent.
 PurchaseConfirmDialog& BuildPurchaseConfirmDialog(GameObject& canvas, GameObject& backdrop);
 /// The rating menu: five stars, later and submit.
@@ -89,6 +91,9 @@ StarsMenuController& BuildStarsMenu(GameObject& canvas, GameObject& backdrop);
 PurchaseProcessor& BuildPurchaseProcessor(GameObject& canvas);
 /// Tapping the HUD's diamond board opens `shop`.
 void AttachShopEntry(GameObject& diamondBoard, MenuController& shop);
+/// Opens the menu named `name` ("shop", "store", "stars") a moment after the scene starts;
+/// an unknown name is logged and opens nothing.
+void OpenMenuAtStart(Scene& scene, const MenuObjects& menus, const std::string& name);
 /// The share button on the HUD canvas `hud`.
 NativeShareButton& BuildShareButton(GameObject& hud);
 

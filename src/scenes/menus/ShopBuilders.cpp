@@ -7,6 +7,8 @@
 
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +34,21 @@ namespace vs {
 namespace {
 
 namespace L = shop_layout;
+
+/// Opens one menu a moment after the stage shows (for scripts and pictures).
+class MenuAtStart : public Behaviour {
+public:
+    static constexpr float kDelaySeconds = 1.0f;
+    Ref<MenuController> m_Menu;
+    static constexpr auto SceneFields() {
+        return FieldsOf<MenuAtStart>(field::Required("m_Menu", &MenuAtStart::m_Menu));
+    }
+    void Start() override {
+        Invoke("Open", kDelaySeconds, [this] {
+            if (MenuController* menu = m_Menu.Get()) menu->Show();
+        });
+    }
+};
 
 struct Row {
     GameObject* object;
@@ -180,6 +197,22 @@ MenuController& BuildStoreMenu(GameObject& canvas, GameObject& backdrop, GameObj
     return menu;
 }
 
+void LinkShopMenus(IAPMenu& shop, MenuController& store) {
+    // Each shop leads to the other, so the goods for diamonds are a tap away from the packs.
+    auto link = [](MenuController& from, MenuController& to, float fromBottom, const char* caption) {
+        GameObject* body = from.gameObject().Find("Panel");
+        if (!body) return;
+        Button& button = CreateMenuButton(*body, "To" + to.gameObject().name, "ui/button_blue",
+                                          Place::At({0.5f, 0}, {0, fromBottom}, L::kLinkButton), caption, 40);
+        Ref<MenuController> target(&to);
+        button.onClick.AddListener([target] {
+            if (MenuController* menu = target.Get()) menu->Show();
+        });
+    };
+    link(shop, store, L::kShopLinkFromBottom, "store");
+    link(store, shop, L::kStoreLinkFromBottom, "shop");
+}
+
 PurchaseConfirmDialog& BuildPurchaseConfirmDialog(GameObject& canvas, GameObject& backdrop) {
     MenuPanel panel = CreateMenuPanel(canvas, "PurchaseConfirmDialog", L::kConfirmPanel, true);
     GameObject& body = panel.body->gameObject();
@@ -252,6 +285,18 @@ void AttachShopEntry(GameObject& diamondBoard, MenuController& shop) {
     tap.onClick.AddListener([target] {
         if (MenuController* menu = target.Get()) menu->Show();
     });
+}
+
+void OpenMenuAtStart(Scene& scene, const MenuObjects& menus, const std::string& name) {
+    MenuController* menu = name == "shop"    ? static_cast<MenuController*>(menus.purchaseMenu)
+                           : name == "store" ? menus.storeMenu
+                           : name == "stars" ? static_cast<MenuController*>(menus.starsMenu)
+                                             : nullptr;
+    if (!menu) {
+        log::Warning("SCENE", "no menu \"{}\" to open (shop, store or stars)", name);
+        return;
+    }
+    scene.CreateGameObject("MenuAtStart").AddComponent<MenuAtStart>().m_Menu = menu;
 }
 
 NativeShareButton& BuildShareButton(GameObject& hud) {

@@ -52,6 +52,10 @@ inline constexpr Vector2 kPriceButton{270, 120};
 inline constexpr float kPriceButtonX = -155.0f;  ///< the button's centre, from the row's right edge
 inline constexpr Vector2 kRestoreButton{330, 100};
 inline constexpr Vector2 kStoreNote{820, 130};
+/// The button of each shop that opens the other, its centre above the panel's bottom.
+inline constexpr Vector2 kLinkButton{420, 110};
+inline constexpr float kShopLinkFromBottom = 300.0f;
+inline constexpr float kStoreLinkFromBottom = 260.0f;
 
 // The confirmation dialog.
 inline constexpr Vector2 kConfirmPanel{860, 820};
