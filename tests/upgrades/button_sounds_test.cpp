@@ -87,10 +87,10 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
     // buttons, the two income boards (they open the increase menu), the diamond board
-    // (it opens the shop), the share button, the two shops' links to each other, and the buttons of the menus and the advertisement (the
-    // collect and increase menus open only with something to show; the shop's
-    // products take no press without a store, the cash goods none before a shaft
-    // has set the diamonds' worth).
+    // (it opens the shop), the share button, the two shops' links to each other, and
+    // the buttons of the menus and the advertisement (the collect and increase menus
+    // open only with something to show; the shop's products take no press without a
+    // store, the cash goods none before a shaft has set the diamonds' worth).
     EXPECT_EQ(pressed, 34);
 }
 

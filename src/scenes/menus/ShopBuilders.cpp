@@ -209,8 +209,8 @@ void LinkShopMenus(IAPMenu& shop, MenuController& store) {
             if (MenuController* menu = target.Get()) menu->Show();
         });
     };
-    link(shop, store, L::kShopLinkFromBottom, "store");
-    link(store, shop, L::kStoreLinkFromBottom, "shop");
+    link(shop, store, L::kShopLinkFromBottom, "buy_cash");
+    link(store, shop, L::kStoreLinkFromBottom, "buy_diamond");
 }
 
 PurchaseConfirmDialog& BuildPurchaseConfirmDialog(GameObject& canvas, GameObject& backdrop) {
