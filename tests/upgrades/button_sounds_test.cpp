@@ -87,11 +87,12 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
     // buttons, the two income boards (they open the increase menu), the diamond board
-    // (it opens the shop), the share button, the two shops' links to each other, and
-    // the buttons of the menus and the advertisement (the collect and increase menus
-    // open only with something to show; the shop's products take no press without a
-    // store, the cash goods none before a shaft has set the diamonds' worth).
-    EXPECT_EQ(pressed, 34);
+    // (it opens the shop), the share button, the two shops' links to each other, the
+    // world map button and the map's close button, and the buttons of the menus and the
+    // advertisement (the collect and increase menus open only with something to show;
+    // the shop's products take no press without a store, the cash goods none before a
+    // shaft has set the diamonds' worth).
+    EXPECT_EQ(pressed, 36);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {
