@@ -54,13 +54,10 @@ void StarsMenuController::SetStars(int n) {
 
 void StarsMenuController::OnStarChanged(int index, bool isOn) {
     if (m_Setting) return;
-    if (isOn) {
-        SetStars(index + 1);
-    } else if (m_TotalStars > index + 1) {
-        SetStars(index + 1);  // a lower star was touched: the count becomes that star
-    } else {
-        SetStars(index);  // the top star is taken away
-    }
+    // A star switched on, or a lower star touched while more are lit, makes the count that
+    // star; touching the top lit star takes it away.
+    const bool toThisStar = isOn || m_TotalStars > index + 1;
+    SetStars(toThisStar ? index + 1 : index);
 }
 
 void StarsMenuController::Submit() {
