@@ -39,9 +39,14 @@ void PurchaseProcessor::OnPurchaseComplete(const StoreTransaction& transaction) 
         store.FinishTransaction(transaction.transactionId);
         return;
     }
-    BaseProductItem* item = BaseProductItem::ForProduct(transaction.productId);
     GameManager* manager = GameManager::Instance.Get();
-    if (!item || !manager) {
+    if (!manager) {
+        // Nothing to credit into: the store keeps the purchase for the next run.
+        log::Warning("IAP", "transaction {} arrived without a game; left with the store", transaction.transactionId);
+        return;
+    }
+    BaseProductItem* item = BaseProductItem::ForProduct(transaction.productId);
+    if (!item) {
         IAPMenu::IsPurchasing = false;
         log::Error("IAP", "a purchase of the unknown product \"{}\" (transaction {}) grants nothing",
                    transaction.productId, transaction.transactionId);
