@@ -41,6 +41,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                        kDefaultTimeServer + " in the window, none with --headless (give one to ask it there too)");
     app.add_flag("--no-time-server", options.noTimeServer,
                  "Ask no time server: the trusted clock keeps to the time since boot and the device clock");
+    app.add_option("--open-menu", options.openMenu,
+                   "Open a menu a moment after the stage shows: shop, store or stars (for scripts and pictures)")
+        ->check(CLI::IsMember({"shop", "store", "stars"}));
+    app.add_option("--store-outcome", options.storeOutcome,
+                   "How the test store ends every purchase: success (default), declined or cancelled")
+        ->check(CLI::IsMember({"success", "declined", "cancelled"}));
     app.add_flag("--dev", options.devBuild, "Development-build rules for the save format");
     app.add_flag("--quiet", options.noLog, "Switch the log off");
     CLI::App* save = app.add_subcommand("save", "List, restore, export or import the save (see README)");

@@ -33,6 +33,8 @@ struct Options {
     std::string timeServer;         ///< --time-server: host[:port] of the daytime server; empty = the default
     bool noTimeServer = false;      ///< --no-time-server: the trusted clock asks no server
     SaveCommand save;               ///< `save` subcommand, when given
+    std::string openMenu;           ///< --open-menu: shop, store or stars, opened once the stage shows
+    std::string storeOutcome = "success";  ///< --store-outcome: how the test store ends purchases
 };
 
 /// The longest timed headless run, in game seconds (30 days, as one `advance`).

@@ -24,6 +24,9 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 /// The skills' commands: skill, skill_run, lab_buy.
 void RegisterSkillCommands(CommandTable& table, HeadlessSession& session);
 
+/// The shop's commands: shop_buy, shop_restore, confirm, stars.
+void RegisterShopCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 
