@@ -78,9 +78,8 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         if (auto* menu = button->gameObject().GetComponentInParent<MenuController>()) menu->Show();
         if (auto* overlay = button->gameObject().GetComponentInParent<InterstitialOverlay>()) overlay->Open({});
         if (!button->gameObject().activeInHierarchy()) continue;
-        // A video button takes presses only while a video is ready; this game has no
-        // advertising settings, so it has none.
-        if (button->GetComponent<CombineRewardedVideoButton>() && !button->interactable()) continue;
+        // A product the store does not sell (no store runs here) takes no press.
+        if (!button->interactable()) continue;
         // The wheel's spin holds the map's close button until the prize is paid; the
         // wheel's own tests press it.
         if (button->gameObject().GetComponentInParent<LuckyWheelController>()) continue;
@@ -92,14 +91,17 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         Step();
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
-    // buttons, the two income boards (they open the increase menu), twelve on the
-    // menus and the advertisement (the collect and increase menus open only with
-    // something to show), the world map button and the map's close button, the skill
-    // button, and the skills menu's close, five rows and laboratory button, and five of
-    // the rewards: the wheel's and the watch-ads menu's HUD buttons, the watch-ads menu's
-    // close, and the wheel offer's close and take (the daily page's button shows only
-    // with a reward due).
-    EXPECT_EQ(pressed, 36);
+    // buttons, the two income boards (they open the increase menu), the diamond board
+    // (it opens the shop), the share button, the two shops' links to each other, the
+    // world map button and the map's close button, the skill button, the skills menu's
+    // close, five rows and laboratory button, and the buttons of the menus and the
+    // advertisement (the collect and increase menus open only with something to show;
+    // the shop's products take no press without a store, the cash goods none before a
+    // shaft has set the diamonds' worth), and five of the rewards: the wheel's and the
+    // watch-ads menu's HUD buttons, the watch-ads menu's close, and the wheel offer's
+    // close and take (the daily page's button shows only with a reward due; a video
+    // button takes presses only while a video is ready, and this game has no settings).
+    EXPECT_EQ(pressed, 49);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -24,6 +24,8 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 /// The skills' commands: skill, skill_run, lab_buy.
 void RegisterSkillCommands(CommandTable& table, HeadlessSession& session);
 
+/// The shop's commands: shop_buy, shop_restore, confirm, stars.
+void RegisterShopCommands(CommandTable& table, HeadlessSession& session);
 /// The rewards' commands: video, wheel_spin, wheel_offer, daily_claim, watchads.
 void RegisterRewardCommands(CommandTable& table, HeadlessSession& session);
 
