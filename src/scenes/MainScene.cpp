@@ -151,11 +151,12 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     }
 
     const HudBoards boards = BuildHud(scene, gm);
-    BuildWorldMap(scene, gm, *boards.hud);
+    const WorldMapObjects map = BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
+        if (stage.extentPoint) AttachWorldMapMenus(map, *menus.canvas, *menus.backdrop, *stage.extentPoint);
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

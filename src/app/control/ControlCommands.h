@@ -24,6 +24,9 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 /// The skills' command: skill.
 void RegisterSkillCommands(CommandTable& table);
 
+/// The world map's and the statues' commands: map_open, map_buy, map_go, statue.
+void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 

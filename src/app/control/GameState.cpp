@@ -1,4 +1,5 @@
 #include "app/control/GameState.h"
+#include "app/control/WorldMapState.h"
 
 #include <string>
 
@@ -157,6 +158,7 @@ Json ReadGameState() {
     state["alert"] = Alerts().any ? Json(Alerts().last) : Json(nullptr);
     state["time"] = Time::time();
     state["now"] = GameManager::Now().ToString();
+    AddWorldMapState(state);
     return state;
 }
 

@@ -1,0 +1,62 @@
+#include "worldmap/statues/StatueItem.h"
+
+#include <string>
+
+#include "core/game/GameManager.h"
+#include "core/util/ColorUtil.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "worldmap/ResourceSprite.h"
+#include "worldmap/statues/Statue.h"
+
+namespace vs {
+namespace {
+
+void Show(const Ref<Button>& button, bool on) {
+    if (Button* b = button.Get()) b->gameObject().SetActive(on);
+}
+
+}  // namespace
+
+void StatueItem::Awake() {
+    if (const Text* price = m_Price.Get()) {
+        m_TextColor = price->color;
+    }
+    if (GameManager* manager = GameManager::Instance.Get()) {
+        Listen(manager->OnCashChanged, [this] { UpdatePriceColor(); });
+    }
+}
+
+void StatueItem::Reset() {
+    if (!m_Model) {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    if (m_Model->state == Statue::UNBOUGHT) {
+        Show(m_ButtonBuild, true);
+        Show(m_ButtonUse, false);
+    } else if (m_ButtonUse) {
+        Show(m_ButtonBuild, false);
+        Show(m_ButtonUse, true);
+    }
+    if (Image* icon = m_Icon.Get()) icon->sprite = ResourceSpriteName(m_Model->res);
+    if (Text* cashUp = m_CashUp.Get()) cashUp->text = m_Model->CashUpText();
+    if (Text* price = m_Price.Get()) {
+        price->text = std::to_string(m_Model->price);
+        UpdatePriceColor();
+    }
+}
+
+void StatueItem::UpdatePriceColor() {
+    Text* price = m_Price.Get();
+    const GameManager* manager = GameManager::Instance.Get();
+    if (!price || !m_Model || !manager) {
+        return;
+    }
+    price->color = manager->TotalSuperCash() < m_Model->price ? ColorUtil::red : m_TextColor;
+}
+
+}  // namespace vs
