@@ -118,5 +118,41 @@ TEST(WorldMapRun, AStageTheWalletCannotPayOpensTheCashLessDialogAndChangesNothin
     EXPECT_FALSE(closed.value("ok", true)) << "a stage for sale cannot be entered";
 }
 
+TEST(WorldMapRun, AStatueGoesUpOnAFinishedBuildingRaisesItsIncomeAndComesDown) {
+    TempDir dir;
+    WriteReturningPlayer(dir.path(), 15, [] {
+        PlayerPrefs::SetString(".cash", "1.0E+20");
+        PlayerPrefs::SetInt(".supercash", 150);
+    });
+    {
+        GameProcess game(dir.path(), kFixedStart);
+        EXPECT_TRUE(State(game)["statue"].is_null());
+        const Json poor = game.Send(Json{{"cmd", "statue"}, {"action", "build"}, {"id", 3}});
+        EXPECT_TRUE(poor.value("ok", false)) << poor.dump();
+        EXPECT_EQ(poor["dialogs"], Json::array({"CashLessDialog"})) << "Silvern costs 300 diamonds";
+        EXPECT_TRUE(poor["statue"].is_null());
+        Cmd(game, {{"cmd", "click"}, {"path", "MenuCanvas/CashLessDialog/Panel/Close"}});
+
+        const Json built = Cmd(game, {{"cmd", "statue"}, {"action", "build"}, {"id", 2}});
+        EXPECT_EQ(built["supercash"], 50);
+        EXPECT_EQ(built["statue"]["name"], "Copper");
+        EXPECT_EQ(State(game)["boards"]["cash"]["factor"].get<double>(), 1.5);
+
+        const Json again = game.Send(Json{{"cmd", "statue"}, {"action", "build"}, {"id", 2}});
+        EXPECT_FALSE(again.value("ok", true)) << "a bought model has no build button";
+        const Json removed = Cmd(game, {{"cmd", "statue"}, {"action", "remove"}});
+        EXPECT_TRUE(removed["statue"].is_null());
+        EXPECT_EQ(State(game)["boards"]["cash"]["factor"].get<double>(), 1.0);
+        const Json up = Cmd(game, {{"cmd", "statue"}, {"action", "use"}, {"id", 2}});
+        EXPECT_EQ(up["statue"]["id"], 2);
+        EXPECT_EQ(up["supercash"], 50) << "putting a bought model up again costs nothing";
+    }
+    EXPECT_EQ(StoredInt(dir.path(), "Country1.statue"), 2);
+    EXPECT_EQ(StoredInt(dir.path(), "Country1.statue2"), 2);
+    EXPECT_EQ(StoredInt(dir.path(), ".supercash"), 50);
+    GameProcess later(dir.path(), kFixedStart);
+    EXPECT_EQ(State(later)["boards"]["cash"]["factor"].get<double>(), 1.5) << "the statue counts again after a restart";
+}
+
 }  // namespace
 }  // namespace vs::e2e

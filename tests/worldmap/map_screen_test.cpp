@@ -9,6 +9,7 @@
 #include "core/worldmap/WorldMap.h"
 #include "map_world.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/shop/CashLessDialog.h"
 #include "worldmap/MapTouchEventMonitor.h"
@@ -88,6 +89,20 @@ TEST_P(MapProgress, EveryPictureAndLandButtonShowsItsStageState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, MapProgress, ::testing::ValuesIn(kPoints));
+
+TEST_F(MapScreen, AnOpenStageShowsItsStandingStatueAndItsIdleCash) {
+    Store(3, {"Country1", "Country2"}, 10);
+    PrefsExt::For("Country2").SetInt(".statue1", 2);
+    PrefsExt::For("Country2").SetInt(Key::STATUE, 1);
+    PrefsExt::For("Country1").SetInt(Key::STATUE, 3);  // never bought: nothing stands
+    Start();
+    OpenMap();
+    ASSERT_TRUE(Shows(1, "Statue"));
+    EXPECT_EQ(Picture(1).gameObject().Find("Statue")->GetComponent<Image>()->sprite, "probs/statues/stone");
+    EXPECT_FALSE(Shows(0, "Statue"));
+    ASSERT_TRUE(Shows(1, "Cash"));
+    EXPECT_EQ(Picture(1).gameObject().Find("Cash")->GetComponentInChildren<Text>()->text, CashUtil::CashToString(0.0));
+}
 
 TEST_F(MapScreen, AStageForSaleShowsItsPriceRedUntilTheWalletCoversIt) {
     Store(3, {"Country1"}, 1e17);
