@@ -104,6 +104,17 @@ TEST_F(MapScreen, AnOpenStageShowsItsStandingStatueAndItsIdleCash) {
     EXPECT_EQ(Picture(1).gameObject().Find("Cash")->GetComponentInChildren<Text>()->text, CashUtil::CashToString(0.0));
 }
 
+TEST_F(MapScreen, TheMapButtonPointsAtTheMapOnceTheSecondStageIsAffordable) {
+    Store(3, {"Country1"}, 1e17);
+    SetLock("Country2", 1);
+    Start();
+    EXPECT_FALSE(PrefsExt::GetBool(Key::GUIDE_NEW_BUILDING));
+    gm().SetTotalCash(5.5e17);
+    EXPECT_FALSE(PrefsExt::GetBool(Key::GUIDE_NEW_BUILDING));
+    gm().SetTotalCash(5.6e17);
+    EXPECT_TRUE(PrefsExt::GetBool(Key::GUIDE_NEW_BUILDING)) << "the hint was shown (once for the game)";
+}
+
 TEST_F(MapScreen, AStageForSaleShowsItsPriceRedUntilTheWalletCoversIt) {
     Store(3, {"Country1"}, 1e17);
     SetLock("Country2", 1);

@@ -18,6 +18,7 @@
 #include "ui/menu/MenuAnimator.h"
 #include "upgrades/StageButtonAnchor.h"
 #include "worldmap/TopMostController.h"
+#include "worldmap/statues/Statue.h"
 #include "worldmap/statues/StatueController.h"
 #include "worldmap/statues/StatueItem.h"
 #include "worldmap/statues/StatueMenuController.h"
@@ -116,7 +117,8 @@ StatueMenuController& BuildStatues(GameObject& canvas, GameObject& backdrop, Gam
     LocalizeText(*panel.title, "statue");
     StatueItem& current = BuildRow(body, "Current", L::kCurrentRowY, true);
     std::vector<Ref<StatueItem>> rows;
-    for (int i = 0; i < 4; ++i) {
+    rows.reserve(Statue::kCount);
+    for (int i = 0; i < Statue::kCount; ++i) {
         rows.emplace_back(&BuildRow(body, "Model" + std::to_string(i + 1),
                                     L::kFirstRowY - L::kRowStep * static_cast<float>(i), false));
     }

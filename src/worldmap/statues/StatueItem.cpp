@@ -20,16 +20,27 @@ void Show(const Ref<Button>& button, bool on) {
 
 }  // namespace
 
-void StatueItem::Awake() {
+void StatueItem::TakeDesignedColor() {
+    // The menu may draw the row before the row itself wakes: the colour is taken once,
+    // before the first redraw changes it.
+    if (m_ColorTaken) {
+        return;
+    }
     if (const Text* price = m_Price.Get()) {
         m_TextColor = price->color;
     }
+    m_ColorTaken = true;
+}
+
+void StatueItem::Awake() {
+    TakeDesignedColor();
     if (GameManager* manager = GameManager::Instance.Get()) {
         Listen(manager->OnCashChanged, [this] { UpdatePriceColor(); });
     }
 }
 
 void StatueItem::Reset() {
+    TakeDesignedColor();
     if (!m_Model) {
         gameObject().SetActive(false);
         return;
@@ -56,7 +67,10 @@ void StatueItem::UpdatePriceColor() {
     if (!price || !m_Model || !manager) {
         return;
     }
-    price->color = manager->TotalSuperCash() < m_Model->price ? ColorUtil::red : m_TextColor;
+    TakeDesignedColor();
+    // A model already bought costs nothing more: its price is not a warning.
+    const bool lacking = m_Model->state == Statue::UNBOUGHT && manager->TotalSuperCash() < m_Model->price;
+    price->color = lacking ? ColorUtil::red : m_TextColor;
 }
 
 }  // namespace vs

@@ -42,11 +42,15 @@ public:
     void Awake() override;
     /// Redraws the row for its model.
     void Reset();
-    /// The price is red while the diamonds do not cover it, else as designed.
+    /// The price is red while the diamonds do not cover it (for a model not bought yet),
+    /// else as designed.
     void UpdatePriceColor();
 
 private:
+    void TakeDesignedColor();
+
     Color m_TextColor = Color::White();
+    bool m_ColorTaken = false;
 };
 
 }  // namespace vs
