@@ -10,6 +10,9 @@
 #include "map_world.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "worldmap/WorldMapController.h"
 #include "platform/ui/Text.h"
 #include "rewards/shop/CashLessDialog.h"
 #include "worldmap/MapTouchEventMonitor.h"
@@ -202,6 +205,38 @@ TEST_F(MapScreen, TouchingTheCurrentStageClosesTheMapAndAnotherOpenStageSwitches
     ASSERT_TRUE(Picture(1).TouchArea()->m_Area->Press());
     EXPECT_EQ(WorldMap::Current(), "Country2");
     EXPECT_FALSE(Picture(2).TouchArea()->IsTouchEnabled()) << "a hidden stage takes no touch";
+}
+
+TEST_F(MapScreen, TheMapScrollsWithADragAndTheWheelAndADragNeverTouchesAStage) {
+    Store(3, {"Country1", "Country2"}, 10);
+    Start();
+    OpenMap();
+    ScrollRect& area = *gm().m_WorldMap->GetComponent<WorldMapController>()->m_ScrollArea;
+    EXPECT_FLOAT_EQ(area.horizontalNormalizedPosition(), 0.0f) << "the map opens on the country land";
+    auto centre = [this](int id) {
+        const Rect r = Picture(id).GetComponent<RectTransform>()->CanvasRect();
+        return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    const Vector2 start = centre(1);
+    events.PointerDown(0, start);
+    for (int step = 1; step <= 8; ++step) {
+        events.PointerMove(0, start - Vector2{50.0f * static_cast<float>(step), 0.0f});
+        Step();
+    }
+    events.PointerUp(0, start - Vector2{400.0f, 0.0f});
+    Step();
+    EXPECT_GT(area.horizontalNormalizedPosition(), 0.1f) << "dragged towards the city";
+    EXPECT_EQ(WorldMap::Current(), "Country1") << "a drag that began on a stage does not switch to it";
+
+    const float dragged = area.horizontalNormalizedPosition();
+    events.Scroll(start, {0.0f, -3.0f});
+    EXPECT_LT(area.horizontalNormalizedPosition(), dragged) << "the wheel scrolls the map sideways";
+
+    area.SetHorizontalNormalizedPosition(0.0f);
+    Step();
+    events.PointerDown(0, centre(1));
+    events.PointerUp(0, centre(1));
+    EXPECT_EQ(WorldMap::Current(), "Country2") << "a tap switches";
 }
 
 TEST_F(MapScreen, AMaskOverTheMapSilencesEveryPicture) {

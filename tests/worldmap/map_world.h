@@ -16,6 +16,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 #include "support/StartedGame.h"
@@ -28,6 +29,7 @@ namespace vs::test {
 class MapWorld : public TestRun, public EngineFixture {
 protected:
     MapWorld() : physics(engine), input(engine) {
+        events.SetScreenSize({1080.0f, 1920.0f});
         Resources::SetRoot(PackagedAssets());
         Random::InitState(5);
         engine.RegisterScene(kMainSceneName, [](Scene& s) { BuildMainScene(s, vs::SceneOptions{true, true}); });
@@ -72,6 +74,7 @@ protected:
 
     PhysicsSystem physics;
     InputSystem input;
+    EventSystem events;
 };
 
 }  // namespace vs::test
