@@ -1,5 +1,7 @@
 #include "app/WindowRunner.h"
 
+#include <string_view>
+
 #include "app/GameRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -10,6 +12,7 @@
 #include "ui/localization/DeviceLanguage.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/menu/MenuController.h"
+#include "worldmap/theme/ThemeManager.h"
 
 namespace vs {
 
@@ -31,6 +34,12 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     settings.assetsRoot = Resources::Root();
     settings.cacheFolder = ResolveCacheDir(options.dataDir);
     settings.language = options.lang.empty() ? DeviceGameLanguage() : options.lang;
+    // The other stages' and lands' looks are made when a stage first shows them, so
+    // that the preload holds one stage's scenery, not fifteen.
+    settings.preloadSprite = [](std::string_view sprite) {
+        ThemeManager* theme = ThemeManager::instance.Get();
+        return theme == nullptr || theme->PreloadsPicture(sprite);
+    };
     WindowFrontEnd frontEnd(window, engine, settings);
     // Texts are set in the fonts of the language the game shows.
     frontEnd.SetLanguageSource([] {

@@ -11,7 +11,8 @@ struct SceneOptions {
     /// The main scene gets its menus and the buttons on its units (tests that
     /// build them themselves leave this off).
     bool withMenus = false;
-    /// Until skills can be learned: the main scene's land works by itself (skills/AutoworkStandIn.h).
+    /// A stand-in for a learned manager (scripts, pictures): the main scene's land works by itself
+    /// (skills/AutoworkStandIn.h).
     bool autowork = false;
 };
 

@@ -18,6 +18,7 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/SkillsBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/worldmap/WorldMapBuilder.h"
@@ -157,6 +158,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
         if (stage.extentPoint) AttachWorldMapMenus(map, *menus.canvas, *menus.backdrop, *stage.extentPoint);
+        BuildSkillsScreens(menus, map, *boards.hud);
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

@@ -87,10 +87,11 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // buttons, the two income boards (they open the increase menu), twelve on the
     // menus and the advertisement (the collect and increase menus open only with
     // something to show), the world map button and the current stage's picture (which
-    // closes the map again), the statistics menu's close button, and on the statue
-    // menu its close button and each model's build button, then its put-up button
-    // (the build buys the model with the test's diamonds).
-    EXPECT_EQ(pressed, 33);
+    // closes the map again), the skill button, the skills menu's close, five rows and
+    // laboratory button, the statistics menu's close button, and on the statue menu its
+    // close button and each model's build button, then its put-up button (the build
+    // buys the model with the test's diamonds).
+    EXPECT_EQ(pressed, 41);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

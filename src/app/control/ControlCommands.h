@@ -21,8 +21,8 @@ void RegisterActionCommands(CommandTable& table, HeadlessSession& session);
 /// The idle earnings' commands: collect, autowork.
 void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 
-/// The skills' command: skill.
-void RegisterSkillCommands(CommandTable& table);
+/// The skills' commands: skill, skill_run, lab_buy.
+void RegisterSkillCommands(CommandTable& table, HeadlessSession& session);
 
 /// The world map's and the statues' commands: map_open, map_buy, map_go, statue.
 void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);

@@ -114,6 +114,7 @@ Json ReadGameState() {
     state["idleCashRate"] = gm ? gm->IdleCashRate() : 0.0;
     state["guided"] = gm ? gm->IsGuidingMode() : false;
     state["autowork"] = Seams::Get().skills->AutoworkMode();
+    state["skills"] = SkillsState();
 
     Json shafts = Json::array();
     if (gm) {

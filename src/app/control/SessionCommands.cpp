@@ -8,7 +8,7 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterGameCommands(table, session);
     RegisterActionCommands(table, session);
     RegisterIdleCommands(table, session);
-    RegisterSkillCommands(table);
+    RegisterSkillCommands(table, session);
     RegisterWorldMapCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});
