@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // Registers every scene of the game with the engine.
 
 namespace vs {
@@ -14,6 +16,9 @@ struct SceneOptions {
     /// A stand-in for a learned manager (scripts, pictures): the main scene's land works by itself
     /// (skills/AutoworkStandIn.h).
     bool autowork = false;
+    /// A menu the main scene opens a moment after it starts, for scripts and pictures:
+    /// "shop", "store" or "stars"; empty for none.
+    std::string openMenu = {};
 };
 
 /// Registers "Startup", "MenuScreen", "Loading" and "MainScene".

@@ -13,6 +13,7 @@
 #include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
+#include "rewards/shop/IAPMenu.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
 #include "scenes/common/UiFactory.h"
@@ -156,6 +157,9 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
+        AttachShopEntry(*boards.superCash, *menus.purchaseMenu);
+        if (GameObject* hud = boards.superCash->parent()) BuildShareButton(*hud);
+        if (!options.openMenu.empty()) OpenMenuAtStart(scene, menus, options.openMenu);
         AttachStageButtons(stage, gm, menus);
         if (stage.extentPoint) AttachWorldMapMenus(map, *menus.canvas, *menus.backdrop, *stage.extentPoint);
         BuildSkillsScreens(menus, map, *boards.hud);

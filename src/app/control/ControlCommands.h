@@ -24,6 +24,9 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 /// The skills' commands: skill, skill_run, lab_buy.
 void RegisterSkillCommands(CommandTable& table, HeadlessSession& session);
 
+/// The shop's commands: shop_buy, shop_restore, confirm, stars.
+void RegisterShopCommands(CommandTable& table, HeadlessSession& session);
+
 /// The world map's and the statues' commands: map_open, map_buy, map_go, statue.
 void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);
 
