@@ -27,6 +27,9 @@ void RegisterSkillCommands(CommandTable& table, HeadlessSession& session);
 /// The shop's commands: shop_buy, shop_restore, confirm, stars.
 void RegisterShopCommands(CommandTable& table, HeadlessSession& session);
 
+/// The world map's and the statues' commands: map_open, map_buy, map_go, statue.
+void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 
