@@ -1,4 +1,5 @@
 #include "app/control/GameState.h"
+#include "app/control/WorldMapState.h"
 
 #include "app/control/SaveState.h"
 #include "app/control/RewardState.h"
@@ -164,6 +165,7 @@ Json ReadGameState() {
     state["time"] = Time::time();
     state["now"] = GameManager::Now().ToString();
     state["saveError"] = SaveErrorState();
+    AddWorldMapState(state);
     AddRewardState(state);
     return state;
 }
