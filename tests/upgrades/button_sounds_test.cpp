@@ -103,8 +103,10 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // and five of the rewards: the wheel's and the watch-ads menu's HUD buttons, the
     // watch-ads menu's close, and the wheel offer's close and take (the daily page's button
     // shows only with a reward due; a video button takes presses only while a video is
-    // ready, and this game has no settings).
-    EXPECT_EQ(pressed, 59);
+    // ready, and this game has no settings); the wheel's HUD button opens the map under
+    // the wheel, so the map's other stage and land locks, its statistics button and its
+    // close button are met as well.
+    EXPECT_EQ(pressed, 64);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {
