@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/window/RasterCache.h"
+#include "platform/window/SystemUrlOpener.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
 #include "ui/localization/DeviceLanguage.h"
@@ -25,6 +26,9 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         // A picture for scripts: taken after the delay, then the game closes.
         window.ScheduleScreenshot(options.screenshot, options.screenshotAfter, /*quitWhenSaved=*/true);
     }
+    // Addresses from the settings menu open in the system browser or mail program.
+    SystemUrlOpener urlOpener;
+    const SeamToken urlOpenerInstall = UrlOpener::Install(urlOpener);
     GameRun game(options, dataDir, /*windowed=*/true);
     Engine& engine = game.engine();
     FrontEndSettings settings;

@@ -30,6 +30,7 @@ namespace vs {
 namespace {
 
 struct HudBoards {
+    GameObject* hud = nullptr;
     GameObject* cash = nullptr;
     GameObject* superCash = nullptr;
 };
@@ -124,7 +125,7 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
     cash.AddComponent<CoinFlight>();
-    return {&cash, &superCash};
+    return {&hud, &cash, &superCash};
 }
 
 }  // namespace
@@ -153,6 +154,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
+        BuildBottomBar(*boards.hud, gm, menus);
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

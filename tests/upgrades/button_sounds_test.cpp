@@ -78,7 +78,8 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         if (!button->gameObject().activeInHierarchy()) continue;
         Heard();
         ASSERT_TRUE(button->Press()) << path << " could not be pressed";
-        EXPECT_TRUE(Has(Heard(), "click")) << path << " made no click";
+        // The switch that turns sound off is the one button heard no more.
+        EXPECT_EQ(Has(Heard(), "click"), GameManager::isAudioOn()) << path << " made no click";
         ++pressed;
         MenuController::DismissCurrent();
         Step();
@@ -86,8 +87,10 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
     // buttons, the two income boards (they open the increase menu), and twelve on
     // the menus and the advertisement (the collect and increase menus open only with
-    // something to show).
-    EXPECT_EQ(pressed, 21);
+    // something to show); the settings button with the settings menu's close and its
+    // twelve rows (with the off side of the three switches once pressed on), and the
+    // language menu's close and the select buttons of the two languages not shown.
+    EXPECT_EQ(pressed, 41);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -150,6 +150,10 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter, GameObject* cas
     made.cashLessDialog = &BuildCashLessDialog(root, backdrop.gameObject(), *made.storeMenu, *made.purchaseMenu);
     made.collectMenu = &BuildCollectMenu(root, backdrop.gameObject(), cashCounter);
     made.increaseMenu = &BuildIncreaseMenu(root, backdrop.gameObject());
+    made.languageMenu = &BuildLanguageMenu(root, backdrop.gameObject(), *made.confirmDialog);
+    made.settingsMenu = &BuildSettingsMenu(root, backdrop.gameObject(), *made.languageMenu);
+    // The confirmation opens over every other menu (the language menu among them), so it draws last.
+    made.confirmDialog->gameObject().SetAsLastSibling();
     made.stack->m_CollectMenu = made.collectMenu;
     made.stack->m_IncreaseMenu = made.increaseMenu;
     made.alert = &BuildAlertBanner(scene);

@@ -26,6 +26,8 @@ class InterstitialOverlay;
 class MenuStack;
 class CollectMenuController;
 class IncreaseMenu;
+class ConfigMenuController;
+class BottomBarController;
 class ButtonBoostLevel;
 class ButtonAutomatic;
 class ButtonNewShaft;
@@ -57,12 +59,15 @@ struct MenuObjects {
     MenuController* purchaseMenu = nullptr;
     CollectMenuController* collectMenu = nullptr;
     IncreaseMenu* increaseMenu = nullptr;
+    ConfigMenuController* settingsMenu = nullptr;
+    MenuController* languageMenu = nullptr;
     AlertMessage* alert = nullptr;
     InterstitialOverlay* interstitial = nullptr;
 };
 
 /// Builds the menu canvas (the menu stack, backdrop, the three boost menus, the confirmation and
-/// cash-less dialogs, the two shop menus, the collect and increase menus), the alert banner and
+/// cash-less dialogs, the two shop menus, the collect and increase menus, the settings and language
+/// menus), the alert banner and
 /// the interstitial overlay. `diamondCounter` and `cashCounter` (either may be null) are the HUD
 /// boards rewards fly to (the cash one carrying a CoinFlight).
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr, GameObject* cashCounter = nullptr);
@@ -78,11 +83,19 @@ ElevatorBoostMenu& BuildElevatorBoostMenu(GameObject& canvas, GameObject& backdr
 WareHouseBoostMenu& BuildWareHouseBoostMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);
 
 ConfirmDialog& BuildConfirmDialog(GameObject& canvas, GameObject& backdrop);
+/// The language menu: one row per language, each asking `dialog` to confirm the switch.
+MenuController& BuildLanguageMenu(GameObject& canvas, GameObject& backdrop, ConfirmDialog& dialog);
+/// The settings menu with its twelve rows and the hotkey legend; its language row opens `languageMenu`.
+ConfigMenuController& BuildSettingsMenu(GameObject& canvas, GameObject& backdrop, MenuController& languageMenu);
 /// The cash-less dialog and the two shop menus it leads to (they only open and close for now).
 CashLessDialog& BuildCashLessDialog(GameObject& canvas, GameObject& backdrop, MenuController& store,
                                     MenuController& purchase);
 MenuController& BuildShopMenu(GameObject& canvas, GameObject& backdrop, const char* name, const char* titleKey);
 AlertMessage& BuildAlertBanner(Scene& scene);
+/// The bottom bar on the HUD canvas `hud`: five round buttons in index order (the shop and store
+/// ones open `menus`' shop menus; the video and map ones become `gm`'s guide targets) and the
+/// settings button above it. Call before the scene wakes.
+BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus);
 InterstitialOverlay& BuildInterstitialOverlay(Scene& scene);
 
 // ---- buttons on the stage's units ------------------------------------------------------

@@ -1,0 +1,83 @@
+// The bottom bar of the stage screen: its backing, five round buttons with
+// their captions (shop, store, video offer, skills, world map) and the settings
+// button above its right end.
+
+#include <array>
+#include <string>
+
+#include "core/game/GameManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TapShield.h"
+#include "platform/ui/Text.h"
+#include "scenes/common/UiFactory.h"
+#include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/MenuWidgets.h"
+#include "scenes/stage/StageLayout.h"
+#include "ui/hud/BottomBarController.h"
+#include "ui/menu/MenuController.h"
+#include "ui/settings/ConfigMenuController.h"
+
+namespace vs {
+namespace {
+
+struct BarButtonLook {
+    const char* name;
+    const char* sprite;
+    const char* captionKey;
+};
+
+/// In index order: BTN_IAP, BTN_STORE, BTN_ADS, BTN_SKILL, BTN_MAP.
+constexpr std::array<BarButtonLook, 5> kBarButtons = {{
+    {"Shop", "ui/roundbutton_shop", "shop"},
+    {"Store", "ui/roundbutton_wheel", "store"},
+    {"Ads", "ui/roundbutton_ads", "watch_ads_title"},
+    {"Skill", "ui/roundbutton_skills", "laboratory"},
+    {"Map", "ui/roundbutton_map", "bottom_map"},
+}};
+
+/// Opens `menu` (if it exists) when `button` is clicked.
+void Opens(Button& button, MenuController* menu) {
+    if (!menu) return;
+    button.onClick.AddListener([target = Ref<MenuController>(menu)] {
+        if (MenuController* opened = target.Get()) opened->Show();
+    });
+}
+
+}  // namespace
+
+BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus) {
+    using L = StageLayout;
+    Image& backing = CreateImage(hud, "BottomBar", "ui/bottombar", Place::Bottom(L::kBottomBarPixels));
+    // A touch on the bar is the interface's, never a tap on the building beneath.
+    backing.gameObject().AddComponent<TapShield>();
+    GameObject& bar = backing.gameObject();
+    auto& controller = bar.AddComponent<BottomBarController>();
+    std::array<Button*, kBarButtons.size()> buttons{};
+    const float middle = static_cast<float>(kBarButtons.size() - 1) * 0.5f;
+    for (std::size_t i = 0; i < kBarButtons.size(); ++i) {
+        const BarButtonLook& look = kBarButtons[i];
+        const float x = (static_cast<float>(i) - middle) * L::kBottomButtonSpacing;
+        Button& button = CreateButton(bar, look.name, look.sprite,
+                                      Place::At({0.5f, 0}, {x, L::kBottomButtonY}, L::kBottomButtonPixels));
+        CreateLocalizedText(button.gameObject(), "Caption", look.captionKey,
+                            Place::At({0.5f, 0.5f}, {0, L::kBottomCaptionY}, {196, 44}), 30, Color::White(),
+                            TextAnchor::MiddleCenter, true)
+            .bestFit = true;
+        controller.m_Buttons.emplace_back(&button.gameObject());
+        buttons[i] = &button;
+    }
+    Opens(*buttons[IBottomBar::BTN_IAP], menus.purchaseMenu);
+    Opens(*buttons[IBottomBar::BTN_STORE], menus.storeMenu);
+    // The video offer and the world map belong to their own screens; the hub's guides point at them.
+    gm.m_WatchAdsButton = buttons[IBottomBar::BTN_ADS];
+    gm.m_WorldMapButton = buttons[IBottomBar::BTN_MAP];
+
+    Button& settings = CreateButton(hud, "Settings", "ui/roundbutton_settings",
+                                    Place::At({1, 0}, L::kSettingsButtonOffset, L::kSettingsButtonPixels, {1, 0}));
+    Opens(settings, menus.settingsMenu);
+    return controller;
+}
+
+}  // namespace vs
