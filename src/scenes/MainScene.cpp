@@ -23,7 +23,6 @@
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
 #include "ui/effects/ButtonClick.h"
-#include "ui/effects/CoinFlight.h"
 #include "ui/hud/WalletLabels.h"
 
 namespace vs {
@@ -124,7 +123,6 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
                    Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
-    cash.AddComponent<CoinFlight>();
     return {&hud, &cash, &superCash};
 }
 

@@ -28,6 +28,7 @@ class CollectMenuController;
 class IncreaseMenu;
 class ConfigMenuController;
 class BottomBarController;
+class EffectionManager;
 class ButtonBoostLevel;
 class ButtonAutomatic;
 class ButtonNewShaft;
@@ -43,6 +44,8 @@ struct StageRefs;
 inline constexpr int kStageButtonsCanvasOrder = 5;
 inline constexpr int kMenuCanvasOrder = 50;
 inline constexpr int kAlertCanvasOrder = 60;
+/// Reward bursts fly above menus and messages, beneath an advertisement.
+inline constexpr int kEffectsCanvasOrder = 65;
 inline constexpr int kInterstitialCanvasOrder = 70;
 
 /// Everything BuildMenus made.
@@ -63,13 +66,14 @@ struct MenuObjects {
     MenuController* languageMenu = nullptr;
     AlertMessage* alert = nullptr;
     InterstitialOverlay* interstitial = nullptr;
+    EffectionManager* effects = nullptr;
 };
 
 /// Builds the menu canvas (the menu stack, backdrop, the three boost menus, the confirmation and
 /// cash-less dialogs, the two shop menus, the collect and increase menus, the settings and language
 /// menus), the alert banner and
 /// the interstitial overlay. `diamondCounter` and `cashCounter` (either may be null) are the HUD
-/// boards rewards fly to (the cash one carrying a CoinFlight).
+/// boards rewards fly to; the effects layer (EffectionManager) above the menus makes them fly.
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr, GameObject* cashCounter = nullptr);
 
 /// The idle earnings' collect menu: amount, time away, collect and ×2 (coins fly to `cashCounter`).
@@ -92,6 +96,9 @@ CashLessDialog& BuildCashLessDialog(GameObject& canvas, GameObject& backdrop, Me
                                     MenuController& purchase);
 MenuController& BuildShopMenu(GameObject& canvas, GameObject& backdrop, const char* name, const char* titleKey);
 AlertMessage& BuildAlertBanner(Scene& scene);
+/// The effects layer: the scene's EffectionManager with its coin and diamond icons, flying to
+/// `cashCounter` and `diamondCounter` (either may be null).
+EffectionManager& BuildEffectsLayer(Scene& scene, GameObject* cashCounter, GameObject* diamondCounter);
 /// The bottom bar on the HUD canvas `hud`: five round buttons in index order (the shop and store
 /// ones open `menus`' shop menus; the video and map ones become `gm`'s guide targets) and the
 /// settings button above it. Call before the scene wakes.
