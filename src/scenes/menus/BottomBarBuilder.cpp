@@ -1,6 +1,6 @@
 // The bottom bar of the stage screen: its backing, five round buttons with
 // their captions (shop, store, video offer, skills, world map) and the settings
-// button above its right end.
+// button on the top bar.
 
 #include <array>
 #include <string>
@@ -75,7 +75,7 @@ BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const Menu
     gm.m_WorldMapButton = buttons[IBottomBar::BTN_MAP];
 
     Button& settings = CreateButton(hud, "Settings", "ui/roundbutton_settings",
-                                    Place::At({1, 0}, L::kSettingsButtonOffset, L::kSettingsButtonPixels, {1, 0}));
+                                    Place::At({1, 1}, L::kSettingsButtonOffset, L::kSettingsButtonPixels, {1, 1}));
     Opens(settings, menus.settingsMenu);
     return controller;
 }

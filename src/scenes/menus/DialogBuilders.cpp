@@ -174,7 +174,9 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter, GameObject* cas
     made.increaseMenu = &BuildIncreaseMenu(root, backdrop.gameObject());
     made.languageMenu = &BuildLanguageMenu(root, backdrop.gameObject(), *made.confirmDialog);
     made.settingsMenu = &BuildSettingsMenu(root, backdrop.gameObject(), *made.languageMenu);
-    // The confirmation opens over every other menu (the language menu among them), so it draws last.
+    // Later siblings draw above: the language menu opens over the settings menu, and the
+    // confirmation over every other menu (the language menu among them).
+    made.languageMenu->gameObject().SetAsLastSibling();
     made.confirmDialog->gameObject().SetAsLastSibling();
     made.stack->m_CollectMenu = made.collectMenu;
     made.stack->m_IncreaseMenu = made.increaseMenu;

@@ -43,7 +43,8 @@ ConfigItem& BuildSettingsRow(GameObject& body, int index) {
     card.type = Image::Type::Sliced;
     GameObject& row = card.gameObject();
     auto& item = row.AddComponent<ConfigItem>();
-    item.m_Label = &CreateText(row, "Label", "", {{0, 0}, {0.5f, 1}, {0, 0.5f}, {36, 0}, {-36, 0}}, 40,
+    // The label starts right of the row's icon well.
+    item.m_Label = &CreateText(row, "Label", "", {{0, 0}, {0.62f, 1}, {0, 0.5f}, {170, 0}, {-190, 0}}, 40,
                                menu_look::kInk, TextAnchor::MiddleLeft, true);
     item.m_Label->bestFit = true;
     item.m_Label->minFontSize = 24;

@@ -184,15 +184,15 @@ struct StageLayout {
     static constexpr Vector2 kIdleBoardPixels{420.0f, 100.0f};
 
     // ---- the bottom bar (reference pixels from the canvas's bottom edge) ----------------
-    /// The bar's backing and its five round buttons, spread evenly, with the settings
-    /// button above the bar's right end.
+    /// The bar's backing and its five round buttons, spread evenly; the settings button
+    /// sits on the top bar's right, under the diamond board (from the canvas's top-right).
     static constexpr float kBottomBarPixels = 220.0f;
     static constexpr Vector2 kBottomButtonPixels{150.0f, 160.0f};
     static constexpr float kBottomButtonY = 118.0f;
     static constexpr float kBottomButtonSpacing = 200.0f;
     static constexpr float kBottomCaptionY = -66.0f;
-    static constexpr Vector2 kSettingsButtonOffset{-30.0f, 240.0f};
-    static constexpr Vector2 kSettingsButtonPixels{120.0f, 128.0f};
+    static constexpr Vector2 kSettingsButtonOffset{-40.0f, -150.0f};
+    static constexpr Vector2 kSettingsButtonPixels{112.0f, 120.0f};
 
     // ---- the view ----------------------------------------------------------------------
     /// Lowest scene y the view shows: the soil under the ground floor keeps 2.4 units free
