@@ -10,7 +10,7 @@
 #include "platform/window/WindowFrontEnd.h"
 #include "ui/localization/DeviceLanguage.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/menu/MenuController.h"
+#include "scenes/common/Hotkeys.h"
 
 namespace vs {
 
@@ -42,8 +42,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         return texts ? texts->m_Locale : std::string();
     });
     game.Start();
-    // Escape (the back action) closes the top menu.
-    Subscription back = window.onBack.Subscribe([] { MenuController::OnBack(); });
+    // Escape (the back action) closes the top menu, or opens the settings; the other
+    // hotkeys act on the stage as the player's clicks would.
+    Subscription back = window.onBack.Subscribe([] { hotkeys::Handle(HotKey::Back, {}); });
+    Subscription keys = window.onHotKey.Subscribe([](HotKey key, Vector2 pointer) { hotkeys::Handle(key, pointer); });
     window.Run(engine);
     game.Quit();
     return window.scheduledScreenshotFailed() ? 1 : 0;
