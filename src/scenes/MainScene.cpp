@@ -20,6 +20,7 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
+#include "scenes/worldmap/WorldMapBuilder.h"
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
 #include "ui/effects/ButtonClick.h"
@@ -29,9 +30,9 @@ namespace vs {
 namespace {
 
 struct HudBoards {
-    GameObject* hud = nullptr;
     GameObject* cash = nullptr;
     GameObject* superCash = nullptr;
+    GameObject* hud = nullptr;
 };
 
 // Sorting orders of the main scene's canvases: the stage's scroll layer at the
@@ -123,7 +124,7 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
                    Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
-    return {&hud, &cash, &superCash};
+    return {&cash, &superCash, &hud};
 }
 
 }  // namespace
@@ -148,6 +149,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     }
 
     const HudBoards boards = BuildHud(scene, gm);
+    BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);

@@ -42,6 +42,8 @@ protected:
         engine.RegisterScene(kLoadingSceneName, [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
         // A returning player with two shafts, the guide done and plenty to spend.
         test::StoreStartedGame(2, true).SetBool(Key::SHOW_BOOSTBTNS, true);
+        // The lucky wheel's guide done: the bottom bar shows its world map button.
+        PrefsExt::SetBool(Key::GUIDE_LUCKY_WHEEL, true);
         PrefsExt::SetDouble(Key::CASH, 1e9);
         PrefsExt::SetInt(Key::SUPERCASH, 10000);
         engine.LoadScene(kMainSceneName);
@@ -89,8 +91,9 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // the menus and the advertisement (the collect and increase menus open only with
     // something to show); the settings button with the settings menu's close and its
     // twelve rows (with the off side of the three switches once pressed on), and the
-    // language menu's close and the select buttons of the two languages not shown.
-    EXPECT_EQ(pressed, 41);
+    // language menu's close and the select buttons of the two languages not shown; the
+    // world map button on the bottom bar and the map's close button.
+    EXPECT_EQ(pressed, 43);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

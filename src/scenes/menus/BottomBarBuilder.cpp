@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "scenes/common/UiFactory.h"
@@ -45,6 +46,23 @@ void Opens(Button& button, MenuController* menu) {
     });
 }
 
+/// The bar's map button: the world map screen's own button (it opens the map), moved onto the
+/// bar; a scene without a map screen gets a button of its own that opens the map.
+Button& MapButton(GameObject& bar, GameManager& gm, const Place& place) {
+    Button* button = gm.m_WorldMapButton.Get();
+    if (!button) {
+        button = &CreateButton(bar, "Map", "ui/roundbutton_map", place);
+        button->onClick.AddListener(gm, [manager = Ref<GameManager>(&gm)] {
+            if (GameManager* hub = manager.Get()) hub->OpenWorldMap();
+        });
+        gm.m_WorldMapButton = button;
+        return *button;
+    }
+    button->gameObject().SetParent(&bar);
+    if (auto* rect = button->gameObject().GetComponent<RectTransform>()) ApplyPlace(*rect, place);
+    return *button;
+}
+
 }  // namespace
 
 BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus) {
@@ -59,8 +77,8 @@ BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const Menu
     for (std::size_t i = 0; i < kBarButtons.size(); ++i) {
         const BarButtonLook& look = kBarButtons[i];
         const float x = (static_cast<float>(i) - middle) * L::kBottomButtonSpacing;
-        Button& button = CreateButton(bar, look.name, look.sprite,
-                                      Place::At({0.5f, 0}, {x, L::kBottomButtonY}, L::kBottomButtonPixels));
+        const Place place = Place::At({0.5f, 0}, {x, L::kBottomButtonY}, L::kBottomButtonPixels);
+        Button& button = i == IBottomBar::BTN_MAP ? MapButton(bar, gm, place) : CreateButton(bar, look.name, look.sprite, place);
         CreateLocalizedText(button.gameObject(), "Caption", look.captionKey,
                             Place::At({0.5f, 0.5f}, {0, L::kBottomCaptionY}, {196, 44}), 30, Color::White(),
                             TextAnchor::MiddleCenter, true)
@@ -70,9 +88,8 @@ BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const Menu
     }
     Opens(*buttons[IBottomBar::BTN_IAP], menus.purchaseMenu);
     Opens(*buttons[IBottomBar::BTN_STORE], menus.storeMenu);
-    // The video offer and the world map belong to their own screens; the hub's guides point at them.
+    // The video offer belongs to its own screen; the hub's guide points at it.
     gm.m_WatchAdsButton = buttons[IBottomBar::BTN_ADS];
-    gm.m_WorldMapButton = buttons[IBottomBar::BTN_MAP];
 
     Button& settings = CreateButton(hud, "Settings", "ui/roundbutton_settings",
                                     Place::At({1, 1}, L::kSettingsButtonOffset, L::kSettingsButtonPixels, {1, 1}));

@@ -100,8 +100,9 @@ AlertMessage& BuildAlertBanner(Scene& scene);
 /// `cashCounter` and `diamondCounter` (either may be null).
 EffectionManager& BuildEffectsLayer(Scene& scene, GameObject* cashCounter, GameObject* diamondCounter);
 /// The bottom bar on the HUD canvas `hud`: five round buttons in index order (the shop and store
-/// ones open `menus`' shop menus; the video and map ones become `gm`'s guide targets) and the
-/// settings button above it. Call before the scene wakes.
+/// ones open `menus`' shop menus, the video one becomes `gm`'s guide target, the map one is the
+/// map screen's button moved onto the bar) and the settings button on the top bar. Call before
+/// the scene wakes.
 BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus);
 InterstitialOverlay& BuildInterstitialOverlay(Scene& scene);
 
