@@ -24,6 +24,9 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 /// The skills' command: skill.
 void RegisterSkillCommands(CommandTable& table);
 
+/// The interface shell's commands: settings, scroll.
+void RegisterShellCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 

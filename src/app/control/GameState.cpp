@@ -157,6 +157,7 @@ Json ReadGameState() {
     state["alert"] = Alerts().any ? Json(Alerts().last) : Json(nullptr);
     state["time"] = Time::time();
     state["now"] = GameManager::Now().ToString();
+    state["settings"] = SettingsState();
     return state;
 }
 

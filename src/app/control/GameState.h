@@ -13,6 +13,8 @@ namespace vs::control {
 
 /// Reads the game as a player would see it (see docs/control.md for the fields).
 [[nodiscard]] Json ReadGameState();
+/// The player's settings: sound, music, notifications and language (ShellCommands.cpp).
+[[nodiscard]] Json SettingsState();
 
 /// The controller of shaft `number` (1 upward) of the running stage, or an error text.
 [[nodiscard]] ShaftController* FindShaft(int number, std::string& error);
