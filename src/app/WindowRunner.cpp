@@ -11,6 +11,7 @@
 #include "ui/localization/DeviceLanguage.h"
 #include "ui/localization/LocalizationManager.h"
 #include "scenes/common/Hotkeys.h"
+#include "ui/effects/Ambience.h"
 
 namespace vs {
 
@@ -29,6 +30,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     // Addresses from the settings menu open in the system browser or mail program.
     SystemUrlOpener urlOpener;
     const SeamToken urlOpenerInstall = UrlOpener::Install(urlOpener);
+    // The interface's ambient motion is for a player's eyes: only a window shows it.
+    Ambience::SetEnabled(true);
     GameRun game(options, dataDir, /*windowed=*/true);
     Engine& engine = game.engine();
     FrontEndSettings settings;
