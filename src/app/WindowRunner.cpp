@@ -1,5 +1,8 @@
 #include "app/WindowRunner.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "app/GameRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -30,8 +33,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     // Addresses from the settings menu open in the system browser or mail program.
     SystemUrlOpener urlOpener;
     const SeamToken urlOpenerInstall = UrlOpener::Install(urlOpener);
-    // The interface's ambient motion is for a player's eyes: only a window shows it.
-    Ambience::SetEnabled(true);
+    // The interface's ambient motion is for a player's eyes: only a window shows it
+    // (VOLTSTACK_AMBIENCE=0 keeps it still, for measuring what it costs).
+    const char* ambience = std::getenv("VOLTSTACK_AMBIENCE");
+    Ambience::SetEnabled(ambience == nullptr || std::string_view(ambience) != "0");
     GameRun game(options, dataDir, /*windowed=*/true);
     Engine& engine = game.engine();
     FrontEndSettings settings;
