@@ -103,6 +103,7 @@ ConfigMenuController& BuildSettingsMenu(GameObject& canvas, GameObject& backdrop
     body.AddComponent<MenuAnimator>();
     LocalizeText(*panel.title, "settings");
     std::vector<Ref<ConfigItem>> rows;
+    rows.reserve(ConfigMenuController::ROW_COUNT);
     for (int i = 0; i < ConfigMenuController::ROW_COUNT; ++i) rows.emplace_back(&BuildSettingsRow(body, i));
     // The hotkeys beside the mouse, for players at a keyboard.
     Text& keys = CreateLocalizedText(body, "Hotkeys", "hotkeys_help",

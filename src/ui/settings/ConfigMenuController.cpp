@@ -110,7 +110,8 @@ void ConfigMenuController::OpensAddress(ConfigItem& item, std::function<std::str
     }
 }
 
-void ConfigMenuController::Switch(ConfigItem& item, std::function<bool()> isOn, std::function<void(bool)> turn) {
+void ConfigMenuController::Switch(ConfigItem& item, const std::function<bool()>& isOn,
+                                  const std::function<void(bool)>& turn) {
     Button* on = item.ButtonAt(0);
     Button* off = item.ButtonAt(1);
     const bool state = isOn();

@@ -81,7 +81,7 @@ private:
     void OpensAddress(ConfigItem& item, std::function<std::string()> url);
     /// A two-state switch: button 0 ("on") shows while `isOn()`, button 1 ("off") otherwise;
     /// a press calls `turn` with the new state and swaps the buttons.
-    void Switch(ConfigItem& item, std::function<bool()> isOn, std::function<void(bool)> turn);
+    void Switch(ConfigItem& item, const std::function<bool()>& isOn, const std::function<void(bool)>& turn);
 };
 
 }  // namespace vs
