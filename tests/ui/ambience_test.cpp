@@ -6,9 +6,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine_fixture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/effects/Ambience.h"
 #include "ui/effects/Bob.h"
+#include "ui/effects/Flash.h"
 #include "ui/effects/Pulse.h"
 
 namespace vs::test {
@@ -25,6 +27,10 @@ protected:
             arrow->AddComponent<RectTransform>().anchoredPosition = {10, 20};
             arrow->AddComponent<Bob>();
             pulse = &tile.AddComponent<Pulse>();
+            GameObject& row = s.CreateGameObject("Row");
+            row.AddComponent<RectTransform>();
+            row.AddComponent<Image>().color = Color::FromBytes(200, 180, 150);
+            flash = &row.AddComponent<Flash>();
             pulse->m_WhileShown = arrow;
         });
         engine.LoadScene("Motion");
@@ -35,8 +41,11 @@ protected:
     Vector3 TileScale() const { return pulse->gameObject().transform.localScale; }
     Vector2 ArrowPlace() const { return arrow->GetComponent<RectTransform>()->anchoredPosition; }
 
+    Color RowTint() const { return flash->gameObject().GetComponent<Image>()->color; }
+
     GameObject* arrow = nullptr;
     Pulse* pulse = nullptr;
+    Flash* flash = nullptr;
 };
 
 TEST_F(AmbientMotion, TheTileBreathesOnlyWhileItsArrowShowsAndRestsAfterwards) {
@@ -58,6 +67,22 @@ TEST_F(AmbientMotion, TheTileBreathesOnlyWhileItsArrowShowsAndRestsAfterwards) {
     Step();
     EXPECT_EQ(TileScale(), (Vector3{2, 2, 1})) << "back at rest once nothing can be bought";
     EXPECT_EQ(ArrowPlace(), (Vector2{10, 20}));
+}
+
+TEST_F(AmbientMotion, AFlashLightsTheRowUpAndFadesBackToItsOwnTint) {
+    const Color rest = RowTint();
+    flash->Play();
+    EXPECT_EQ(RowTint().r, flash->m_Color.r);
+    EXPECT_EQ(RowTint().b, flash->m_Color.b);
+    EngineFixture::Run(0.2);
+    EXPECT_GT(RowTint().b, rest.b) << "still fading";
+    EXPECT_LT(RowTint().b, flash->m_Color.b);
+    EngineFixture::Run(0.3);
+    EXPECT_EQ(RowTint().r, rest.r);
+    EXPECT_EQ(RowTint().b, rest.b);
+    Ambience::SetEnabled(false);
+    flash->Play();
+    EXPECT_EQ(RowTint().b, rest.b) << "no flash while the motion is off";
 }
 
 TEST_F(AmbientMotion, NothingMovesWhileTheSwitchIsOff) {

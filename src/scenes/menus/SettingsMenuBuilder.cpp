@@ -29,6 +29,14 @@ constexpr float kSettingsRowGap = 8.0f;
 constexpr Vector2 kRowSize{900.0f, kSettingsRowHeight};
 constexpr Vector2 kRowButtonSize{230.0f, 88.0f};
 constexpr float kHotkeysHeight = 260.0f;
+/// The row's picture in its icon well (from the row's left edge).
+constexpr float kRowIconX = 86.0f;
+constexpr float kRowIconSize = 84.0f;
+/// The rows' pictures, in row order.
+constexpr std::array<const char*, ConfigMenuController::ROW_COUNT> kRowIcons = {
+    "icons/settings_rate",         "icons/settings_social", "icons/settings_news",       "icons/settings_mail",
+    "icons/settings_sound",        "icons/settings_music",  "icons/settings_language",   "icons/settings_notification",
+    "icons/settings_help",         "icons/settings_statistics", "icons/settings_skill",  "icons/settings_privacy"};
 
 // The language panel.
 constexpr Vector2 kLanguagePanel{860.0f, 760.0f};
@@ -42,6 +50,10 @@ ConfigItem& BuildSettingsRow(GameObject& body, int index) {
                               Place::At({0.5f, 1.0f}, {0, y}, kRowSize, {0.5f, 1.0f}));
     card.type = Image::Type::Sliced;
     GameObject& row = card.gameObject();
+    Image& icon = CreateImage(row, "Icon", kRowIcons[static_cast<std::size_t>(index)],
+                              Place::At({0, 0.5f}, {kRowIconX, 0}, {kRowIconSize, kRowIconSize}));
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
     auto& item = row.AddComponent<ConfigItem>();
     // The label starts right of the row's icon well.
     item.m_Label = &CreateText(row, "Label", "", {{0, 0}, {0.62f, 1}, {0, 0.5f}, {170, 0}, {-190, 0}}, 40,
