@@ -11,10 +11,11 @@
 #include "platform/window/SystemUrlOpener.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
-#include "ui/localization/DeviceLanguage.h"
-#include "ui/localization/LocalizationManager.h"
 #include "scenes/common/Hotkeys.h"
 #include "ui/effects/Ambience.h"
+#include "ui/localization/DeviceLanguage.h"
+#include "ui/localization/LocalizationManager.h"
+#include "worldmap/theme/ThemeManager.h"
 
 namespace vs {
 
@@ -43,6 +44,12 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     settings.assetsRoot = Resources::Root();
     settings.cacheFolder = ResolveCacheDir(options.dataDir);
     settings.language = options.lang.empty() ? DeviceGameLanguage() : options.lang;
+    // The other stages' and lands' looks are made when a stage first shows them, so
+    // that the preload holds one stage's scenery, not fifteen.
+    settings.preloadSprite = [](std::string_view sprite) {
+        ThemeManager* theme = ThemeManager::instance.Get();
+        return theme == nullptr || theme->PreloadsPicture(sprite);
+    };
     WindowFrontEnd frontEnd(window, engine, settings);
     // Texts are set in the fonts of the language the game shows.
     frontEnd.SetLanguageSource([] {
