@@ -5,7 +5,7 @@
 #   83-stage-chinese.png   the five-shaft stage in Chinese (--lang zh)
 #   84-stage-japanese.png  the five-shaft stage in Japanese (--lang ja) with its settings menu open
 # Window pixels (540 x 960 showing the 1080 x 1920 canvas at half scale):
-shell_settings=(492 105)     # the settings button on the top bar, under the diamond board
+shell_settings=(427 105)     # the settings button on the top bar, under the diamond board
 shell_language=(425 462)     # the language row's select button
 shell_collect=(170 641)      # the collect menu's collect button
 

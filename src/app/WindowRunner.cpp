@@ -6,9 +6,11 @@
 #include "app/GameRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/Services.h"
+#include "platform/window/DesktopOutlets.h"
 #include "platform/window/RasterCache.h"
-#include "platform/window/SystemUrlOpener.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
 #include "scenes/common/Hotkeys.h"
@@ -31,9 +33,12 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         // A picture for scripts: taken after the delay, then the game closes.
         window.ScheduleScreenshot(options.screenshot, options.screenshotAfter, /*quitWhenSaved=*/true);
     }
-    // Addresses from the settings menu open in the system browser or mail program.
-    SystemUrlOpener urlOpener;
-    const SeamToken urlOpenerInstall = UrlOpener::Install(urlOpener);
+    // Addresses (the settings' pages and mail, shared pictures) go to the desktop; the
+    // picture is the window's.
+    SdlSystemOpener opener;
+    WindowScreenGrabber grabber(window);
+    const SeamToken openerInstalled = Services::Install(opener);
+    const SeamToken grabberInstalled = Services::Install(grabber);
     // The interface's ambient motion is for a player's eyes: only a window shows it
     // (VOLTSTACK_AMBIENCE=0 keeps it still, for measuring what it costs).
     const char* ambience = std::getenv("VOLTSTACK_AMBIENCE");
@@ -63,6 +68,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     Subscription keys = window.onHotKey.Subscribe([](HotKey key, Vector2 pointer) { hotkeys::Handle(key, pointer); });
     window.Run(engine);
     game.Quit();
+    if (const auto problem = PlayerPrefs::LastSaveProblem()) {
+        log::Error("APP", "the game quit with its last save failed ({})", Describe(*problem));
+        return 1;
+    }
     return window.scheduledScreenshotFailed() ? 1 : 0;
 }
 

@@ -13,16 +13,19 @@
 #include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
+#include "rewards/shop/IAPMenu.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/SkillsBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/worldmap/WorldMapBuilder.h"
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
+#include "skills/menu/ButtonSkill.h"
 #include "ui/effects/ButtonClick.h"
 #include "ui/hud/WalletLabels.h"
 
@@ -149,12 +152,17 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     }
 
     const HudBoards boards = BuildHud(scene, gm);
-    BuildWorldMap(scene, gm, *boards.hud);
+    const WorldMapObjects map = BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
+        AttachShopEntry(*boards.superCash, *menus.purchaseMenu);
+        if (GameObject* hud = boards.superCash->parent()) BuildShareButton(*hud);
+        if (!options.openMenu.empty()) OpenMenuAtStart(scene, menus, options.openMenu);
         AttachStageButtons(stage, gm, menus);
-        BuildBottomBar(*boards.hud, gm, menus);
+        const SkillsObjects skills = BuildSkillsScreens(menus, map, *boards.hud);
+        // Last of the HUD: the bar takes the map's and the skills' buttons onto itself.
+        BuildBottomBar(*boards.hud, gm, menus, skills.button ? &skills.button->gameObject() : nullptr);
     }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.

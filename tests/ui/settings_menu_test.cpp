@@ -18,6 +18,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemOpener.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -38,6 +40,15 @@ namespace vs::test {
 namespace {
 
 using Row = ConfigMenuController::Row;
+
+/// Every address handed to the system, oldest first.
+struct AddressLog final : ISystemOpener {
+    bool Open(std::string_view address) override {
+        opened.emplace_back(address);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
 
 struct RecordingMenus final : IMenus {
     void ShowStarsMenu() override { ++stars; }
@@ -90,8 +101,8 @@ protected:
 
     PhysicsSystem physics;
     InputSystem input;
-    RecordingUrlOpener opener;
-    SeamToken openerInstall = UrlOpener::Install(opener);
+    AddressLog opener;
+    SeamToken openerInstall = Services::Install(opener);
 };
 
 TEST_F(SettingsMenu, EveryRowShowsItsTextsAndOnlyTheButtonsItHas) {
@@ -241,8 +252,8 @@ TEST(LinkSettingsFile, RefusesAddressesThatAreNotWebPagesOrPlainMail) {
 }
 
 TEST(UrlOpenerCheck, HandsOnlyHttpHttpsAndMailtoToTheSystem) {
-    RecordingUrlOpener opener;
-    const SeamToken installed = UrlOpener::Install(opener);
+    AddressLog opener;
+    const SeamToken installed = Services::Install(opener);
     const std::pair<const char*, bool> cases[] = {
         {"https://volt.test/a?b=c", true}, {"http://volt.test", true},   {"mailto:help@volt.test", true},
         {"file:///etc/passwd", false},     {"javascript:x", false},      {"https://volt.test/a b", false},

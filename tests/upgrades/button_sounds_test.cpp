@@ -78,6 +78,8 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         if (auto* menu = button->gameObject().GetComponentInParent<MenuController>()) menu->Show();
         if (auto* overlay = button->gameObject().GetComponentInParent<InterstitialOverlay>()) overlay->Open({});
         if (!button->gameObject().activeInHierarchy()) continue;
+        // A product the store does not sell (no store runs here) takes no press.
+        if (!button->interactable()) continue;
         Heard();
         ASSERT_TRUE(button->Press()) << path << " could not be pressed";
         // The switch that turns sound off is the one button heard no more.
@@ -87,13 +89,17 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         Step();
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
-    // buttons, the two income boards (they open the increase menu), and twelve on
-    // the menus and the advertisement (the collect and increase menus open only with
-    // something to show); the settings button with the settings menu's close and its
-    // twelve rows (with the off side of the three switches once pressed on), and the
-    // language menu's close and the select buttons of the two languages not shown; the
-    // world map button on the bottom bar and the map's close button.
-    EXPECT_EQ(pressed, 43);
+    // buttons, the two income boards (they open the increase menu), the diamond board
+    // (it opens the shop), the share button, the two shops' links to each other, the
+    // world map button and the map's close button, the skill button, the skills menu's
+    // close, five rows and laboratory button, and the buttons of the menus and the
+    // advertisement (the collect and increase menus open only with something to show;
+    // the shop's products take no press without a store, the cash goods none before a
+    // shaft has set the diamonds' worth); the settings button with the settings menu's
+    // close and its twelve rows (with the off side of the three switches once pressed
+    // on), and the language menu's close and the select buttons of the two languages not
+    // shown.
+    EXPECT_EQ(pressed, 64);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -79,6 +79,20 @@ TEST(SvgRaster, MissingOrMalformedFileGivesNothingAndALogLine) {
     EXPECT_GE(capture.Lines().size(), 2u);
 }
 
+TEST(SvgRaster, PictureOverTheSideLimitIsRefusedBeforeAnyMemoryIsTaken) {
+    log::Capture capture;
+    const fs::path huge = fs::temp_directory_path() / "vs-art-huge.svg";
+    std::ofstream(huge) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000">)"
+                        << R"(<rect width="20000" height="20000" fill="red"/></svg>)";
+    EXPECT_FALSE(RasterizeSvg(huge, 1.0));
+    EXPECT_TRUE(capture.Contains("over the 4096 a side allowed"));
+    // The same picture at a scale that fits is drawn.
+    const SurfacePtr small = RasterizeSvg(huge, 0.01);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small.get()->w, 200);
+    fs::remove(huge);
+}
+
 TEST(RasterCacheScale, QuantizesUpToSixteenths) {
     EXPECT_DOUBLE_EQ(QuantizeScale(0.5), 0.5);
     EXPECT_DOUBLE_EQ(QuantizeScale(0.49), 0.5);

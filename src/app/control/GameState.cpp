@@ -1,7 +1,10 @@
 #include "app/control/GameState.h"
 
+#include "app/control/SaveState.h"
+
 #include <string>
 
+#include "app/control/ShopState.h"
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
 #include "core/income/CashBoard.h"
@@ -113,6 +116,7 @@ Json ReadGameState() {
     state["idleCashRate"] = gm ? gm->IdleCashRate() : 0.0;
     state["guided"] = gm ? gm->IsGuidingMode() : false;
     state["autowork"] = Seams::Get().skills->AutoworkMode();
+    state["skills"] = SkillsState();
 
     Json shafts = Json::array();
     if (gm) {
@@ -154,9 +158,11 @@ Json ReadGameState() {
     state["boards"] = {{"cash", BoardState(gm ? gm->m_CashBoard.Get() : nullptr)},
                        {"idle", BoardState(gm ? gm->m_IdleCashBoard.Get() : nullptr)}};
     state["offer"] = OfferState();
+    state["shop"] = ShopState();
     state["alert"] = Alerts().any ? Json(Alerts().last) : Json(nullptr);
     state["time"] = Time::time();
     state["now"] = GameManager::Now().ToString();
+    state["saveError"] = SaveErrorState();
     state["settings"] = SettingsState();
     return state;
 }

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 
 #include "platform/log/Log.h"
+#include "platform/services/Services.h"
 
 namespace vs {
 namespace {
-
-Seam<IUrlOpener>& OpenerSeam() {
-    static RecordingUrlOpener standIn;
-    static Seam<IUrlOpener> seam(standIn);
-    return seam;
-}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -23,12 +19,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 }  // namespace
-
-bool RecordingUrlOpener::Open(const std::string& url) {
-    log::Info("URL", "would open {}", url);
-    opened.push_back(url);
-    return true;
-}
 
 bool UrlOpener::IsAllowed(std::string_view url) {
     const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
@@ -47,17 +37,9 @@ bool UrlOpener::Open(std::string_view url) {
         log::Warning("URL", "refused to open \"{}\": only http, https and mailto addresses are opened", url);
         return false;
     }
-    const bool opened = Current().Open(std::string(url));
+    const bool opened = Services::Opener().Open(url);
     if (!opened) log::Warning("URL", "the system could not open {}", url);
     return opened;
-}
-
-IUrlOpener& UrlOpener::Current() {
-    return OpenerSeam().Get();
-}
-
-SeamToken UrlOpener::Install(IUrlOpener& opener) {
-    return OpenerSeam().Install(opener);
 }
 
 }  // namespace vs

@@ -3,6 +3,7 @@
 // button on the top bar.
 
 #include <array>
+#include <cassert>
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -18,6 +19,7 @@
 #include "scenes/stage/StageLayout.h"
 #include "ui/hud/BottomBarController.h"
 #include "ui/menu/MenuController.h"
+#include "rewards/shop/IAPMenu.h"
 #include "ui/settings/ConfigMenuController.h"
 
 namespace vs {
@@ -46,6 +48,15 @@ void Opens(Button& button, MenuController* menu) {
     });
 }
 
+/// Moves an existing button onto the bar at `place`.
+Button& Adopt(GameObject& bar, GameObject& button, const Place& place) {
+    button.SetParent(&bar);
+    if (auto* rect = button.GetComponent<RectTransform>()) ApplyPlace(*rect, place);
+    Button* pressable = button.GetComponent<Button>();
+    assert(pressable && "BuildBottomBar: an adopted button needs its Button");
+    return *pressable;
+}
+
 /// The bar's map button: the world map screen's own button (it opens the map), moved onto the
 /// bar; a scene without a map screen gets a button of its own that opens the map.
 Button& MapButton(GameObject& bar, GameManager& gm, const Place& place) {
@@ -58,14 +69,13 @@ Button& MapButton(GameObject& bar, GameManager& gm, const Place& place) {
         gm.m_WorldMapButton = button;
         return *button;
     }
-    button->gameObject().SetParent(&bar);
-    if (auto* rect = button->gameObject().GetComponent<RectTransform>()) ApplyPlace(*rect, place);
-    return *button;
+    return Adopt(bar, button->gameObject(), place);
 }
 
 }  // namespace
 
-BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus) {
+BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus,
+                                    GameObject* skillButton) {
     using L = StageLayout;
     Image& backing = CreateImage(hud, "BottomBar", "ui/bottombar", Place::Bottom(L::kBottomBarPixels));
     // A touch on the bar is the interface's, never a tap on the building beneath.
@@ -78,12 +88,17 @@ BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const Menu
         const BarButtonLook& look = kBarButtons[i];
         const float x = (static_cast<float>(i) - middle) * L::kBottomButtonSpacing;
         const Place place = Place::At({0.5f, 0}, {x, L::kBottomButtonY}, L::kBottomButtonPixels);
-        Button& button = i == IBottomBar::BTN_MAP ? MapButton(bar, gm, place) : CreateButton(bar, look.name, look.sprite, place);
+        Button& button = i == IBottomBar::BTN_MAP                      ? MapButton(bar, gm, place)
+                         : i == IBottomBar::BTN_SKILL && skillButton ? Adopt(bar, *skillButton, place)
+                                                                     : CreateButton(bar, look.name, look.sprite, place);
         CreateLocalizedText(button.gameObject(), "Caption", look.captionKey,
                             Place::At({0.5f, 0.5f}, {0, L::kBottomCaptionY}, {196, 44}), 30, Color::White(),
                             TextAnchor::MiddleCenter, true)
             .bestFit = true;
-        controller.m_Buttons.emplace_back(&button.gameObject());
+        // The skills' own button keeps its own rules of when it shows: it sits in its slot,
+        // but the bar does not show or hide it.
+        const bool ownRules = i == IBottomBar::BTN_SKILL && skillButton;
+        controller.m_Buttons.emplace_back(ownRules ? nullptr : &button.gameObject());
         buttons[i] = &button;
     }
     Opens(*buttons[IBottomBar::BTN_IAP], menus.purchaseMenu);

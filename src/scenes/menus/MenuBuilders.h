@@ -26,6 +26,11 @@ class InterstitialOverlay;
 class MenuStack;
 class CollectMenuController;
 class IncreaseMenu;
+class IAPMenu;
+class PurchaseConfirmDialog;
+class PurchaseProcessor;
+class StarsMenuController;
+class NativeShareButton;
 class ConfigMenuController;
 class BottomBarController;
 class EffectionManager;
@@ -59,7 +64,10 @@ struct MenuObjects {
     ConfirmDialog* confirmDialog = nullptr;
     CashLessDialog* cashLessDialog = nullptr;
     MenuController* storeMenu = nullptr;
-    MenuController* purchaseMenu = nullptr;
+    IAPMenu* purchaseMenu = nullptr;
+    PurchaseConfirmDialog* purchaseConfirmDialog = nullptr;
+    StarsMenuController* starsMenu = nullptr;
+    PurchaseProcessor* purchaseProcessor = nullptr;
     CollectMenuController* collectMenu = nullptr;
     IncreaseMenu* increaseMenu = nullptr;
     ConfigMenuController* settingsMenu = nullptr;
@@ -70,11 +78,32 @@ struct MenuObjects {
 };
 
 /// Builds the menu canvas (the menu stack, backdrop, the three boost menus, the confirmation and
-/// cash-less dialogs, the two shop menus, the collect and increase menus, the settings and language
-/// menus), the alert banner and
+/// cash-less dialogs, the two shop menus with the purchase question and processor, the rating
+/// stars, the collect and increase menus, the settings and language menus), the alert banner and
 /// the interstitial overlay. `diamondCounter` and `cashCounter` (either may be null) are the HUD
 /// boards rewards fly to; the effects layer (EffectionManager) above the menus makes them fly.
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr, GameObject* cashCounter = nullptr);
+
+/// The real-money shop: the diamond packs (their diamonds fly to `diamondCounter`), the double
+/// income with its restore, and the note naming the store.
+IAPMenu& BuildPurchaseMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);
+/// The store of goods for diamonds: cash (coins fly to `cashCounter`) and investments.
+MenuController& BuildStoreMenu(GameObject& canvas, GameObject& backdrop, GameObject* cashCounter);
+/// A button on each shop that opens the other.
+void LinkShopMenus(IAPMenu& shop, MenuController& store);
+/// The question before diamonds are spent.
+PurchaseConfirmDialog& BuildPurchaseConfirmDialog(GameObject& canvas, GameObject& backdrop);
+/// The rating menu: five stars, later and submit.
+StarsMenuController& BuildStarsMenu(GameObject& canvas, GameObject& backdrop);
+/// The object that takes the store's answers (the shop seam).
+PurchaseProcessor& BuildPurchaseProcessor(GameObject& canvas);
+/// Tapping the HUD's diamond board opens `shop`.
+void AttachShopEntry(GameObject& diamondBoard, MenuController& shop);
+/// Opens the menu named `name` ("shop", "store", "stars") a moment after the scene starts;
+/// an unknown name is logged and opens nothing.
+void OpenMenuAtStart(Scene& scene, const MenuObjects& menus, const std::string& name);
+/// The share button on the HUD canvas `hud`.
+NativeShareButton& BuildShareButton(GameObject& hud);
 
 /// The idle earnings' collect menu: amount, time away, collect and ×2 (coins fly to `cashCounter`).
 CollectMenuController& BuildCollectMenu(GameObject& canvas, GameObject& backdrop, GameObject* cashCounter);
@@ -101,9 +130,10 @@ AlertMessage& BuildAlertBanner(Scene& scene);
 EffectionManager& BuildEffectsLayer(Scene& scene, GameObject* cashCounter, GameObject* diamondCounter);
 /// The bottom bar on the HUD canvas `hud`: five round buttons in index order (the shop and store
 /// ones open `menus`' shop menus, the video one becomes `gm`'s guide target, the map one is the
-/// map screen's button moved onto the bar) and the settings button on the top bar. Call before
-/// the scene wakes.
-BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus);
+/// map screen's button, and `skillButton` (when given) is moved into the skills slot but keeps its
+/// own rules of when it shows) and the settings button on the top bar. Call before the scene wakes.
+BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus,
+                                    GameObject* skillButton = nullptr);
 InterstitialOverlay& BuildInterstitialOverlay(Scene& scene);
 
 // ---- buttons on the stage's units ------------------------------------------------------

@@ -187,13 +187,14 @@ struct StageLayout {
 
     // ---- the bottom bar (reference pixels from the canvas's bottom edge) ----------------
     /// The bar's backing and its five round buttons, spread evenly; the settings button
-    /// sits on the top bar's right, under the diamond board (from the canvas's top-right).
+    /// sits on the top bar's right, under the diamond board and left of the share button
+    /// (from the canvas's top-right).
     static constexpr float kBottomBarPixels = 220.0f;
     static constexpr Vector2 kBottomButtonPixels{150.0f, 160.0f};
     static constexpr float kBottomButtonY = 118.0f;
     static constexpr float kBottomButtonSpacing = 200.0f;
     static constexpr float kBottomCaptionY = -66.0f;
-    static constexpr Vector2 kSettingsButtonOffset{-40.0f, -150.0f};
+    static constexpr Vector2 kSettingsButtonOffset{-170.0f, -150.0f};
     static constexpr Vector2 kSettingsButtonPixels{112.0f, 120.0f};
 
     // ---- the view ----------------------------------------------------------------------
