@@ -26,8 +26,8 @@
 #include "scenes/worldmap/WorldMapBuilder.h"
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
+#include "skills/menu/ButtonSkill.h"
 #include "ui/effects/ButtonClick.h"
-#include "ui/effects/CoinFlight.h"
 #include "ui/hud/WalletLabels.h"
 
 namespace vs {
@@ -128,7 +128,6 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
                    Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
-    cash.AddComponent<CoinFlight>();
     return {&cash, &superCash, &hud};
 }
 
@@ -163,7 +162,9 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         if (!options.openMenu.empty()) OpenMenuAtStart(scene, menus, options.openMenu);
         AttachStageButtons(stage, gm, menus);
         if (stage.extentPoint) AttachWorldMapMenus(map, *menus.canvas, *menus.backdrop, *stage.extentPoint);
-        BuildSkillsScreens(menus, map, *boards.hud);
+        const SkillsObjects skills = BuildSkillsScreens(menus, map, *boards.hud);
+        // Last of the HUD: the bar takes the map's and the skills' buttons onto itself.
+        BuildBottomBar(*boards.hud, gm, menus, skills.button ? &skills.button->gameObject() : nullptr);
         BuildRewards(scene, menus, gm, *boards.hud, boards.cash, boards.superCash);
     }
     if (options.autowork) {

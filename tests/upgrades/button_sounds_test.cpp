@@ -44,6 +44,8 @@ protected:
         engine.RegisterScene(kLoadingSceneName, [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
         // A returning player with two shafts, the guide done and plenty to spend.
         test::StoreStartedGame(2, true).SetBool(Key::SHOW_BOOSTBTNS, true);
+        // The lucky wheel's guide done: the bottom bar shows its world map button.
+        PrefsExt::SetBool(Key::GUIDE_LUCKY_WHEEL, true);
         PrefsExt::SetDouble(Key::CASH, 1e9);
         PrefsExt::SetInt(Key::SUPERCASH, 10000);
         engine.LoadScene(kMainSceneName);
@@ -85,7 +87,8 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         if (button->gameObject().GetComponentInParent<LuckyWheelController>()) continue;
         Heard();
         ASSERT_TRUE(button->Press()) << path << " could not be pressed";
-        EXPECT_TRUE(Has(Heard(), "click")) << path << " made no click";
+        // The switch that turns sound off is the one button heard no more.
+        EXPECT_EQ(Has(Heard(), "click"), GameManager::isAudioOn()) << path << " made no click";
         ++pressed;
         MenuController::DismissCurrent();
         Step();
@@ -99,6 +102,7 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // build button, then its put-up button (the build buys the model with the test's
     // diamonds), and the buttons of the menus and the advertisement (the collect and
     // increase menus open only with something to show; the shop's products take no
+<<<<<<< HEAD
     // press without a store, the cash goods none before a shaft has set the diamonds' worth),
     // and five of the rewards: the wheel's and the watch-ads menu's HUD buttons, the
     // watch-ads menu's close, and the wheel offer's close and take (the daily page's button
@@ -107,6 +111,13 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // the wheel, so the map's other stage and land locks, its statistics button and its
     // close button are met as well.
     EXPECT_EQ(pressed, 64);
+=======
+    // press without a store, the cash goods none before a shaft has set the diamonds' worth);
+    // the settings button with the settings menu's close and its twelve rows (with the off
+    // side of the three switches once pressed on), and the language menu's close and the
+    // select buttons of the two languages not shown.
+    EXPECT_EQ(pressed, 74);
+>>>>>>> main
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -31,6 +31,8 @@ void RegisterRewardCommands(CommandTable& table, HeadlessSession& session);
 
 /// The world map's and the statues' commands: map_open, map_buy, map_go, statue.
 void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);
+/// The interface shell's commands: settings, scroll.
+void RegisterShellCommands(CommandTable& table, HeadlessSession& session);
 
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);

@@ -166,6 +166,7 @@ Json ReadGameState() {
     state["now"] = GameManager::Now().ToString();
     state["saveError"] = SaveErrorState();
     AddWorldMapState(state);
+    state["settings"] = SettingsState();
     AddRewardState(state);
     return state;
 }

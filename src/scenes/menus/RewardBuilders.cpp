@@ -44,11 +44,11 @@ struct RewardLayout {
     // The stand-in video sits above the interstitial.
     static constexpr int kVideoCanvasOrder = kInterstitialCanvasOrder + 5;
     static constexpr Vector2 kVideoCard{900, 1180};
-    // The HUD's round buttons: a row leftwards from the skills button in the bottom right
-    // corner, on the ground below the building, level with the world map button at the left.
+    // The HUD's round buttons of the daily page and the wheel: a column at the left edge
+    // below the idle board (the bottom bar holds the watch-ads button).
     static constexpr Vector2 kHudButton{150, 160};
-    static constexpr float kHudRowRight = -180.0f;
-    static constexpr float kHudRowBottom = 65.0f;
+    static constexpr float kHudColumnLeft = 24.0f;
+    static constexpr float kHudColumnTop = -300.0f;
     static constexpr float kHudStep = 170.0f;
     // The daily page: seven slots, four in the upper row and three below.
     static constexpr Vector2 kDailyPanel{960, 1120};
@@ -84,10 +84,10 @@ CombineRewardedVideoButton& CreateVideoButton(GameObject& parent, const std::str
     return video;
 }
 
-/// A round HUD button at place `slot` of the bottom row (0 the rightmost); its picture is `sprite`.
+/// A round HUD button at place `slot` of the left column (0 the top); its picture is `sprite`.
 Button& CreateHudButton(GameObject& hud, const char* name, const char* sprite, int slot) {
-    const Place place = Place::At({1, 0}, {L::kHudRowRight - L::kHudStep * static_cast<float>(slot), L::kHudRowBottom},
-                                  L::kHudButton, {1, 0});
+    const Place place = Place::At({0, 1}, {L::kHudColumnLeft, L::kHudColumnTop - L::kHudStep * static_cast<float>(slot)},
+                                  L::kHudButton, {0, 1});
     return CreateButton(hud, name, sprite, place);
 }
 
@@ -130,7 +130,7 @@ void BuildVideoHub(Scene& scene, const MenuObjects& menus) {
     hub.m_Interstitial = menus.interstitial;
 }
 
-WatchAdsMenuController& BuildWatchAdsMenu(GameObject& canvas, GameObject& backdrop, GameObject& hud) {
+WatchAdsMenuController& BuildWatchAdsMenu(GameObject& canvas, GameObject& backdrop, GameObject& hud, Button* barButton) {
     MenuPanel panel = CreateMenuPanel(canvas, "WatchAdsMenu", {900, 1000});
     GameObject& body = panel.body->gameObject();
     body.AddComponent<MenuAnimator>();
@@ -158,7 +158,8 @@ WatchAdsMenuController& BuildWatchAdsMenu(GameObject& canvas, GameObject& backdr
     menu.m_Button = &video;
     menu.m_AudioClip = AudioClipLibrary::Load("graceful");
 
-    Button& open = CreateHudButton(hud, "WatchAdsButton", "ui/roundbutton_ads", 0);
+    // The bottom bar's watch-ads button when the scene has a bar, else one of the HUD's own.
+    Button& open = barButton ? *barButton : CreateHudButton(hud, "WatchAdsButton", "ui/roundbutton_ads", 2);
     auto& controller = open.gameObject().AddComponent<WatchAdsButtonController>();
     controller.m_Button = &open;
     Image& pill = CreateImage(open.gameObject(), "Time", "ui/countdown_pill", Place::At({0.5f, 0}, {0, 6}, {150, 56}));
@@ -216,7 +217,7 @@ DailyRewards& BuildDailyPage(GameObject& canvas, GameObject& hud, GameObject* di
     sound.clip = AudioClipLibrary::Load("graceful");
     page.m_AudioSource = &sound;
 
-    Button& open = CreateHudButton(hud, "DailyRewardsButton", "ui/roundbutton_daily", 2);
+    Button& open = CreateHudButton(hud, "DailyRewardsButton", "ui/roundbutton_daily", 0);
     open.gameObject().SetActive(false);  // shown while a reward waits
     page.m_HUDButton = &open.gameObject();
     return page;
@@ -333,7 +334,7 @@ RewardObjects BuildRewards(Scene& scene, const MenuObjects& menus, GameManager& 
         diamondCounter->AddComponent<CoinFlight>();  // diamonds fly to their board
     }
     BuildVideoHub(scene, menus);
-    made.watchAds = &BuildWatchAdsMenu(canvas, backdrop, hud);
+    made.watchAds = &BuildWatchAdsMenu(canvas, backdrop, hud, gm.m_WatchAdsButton.Get());
     made.daily = &BuildDailyPage(canvas, hud, diamondCounter);
     WheelAdsMenuController& offer = BuildWheelOffer(canvas, backdrop);
     GameObject* mapScreen = gm.m_WorldMap.Get();
