@@ -27,7 +27,8 @@ TEST(Rewards, ADailyClaimTwoSpinsAndADoubledPrizeAreAllInTheStore) {
     TempDir dir;
     int diamonds = 0;
     {
-        GameProcess game(dir.path(), {"--seed", "3", "--start-time", "12/24/2026 11:00:00"});
+        // This start's first spin stops on a diamond prize (the wheel's draws follow the start time).
+        GameProcess game(dir.path(), {"--seed", "3", "--start-time", "12/24/2026 13:00:00"});
         EXPECT_FALSE(game.Send({{"cmd", "daily_claim"}}).value("ok", true)) << "nothing to count from on a first day";
         Cmd(game, {{"cmd", "sleep"}, {"seconds", 86400}});
         const Json claim = Cmd(game, {{"cmd", "daily_claim"}});

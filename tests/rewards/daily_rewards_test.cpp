@@ -49,7 +49,7 @@ protected:
         Game().m_DailyRewardsButton->Press();
         EXPECT_TRUE(page->isShowing());
         page->m_RewardButton->m_Button->Press();
-        Frames(1.2);
+        Frames(2.5);
         return Game().TotalSuperCash() - before;
     }
     void NextDay() { clock.Advance(86400.0); }

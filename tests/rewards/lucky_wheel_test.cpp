@@ -92,7 +92,7 @@ protected:
     /// Takes the offered prize once and lets it land.
     void TakeOnce() {
         offer->Dismiss();
-        Frames(1.2);
+        Frames(2.5);
     }
 
     LuckyWheelController* wheel = nullptr;
@@ -151,7 +151,7 @@ TEST_F(Wheel, ClosingTheOfferPaysThePrizeOnceAndTheVideoPaysItTwice) {
         if (c.video) {
             offer->m_Button->ShowRewardedViedo();
             Screen().Finish(true);
-            Frames(1.2);
+            Frames(2.5);
             EXPECT_FALSE(OfferOpen());
         } else {
             TakeOnce();

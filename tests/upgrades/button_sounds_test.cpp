@@ -102,22 +102,16 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // build button, then its put-up button (the build buys the model with the test's
     // diamonds), and the buttons of the menus and the advertisement (the collect and
     // increase menus open only with something to show; the shop's products take no
-<<<<<<< HEAD
-    // press without a store, the cash goods none before a shaft has set the diamonds' worth),
-    // and five of the rewards: the wheel's and the watch-ads menu's HUD buttons, the
-    // watch-ads menu's close, and the wheel offer's close and take (the daily page's button
-    // shows only with a reward due; a video button takes presses only while a video is
-    // ready, and this game has no settings); the wheel's HUD button opens the map under
-    // the wheel, so the map's other stage and land locks, its statistics button and its
-    // close button are met as well.
-    EXPECT_EQ(pressed, 64);
-=======
     // press without a store, the cash goods none before a shaft has set the diamonds' worth);
     // the settings button with the settings menu's close and its twelve rows (with the off
     // side of the three switches once pressed on), and the language menu's close and the
-    // select buttons of the two languages not shown.
-    EXPECT_EQ(pressed, 74);
->>>>>>> main
+    // select buttons of the two languages not shown; and of the rewards: the wheel's HUD
+    // button (it opens the map under the wheel, so the map's stage and land locks, its
+    // statistics button and its close button are met as well), the watch-ads menu's close,
+    // and the wheel offer's close and take (the daily page's button shows only with a
+    // reward due; a video button takes presses only while a video is ready, and this game
+    // has no settings).
+    EXPECT_EQ(pressed, 83);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -32,7 +32,7 @@ namespace vs::control {
 namespace {
 
 /// Seconds a coin or diamond flight takes, with a margin.
-constexpr double kFlightSeconds = 1.5;
+constexpr double kFlightSeconds = 2.5;
 
 template <typename T>
 T* FindInScene() {

@@ -30,7 +30,6 @@
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
-#include "ui/effects/CoinFlight.h"
 #include "ui/effects/CollectButton.h"
 #include "ui/menu/MenuAnimator.h"
 #include "ui/menu/MenuText.h"
@@ -330,9 +329,6 @@ RewardObjects BuildRewards(Scene& scene, const MenuObjects& menus, GameManager& 
     RewardObjects made;
     GameObject& canvas = *menus.canvas;
     GameObject& backdrop = *menus.backdrop;
-    if (diamondCounter && !diamondCounter->GetComponent<CoinFlight>()) {
-        diamondCounter->AddComponent<CoinFlight>();  // diamonds fly to their board
-    }
     BuildVideoHub(scene, menus);
     made.watchAds = &BuildWatchAdsMenu(canvas, backdrop, hud, gm.m_WatchAdsButton.Get());
     made.daily = &BuildDailyPage(canvas, hud, diamondCounter);
