@@ -4,11 +4,11 @@
 #   52-video-standin.png   a simulated network's stand-in video, started from the watch-ads menu
 #   53-daily-rewards.png   the daily rewards page on the day after the last play
 #   54-watch-ads-menu.png  the watch-ads menu with the boost of one watched video
-# Window pixels are half the canvas's: the HUD's round buttons sit in a row at the bottom right,
-# daily rewards, wheel and watch-ads from the left.
-hud_daily=(242 888)
-hud_wheel=(327 888)
-hud_watchads=(412 888)
+# Window pixels are half the canvas's: the daily and wheel buttons stand at the left edge,
+# the watch-ads button in the middle of the bottom bar.
+hud_daily=(50 190)
+hud_wheel=(50 275)
+hud_watchads=(270 901)
 wheel_spin=(270 870)
 watchads_watch=(270 665)
 video_close=(270 720)
