@@ -78,7 +78,9 @@ GameRun::GameRun(const Options& options, std::filesystem::path dataDir, bool win
     // The title screen waits for a press only in a window a player sees; headless
     // runs and timed window runs (--skip-title) go on by themselves.
     RegisterGameScenes(*m_Engine,
-                       SceneOptions{.headless = !m_Windowed || m_Options.skipTitle, .autowork = m_Options.autowork});
+                       SceneOptions{.headless = !m_Windowed || m_Options.skipTitle,
+                                    .autowork = m_Options.autowork,
+                                    .withGuide = !m_Options.noGuide});
 }
 
 GameRun::~GameRun() {

@@ -13,6 +13,9 @@ struct SceneOptions {
     bool withMenus = false;
     /// Until skills can be learned: the main scene's land works by itself (skills/AutoworkStandIn.h).
     bool autowork = false;
+    /// The main scene gets the tutorial overlay (the game's runs, unless --no-guide; tests
+    /// that play without its steps leave this off).
+    bool withGuide = false;
 };
 
 /// Registers "Startup", "MenuScreen", "Loading" and "MainScene".

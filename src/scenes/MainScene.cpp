@@ -154,6 +154,9 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
         AttachStageButtons(stage, gm, menus);
     }
+    if (options.withGuide) {
+        BuildGuideOverlay(scene);
+    }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.
         scene.CreateGameObject("AutoworkStandIn").AddComponent<AutoworkStandIn>();

@@ -24,6 +24,9 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 /// The skills' command: skill.
 void RegisterSkillCommands(CommandTable& table);
 
+/// The tutorial's command: guide_press.
+void RegisterGuideCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 

@@ -1,5 +1,7 @@
 #include "app/control/GameState.h"
 
+#include "app/control/GuideGate.h"
+
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -113,6 +115,7 @@ Json ReadGameState() {
     state["idleCashRate"] = gm ? gm->IdleCashRate() : 0.0;
     state["guided"] = gm ? gm->IsGuidingMode() : false;
     state["autowork"] = Seams::Get().skills->AutoworkMode();
+    state["guide"] = GuideState();
 
     Json shafts = Json::array();
     if (gm) {

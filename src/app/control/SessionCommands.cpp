@@ -9,6 +9,7 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterActionCommands(table, session);
     RegisterIdleCommands(table, session);
     RegisterSkillCommands(table);
+    RegisterGuideCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});
     });

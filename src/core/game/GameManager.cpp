@@ -127,6 +127,12 @@ void GameManager::Start() {
     for (int i = 0; i < shafts; ++i) {
         NewShaft(false);
     }
+    if (shafts > 0 && TotalCash() > 0 && IsGuidingMode()) {
+        // Guided mode ends with the first cash; a stored stage that has both is past it, and
+        // keeping it guided would hold its elevator and warehouse back for ever.
+        log::Warning("GAME", "{} is stored as guided with {} shafts and cash; its guided mode ends", Stage(), shafts);
+        FinishGuidingMode();
+    }
 
     OnCashChanged.Invoke();
     OnIdleCashChanged.Invoke();
@@ -141,9 +147,6 @@ void GameManager::Start() {
     ShowCollectMenu();
     InvokeRepeating("FreshCountingDownTimer", 0.0f, 1.0f, [this] { FreshCountingDownTimer(); });
     ResetBottomButtons();
-    if (shafts == 0) {
-        Seams::Get().tutorial->ShowGuide("guide01", m_NewShaftButton.Get());
-    }
     if (IsGuidingMode() && m_ScrollView) {
         m_ScrollView->SetEnabled(false);
     }

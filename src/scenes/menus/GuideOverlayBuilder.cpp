@@ -1,0 +1,80 @@
+// The tutorial overlay of the main scene: its own canvas above the menus, the
+// dimming in four pieces around the highlight, the parent of the copies, the
+// press area over a copied stage object, the pointing hand and the message panel.
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/common/UiFactory.h"
+#include "scenes/common/WindowFit.h"
+#include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/MenuWidgets.h"
+#include "ui/guide/FloatingArrow.h"
+#include "ui/guide/GuideHelper.h"
+
+namespace vs {
+namespace {
+
+/// The dimming: the game shows through at a little over a third.
+constexpr Color kDimColour = Color::FromBytes(16, 10, 6, 165);
+constexpr Vector2 kPanelPixels{960, 300};
+constexpr float kPanelBottom = 220.0f;
+constexpr Vector2 kHandPixels{120, 120};
+
+/// A clear button over `place` (it takes presses; nothing of it is drawn).
+Button& ClearButton(GameObject& parent, const char* name, const Place& place) {
+    Button& button = CreateButton(parent, name, "", place);
+    button.GetComponent<Image>()->color = Color::Clear();
+    return button;
+}
+
+}  // namespace
+
+GuideHelper& BuildGuideOverlay(Scene& scene) {
+    Canvas& canvas = CreateCanvas(scene, "GuideCanvas", kGuideCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
+    // The overlay's own button covers everything: a press beside the copy goes nowhere.
+    Button& blocker = ClearButton(canvas.gameObject(), "Guide", Place::Fill());
+    GameObject& overlay = blocker.gameObject();
+
+    std::vector<Ref<RectTransform>> dimming;
+    for (const char* name : {"DimAbove", "DimBelow", "DimLeft", "DimRight"}) {
+        Image& piece = CreateImage(overlay, name, "", Place::Fill(), kDimColour);
+        piece.raycastTarget = false;
+        dimming.emplace_back(piece.GetComponent<RectTransform>());
+    }
+    RectTransform& copies = CreateRect(overlay, "Copies", Place::Fill());
+    Button& pressArea = ClearButton(overlay, "PressArea", Place::Fill());
+
+    Image& hand = CreateImage(overlay, "Pointer", "icons/hand_pointer", Place::At({0, 0}, {}, kHandPixels, {0, 0}));
+    hand.raycastTarget = false;
+    hand.gameObject().AddComponent<FloatingArrow>();
+
+    Image& panel = CreateImage(overlay, "Message", "ui/alert_banner",
+                               Place::At({0.5f, 0}, {0, kPanelBottom}, kPanelPixels, {0.5f, 0}));
+    panel.raycastTarget = false;
+    Text& message = CreateText(panel.gameObject(), "Text", "", {{0.06f, 0.3f}, {0.94f, 0.92f}, {0.5f, 0.5f}, {}, {}},
+                               44, menu_look::kInk, TextAnchor::MiddleCenter, true);
+    message.bestFit = true;
+    message.minFontSize = 24;
+    Text& hint = CreateLocalizedText(panel.gameObject(), "TapHint", "guide_tap",
+                                     {{0.1f, 0.06f}, {0.9f, 0.3f}, {0.5f, 0.5f}, {}, {}}, 30, menu_look::kInk,
+                                     TextAnchor::MiddleCenter, false);
+    hint.bestFit = true;
+
+    auto& guide = overlay.AddComponent<GuideHelper>();
+    guide.m_Image = &panel.gameObject();
+    guide.m_Message = &message;
+    guide.m_Button = &blocker;
+    guide.m_Dimming = std::move(dimming);
+    guide.m_CopyParent = &copies;
+    guide.m_PressArea = &pressArea;
+    guide.m_Pointer = hand.GetComponent<RectTransform>();
+    return guide;
+}
+
+}  // namespace vs
