@@ -66,6 +66,8 @@ GuideHelper& BuildGuideOverlay(Scene& scene) {
                                      TextAnchor::MiddleCenter, false);
     hint.bestFit = true;
 
+    // Woken only once its fields are set, also when built into a running scene.
+    overlay.SetActive(false);
     auto& guide = overlay.AddComponent<GuideHelper>();
     guide.m_Image = &panel.gameObject();
     guide.m_Message = &message;
@@ -74,6 +76,7 @@ GuideHelper& BuildGuideOverlay(Scene& scene) {
     guide.m_CopyParent = &copies;
     guide.m_PressArea = &pressArea;
     guide.m_Pointer = hand.GetComponent<RectTransform>();
+    overlay.SetActive(true);
     return guide;
 }
 
