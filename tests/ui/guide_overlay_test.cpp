@@ -60,6 +60,8 @@ TEST_F(GuideOverlay, AMessageStepTakesTwoPressesAndThenPressesTheRealControlOnce
     EXPECT_TRUE(tutorial.IsMessageShowing());
     EXPECT_TRUE(guide->m_Image->activeSelf());
     EXPECT_EQ(CopiesShown(), 0u);
+    const Rect dimmed = guide->m_Dimming[0]->CanvasRect();
+    EXPECT_TRUE(dimmed.Contains({0, 0}) && dimmed.Contains({1080, 1920})) << "the message dims the whole screen";
 
     Tap(kRealCentre);  // the first press lands on the message, not on the control beneath
     EXPECT_EQ(realClicks, 0);
@@ -70,6 +72,9 @@ TEST_F(GuideOverlay, AMessageStepTakesTwoPressesAndThenPressesTheRealControlOnce
     EXPECT_NEAR(highlight.center().x, kRealCentre.x, 0.5f) << "the copy sits where its control is";
     EXPECT_NEAR(highlight.center().y, kRealCentre.y, 0.5f);
     EXPECT_NEAR(highlight.width, 200.0f, 0.5f);
+    Step();
+    const Rect stillDimmed = guide->m_Dimming[0]->CanvasRect();
+    EXPECT_TRUE(stillDimmed.Contains({0, 0}) && stillDimmed.Contains({1080, 1920})) << "a copied widget sits above it";
 
     Tap(kOtherCentre);  // beside the copy: swallowed
     EXPECT_EQ(otherClicks, 0);

@@ -19,11 +19,13 @@
 namespace vs {
 namespace {
 
-/// The dimming: the game shows through at a little over a third.
-constexpr Color kDimColour = Color::FromBytes(16, 10, 6, 165);
+/// The dimming: a dark tile tinted translucent, so the game shows through at a third.
+constexpr Color kDimColour = Color::FromBytes(255, 255, 255, 215);
 constexpr Vector2 kPanelPixels{960, 300};
 constexpr float kPanelBottom = 220.0f;
 constexpr Vector2 kHandPixels{120, 120};
+/// The hint to go on, softer than the message.
+constexpr Color kHintColour = Color::FromBytes(140, 98, 60);
 
 /// A clear button over `place` (it takes presses; nothing of it is drawn).
 Button& ClearButton(GameObject& parent, const char* name, const Place& place) {
@@ -43,7 +45,7 @@ GuideHelper& BuildGuideOverlay(Scene& scene) {
 
     std::vector<Ref<RectTransform>> dimming;
     for (const char* name : {"DimAbove", "DimBelow", "DimLeft", "DimRight"}) {
-        Image& piece = CreateImage(overlay, name, "", Place::Fill(), kDimColour);
+        Image& piece = CreateImage(overlay, name, "ui/guide_dim", Place::Fill(), kDimColour);
         piece.raycastTarget = false;
         dimming.emplace_back(piece.GetComponent<RectTransform>());
     }
@@ -54,15 +56,14 @@ GuideHelper& BuildGuideOverlay(Scene& scene) {
     hand.raycastTarget = false;
     hand.gameObject().AddComponent<FloatingArrow>();
 
-    Image& panel = CreateImage(overlay, "Message", "ui/alert_banner",
+    // The card's rule (y 214 of its 300) parts the message above from the hint below.
+    Image& panel = CreateImage(overlay, "Message", "ui/guide_panel",
                                Place::At({0.5f, 0}, {0, kPanelBottom}, kPanelPixels, {0.5f, 0}));
     panel.raycastTarget = false;
-    Text& message = CreateText(panel.gameObject(), "Text", "", {{0.06f, 0.3f}, {0.94f, 0.92f}, {0.5f, 0.5f}, {}, {}},
-                               44, menu_look::kInk, TextAnchor::MiddleCenter, true);
-    message.bestFit = true;
-    message.minFontSize = 24;
+    Text& message = CreateText(panel.gameObject(), "Text", "", {{0.07f, 0.3f}, {0.93f, 0.9f}, {0.5f, 0.5f}, {}, {}},
+                               40, menu_look::kInk, TextAnchor::MiddleCenter, true);
     Text& hint = CreateLocalizedText(panel.gameObject(), "TapHint", "guide_tap",
-                                     {{0.1f, 0.06f}, {0.9f, 0.3f}, {0.5f, 0.5f}, {}, {}}, 30, menu_look::kInk,
+                                     {{0.1f, 0.08f}, {0.9f, 0.27f}, {0.5f, 0.5f}, {}, {}}, 30, kHintColour,
                                      TextAnchor::MiddleCenter, false);
     hint.bestFit = true;
 

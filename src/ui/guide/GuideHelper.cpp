@@ -275,8 +275,8 @@ void GuideHelper::PlaceDimming(Rect hole) {
     if (m_Dimming.size() != 4) return;
     Canvas* canvas = m_CopyParent ? m_CopyParent->canvas() : nullptr;
     const Vector2 full = canvas ? canvas->referenceResolution : Canvas::kReferenceResolution;
-    // Bars reach far past the canvas so that no edge of the window is left bright.
-    constexpr float kBeyond = 4000.0f;
+    // Bars reach past the canvas so that no edge of the window is left bright.
+    constexpr float kBeyond = 400.0f;
     const float left = -kBeyond;
     const float right = full.x + kBeyond;
     const float bottom = -kBeyond;
