@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, VersionRule,
 
 /// A tutorial overlay that writes down the message of every step it is asked for.
 struct RecordingGuide : ITutorial {
-    bool Show(GuideItem item) override {
+    bool Show(const GuideItem& item) override {
         keys.push_back(item.msgKey);
         return true;
     }

@@ -17,7 +17,7 @@ namespace {
 
 /// A tutorial overlay that writes down every step it is asked for and shows it.
 struct RecordingGuide : ITutorial {
-    bool Show(GuideItem item) override {
+    bool Show(const GuideItem& item) override {
         keys.push_back(item.msgKey);
         return true;
     }

@@ -29,7 +29,7 @@ bool ITutorial::ShowGuide(std::string_view msgKey, Button* target) {
 bool ITutorial::ShowGuideOn(GameObject& target, std::string_view msgKey, Button* button, std::function<void()> then) {
     GuideItem item(target, std::string(msgKey), button);
     item.then = std::move(then);
-    return Show(std::move(item));
+    return Show(item);
 }
 
 }  // namespace vs

@@ -9,7 +9,7 @@
 //
 //     GuideItem item(*m_Button, "guide06", {GuideItem::Off<ButtonSkill>()});
 //     item.then = [] { /* what follows the real press */ };
-//     if (Seams::Get().tutorial->Show(std::move(item))) PrefsExt::SetBool(Key::GUIDE_LEARN_SKILLS, true);
+//     if (Seams::Get().tutorial->Show(item)) PrefsExt::SetBool(Key::GUIDE_LEARN_SKILLS, true);
 
 #include <functional>
 #include <string>
@@ -69,7 +69,7 @@ struct ITutorial {
     [[nodiscard]] virtual bool IsGuideShowing() const { return false; }
     /// Shows `item`. False, and nothing happens, while another step shows (the new one is
     /// dropped) or when there is no overlay.
-    virtual bool Show(GuideItem /*item*/) { return false; }
+    virtual bool Show(const GuideItem& /*item*/) { return false; }
     /// Ends the showing step without pressing anything.
     virtual void Dismiss() {}
     /// The showing step, or nullptr.

@@ -80,7 +80,7 @@ bool GuideHelper::IsGuideShowing() const { return m_Item.has_value(); }
 
 bool GuideHelper::IsMessageShowing() const { return m_Item && !m_Highlighting; }
 
-bool GuideHelper::Show(GuideItem item) {
+bool GuideHelper::Show(const GuideItem& item) {
     if (m_Item) {
         log::Info("GUIDE", "step {} is dropped: step {} is showing", item.StepName(), m_Item->StepName());
         return false;
@@ -90,7 +90,7 @@ bool GuideHelper::Show(GuideItem item) {
         log::Warning("GUIDE", "step {} has nothing shown to point at; it is not shown", item.StepName());
         return false;
     }
-    m_Item = std::move(item);
+    m_Item = item;
     m_Highlighting = false;
     gameObject().SetActive(true);
     PlaceDimming({});

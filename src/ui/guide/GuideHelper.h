@@ -74,7 +74,7 @@ public:
 
     // ---- ITutorial ------------------------------------------------------------
     [[nodiscard]] bool IsGuideShowing() const override;
-    bool Show(GuideItem item) override;
+    bool Show(const GuideItem& item) override;
     void Dismiss() override;
     [[nodiscard]] const GuideItem* Showing() const override { return m_Item ? &*m_Item : nullptr; }
     [[nodiscard]] bool IsMessageShowing() const override;
