@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 #include "BuildInfo.h"
 #include "app/HeadlessRunner.h"
@@ -10,10 +11,12 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "app/WindowRunner.h"
+#include "app/simulate/SimulateCommand.h"
 
 namespace vs {
 
 int RunApp(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "simulate") return sim::RunSimulateCommand(argc - 1, argv + 1);
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options)) return *code;
     if (VOLTSTACK_DEV_BUILD) options.devBuild = true;

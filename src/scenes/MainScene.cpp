@@ -20,6 +20,7 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
+#include "scenes/worldmap/WorldMapBuilder.h"
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
 #include "ui/effects/ButtonClick.h"
@@ -32,6 +33,7 @@ namespace {
 struct HudBoards {
     GameObject* cash = nullptr;
     GameObject* superCash = nullptr;
+    GameObject* hud = nullptr;
 };
 
 // Sorting orders of the main scene's canvases: the stage's scroll layer at the
@@ -124,7 +126,7 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
     cash.AddComponent<CoinFlight>();
-    return {&cash, &superCash};
+    return {&cash, &superCash, &hud};
 }
 
 }  // namespace
@@ -149,6 +151,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     }
 
     const HudBoards boards = BuildHud(scene, gm);
+    BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);

@@ -84,10 +84,10 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         Step();
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
-    // buttons, the two income boards (they open the increase menu), and twelve on
-    // the menus and the advertisement (the collect and increase menus open only with
-    // something to show).
-    EXPECT_EQ(pressed, 21);
+    // buttons, the two income boards (they open the increase menu), twelve on the
+    // menus and the advertisement (the collect and increase menus open only with
+    // something to show), the world map button and the map's close button.
+    EXPECT_EQ(pressed, 23);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -66,30 +66,37 @@ Json CommandTable::Describe() const {
 }
 
 std::string CommandTable::HandleLine(std::string_view line) const {
-    Json answer = Json::object();
     const Json request = Json::parse(line.begin(), line.end(), nullptr, /*allow_exceptions=*/false);
     if (request.is_discarded()) {
+        Json answer = Json::object();
         answer["ok"] = false;
         answer["error"] = "the line is not JSON";
         return answer.dump();
     }
+    // Amounts must read back as the same double: the serializer writes doubles
+    // with enough digits to round-trip.
+    return Handle(request).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json CommandTable::Handle(const Json& request) const {
+    Json answer = Json::object();
     if (!request.is_object()) {
         answer["ok"] = false;
         answer["error"] = "a request must be a JSON object";
-        return answer.dump();
+        return answer;
     }
     if (auto id = request.find("id"); id != request.end()) answer["id"] = *id;
     const auto cmd = request.find("cmd");
     if (cmd == request.end() || !cmd->is_string()) {
         answer["ok"] = false;
         answer["error"] = "missing \"cmd\" (a string)";
-        return answer.dump();
+        return answer;
     }
     const auto found = m_Commands.find(cmd->get<std::string>());
     if (found == m_Commands.end()) {
         answer["ok"] = false;
         answer["error"] = "unknown command \"" + cmd->get<std::string>() + "\"";
-        return answer.dump();
+        return answer;
     }
     const Reply reply = found->second.handler(Args(request));
     answer["ok"] = reply.ok();
@@ -98,9 +105,7 @@ std::string CommandTable::HandleLine(std::string_view line) const {
     } else {
         answer["error"] = reply.error();
     }
-    // Amounts must read back as the same double: the serializer writes doubles
-    // with enough digits to round-trip.
-    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return answer;
 }
 
 }  // namespace vs::control

@@ -65,6 +65,9 @@ public:
 
     /// Handles one input line and returns the answer line (without newline).
     [[nodiscard]] std::string HandleLine(std::string_view line) const;
+    /// Handles one request already parsed (an in-process driver's) and returns the
+    /// answer object that HandleLine would print.
+    [[nodiscard]] Json Handle(const Json& request) const;
     /// The names and summaries of every command.
     [[nodiscard]] Json Describe() const;
 

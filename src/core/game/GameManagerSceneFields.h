@@ -3,10 +3,9 @@
 // builder sets these on the object that carries the GameManager (that object
 // is also the scroll content, with a RectTransform) before the scene wakes;
 // the waking manager names every required one left unset. The fields marked
-// Later belong to subsystems still to come (the world map screens, the daily
-// rewards page, the lucky wheel, rewarded videos and the tutorial's boost
-// buttons): no builder sets them yet, and an empty one answers as a game
-// without that subsystem. The subsystems themselves are reached through their
+// Later belong to subsystems still to come (the daily rewards page, the lucky
+// wheel, rewarded videos and the tutorial's boost buttons): no builder sets them
+// yet, and an empty one answers as a game without that subsystem. The subsystems themselves are reached through their
 // seams (core/seams/Seams.h), and the hub's sounds are fields of its feedback
 // part (m_Feedback, all optional: without clips the hub is silent).
 // Included at the end of GameManager.h; include that header instead.
@@ -32,8 +31,8 @@ constexpr auto GameManager::SceneFields() {
         field::Optional("m_CashBoard", &G::m_CashBoard), field::Optional("m_IdleCashBoard", &G::m_IdleCashBoard),
         // The new-shaft sign comes with the menus.
         field::Optional("m_NewShaftButton", &G::m_NewShaftButton),
-        // The world map screens.
-        field::Later("m_WorldMap", &G::m_WorldMap), field::Later("m_WorldMapButton", &G::m_WorldMapButton),
+        // The world map screen (without it the map is never open) and the button that opens it.
+        field::Optional("m_WorldMap", &G::m_WorldMap), field::Optional("m_WorldMapButton", &G::m_WorldMapButton),
         field::Later("m_MapUnlockButton", &G::m_MapUnlockButton),
         // The daily rewards page's button.
         field::Later("m_DailyRewardsButton", &G::m_DailyRewardsButton),

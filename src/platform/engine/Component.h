@@ -187,6 +187,10 @@ constexpr std::uint32_t HooksOf() {
     }
     return hooks;
 }
+/// One address per type: the key under which an object remembers the answer to
+/// GetComponent<T>.
+template <typename T>
+inline constexpr char kLookupKey = 0;
 }  // namespace detail
 
 }  // namespace vs

@@ -260,8 +260,10 @@ void Engine::ProcessDestroys() {
             if (!c) continue;
             if (c->IsBehaviour()) EndLife(static_cast<Behaviour&>(*c));
             GameObject::HierarchyChanged();
-            auto& list = c->gameObject().m_Components;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            GameObject& owner = c->gameObject();
+            owner.ForgetLookups();
+            std::erase_if(owner.m_Components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            owner.ForgetLookups();
         }
         auto objects = std::exchange(m_DestroyObjects, {});
         for (auto& ref : objects) {

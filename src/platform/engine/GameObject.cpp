@@ -68,6 +68,8 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 GameObject::~GameObject() {
     // Children first, then own components, so nothing sees a half-gone parent.
     m_Children.clear();
+    m_TearingDown = true;
+    ForgetLookups();
     m_Components.clear();
 }
 
@@ -198,6 +200,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_GameObject = this;
     Component& ref = *component;
     m_Components.push_back(std::move(component));
+    ForgetLookups();
     if (m_Scene->isLoaded() && m_ActiveInHierarchy && !IsDestroying()) {
         m_Scene->engine().AwakeComponent(ref);
     }
@@ -257,6 +260,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Sc
         remap.m_Map[c.get()] = cc.get();
         copy->m_Components.push_back(std::move(cc));
     }
+    copy->ForgetLookups();
     for (const auto& child : original.m_Children) {
         if (child->IsDestroying()) continue;
         auto cc = CloneTree(*child, scene, remap);

@@ -98,12 +98,32 @@ public:
         return ref;
     }
 
+    /// The first component that is a T and is not being destroyed, or nullptr.
+    /// Answers are remembered per type until the object's components change, since
+    /// a failed dynamic_cast walks the class hierarchy comparing type names, and
+    /// hot paths (the interface's hit test, physics) ask the same object again and
+    /// again for components it does not have.
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
-        for (const auto& c : m_Components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        const void* key = &detail::kLookupKey<T>;
+        if (!m_TearingDown) {
+            for (const Lookup& lookup : m_Lookups) {
+                if (lookup.key != key) continue;
+                if (!lookup.owner || !lookup.owner->IsDestroying()) return static_cast<T*>(lookup.found);
+                break;  // the remembered component is on its way out: look again
+            }
         }
-        return nullptr;
+        Component* owner = nullptr;
+        T* found = nullptr;
+        for (const auto& c : m_Components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+                owner = c.get();
+                found = t;
+                break;
+            }
+        }
+        if (!m_TearingDown) Remember(key, owner, found);
+        return found;
     }
     template <typename T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
@@ -150,6 +170,26 @@ private:
     friend GameObject& Instantiate(const GameObject& original, GameObject* parent);
 
     void Attach(std::unique_ptr<Component> component);
+
+    /// One remembered answer of GetComponent: the type asked for, the component that
+    /// answered (nullptr: none had that type) and the answer as that type.
+    struct Lookup {
+        const void* key;
+        Component* owner;
+        void* found;
+    };
+    void Remember(const void* key, Component* owner, void* found) const {
+        for (Lookup& lookup : m_Lookups) {
+            if (lookup.key == key) {
+                lookup.owner = owner;
+                lookup.found = found;
+                return;
+            }
+        }
+        m_Lookups.push_back({key, owner, found});
+    }
+    /// Forgets every remembered answer; called whenever the component list changes.
+    void ForgetLookups() const { m_Lookups.clear(); }
     /// Takes `object` out of `list`, which owns it (nullptr when it is not there).
     static std::unique_ptr<GameObject> TakeFrom(std::vector<std::unique_ptr<GameObject>>& list,
                                                 const GameObject* object);
@@ -218,6 +258,10 @@ private:
     bool m_ActiveInHierarchy = true;
     std::vector<std::unique_ptr<GameObject>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    mutable std::vector<Lookup> m_Lookups;
+    /// Set while the destructor releases the components: their own destructors may
+    /// still ask for components, and no answer may be remembered then.
+    bool m_TearingDown = false;
 };
 
 inline Transform* Transform::parent() const {

@@ -77,6 +77,12 @@ struct RaycastWalk {
                 const auto* rt = object.GetComponent<RectTransform>();
                 if (rt && !rt->ContainsCanvasPoint(canvasPoint)) return;
             }
+            // Most objects under a canvas draw nothing (layout groups, anchors): one
+            // remembered lookup passes them by before the cast of every component.
+            if (object.GetComponent<Graphic>() == nullptr) {
+                for (const auto& child : object.children()) Visit(*child, canvas, canvasPoint);
+                return;
+            }
             for (const auto& c : object.components()) {
                 auto* graphic = dynamic_cast<Graphic*>(c.get());
                 // Later graphics draw on top: ties in sorting order go to the later one.

@@ -1,0 +1,73 @@
+#pragma once
+// The world map screen: the fifteen stage pictures on a wide map that scrolls
+// sideways, the land buttons, and the stack of full-screen layers (the
+// laboratory, the lucky wheel) that open over it. While any layer is open the
+// side panel steps back and taps on the map are off, so a tap meant for the
+// layer never switches the stage beneath it.
+//
+// The map's scroll area is one member (m_ScrollArea) so that a zoomable scroll
+// view can take its place without touching the rest of the screen.
+
+#include <functional>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneFields.h"
+#include "ui/layers/LayerStack.h"
+
+namespace vs {
+
+class Button;
+class ScrollRect;
+class MapTouchEventMonitor;
+
+class WorldMapController : public LayerStack {
+public:
+    /// The close button: takes the top layer away, or closes the map when no layer
+    /// was open or the top one had been opened from the game screen.
+    Ref<Button> m_Close;
+    /// The side panel, hidden while a layer is open; may be empty.
+    Ref<GameObject> m_SidePanel;
+    /// The game screen's top panel, hidden while the map shows; may be empty.
+    Ref<GameObject> m_MainTopPanel;
+    /// The map's scroll area (sideways).
+    Ref<ScrollRect> m_ScrollArea;
+
+    /// The fields a copy takes, and what a scene builder owes each.
+    static constexpr auto SceneFields() {
+        return FieldsOf<WorldMapController>(LayerStack::SceneFields(),
+                                            field::Required("m_Close", &WorldMapController::m_Close),
+                                            field::Optional("m_SidePanel", &WorldMapController::m_SidePanel),
+                                            field::Optional("m_MainTopPanel", &WorldMapController::m_MainTopPanel),
+                                            field::Required("m_ScrollArea", &WorldMapController::m_ScrollArea));
+    }
+
+    /// The touch monitor on the same object, or nullptr.
+    [[nodiscard]] MapTouchEventMonitor* m_TouchEventMonitor() const;
+
+    /// Shows the map's left end, right end or middle.
+    void ScrollToLeft();
+    void ScrollToRight();
+    void ScrollToCenter();
+    /// Shows the map at horizontal position `pos` (0 left end, 1 right end).
+    void ScrollTo(float pos = 0.2f);
+    /// `action` runs once, the next time the map opens (the tutorial points at the map then).
+    void SetAfterMapOpened(std::function<void()> action) { m_AfterOpened = std::move(action); }
+
+    /// Wires the close button.
+    void Start() override;
+    /// The map opens: the game screen's top panel steps back, a stale layer goes, and
+    /// a layer asked for beforehand opens.
+    void OnEnable() override;
+    /// The map closes: every layer goes, the top panel comes back, the side panel hides.
+    void OnDisable() override;
+    /// The close button's action.
+    void OnClose();
+
+protected:
+    void OnLayersChanged(bool anyOpen) override;
+
+private:
+    std::function<void()> m_AfterOpened;
+};
+
+}  // namespace vs
