@@ -123,5 +123,31 @@ TEST(Guide, AStageStoredGuidedWithShaftsAndCashLeavesGuidedModeAtOnce) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(Guide, TheNewStageStepShowsOnceTheSecondStageIsAffordableAndNeverAfterARestart) {
+    TempDir dir;
+    WriteReturningPlayer(dir.path(), 1, [] { PlayerPrefs::SetString(".cash", "1e30"); });
+    {
+        GameProcess game(dir.path(), kFixedStart);
+        Json guide = Cmd(game, {{"cmd", "state"}})["guide"];
+        // The first boost's step may come first; the map's is then dropped, as any step is.
+        for (int i = 0; i < 6 && !guide.is_null() && guide["message"] != "guide10"; ++i) {
+            Cmd(game, {{"cmd", "guide_press"}});
+            guide = Cmd(game, {{"cmd", "state"}})["guide"];
+        }
+        if (!guide.is_null()) {
+            EXPECT_EQ(guide["target"], "Canvas/WorldMapButton");
+        }
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    EXPECT_EQ(StoredInt(dir.path(), "guide_new_building"), 1) << "the step's flag is stored when it is asked for";
+    GameProcess again(dir.path(), kFixedStart);
+    for (int i = 0; i < 8; ++i) {
+        const Json guide = Cmd(again, {{"cmd", "state"}})["guide"];
+        EXPECT_TRUE(guide.is_null() || guide["message"] != "guide10") << "shown again after a restart";
+        if (!guide.is_null()) Cmd(again, {{"cmd", "guide_press"}});
+    }
+    EXPECT_EQ(again.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace vs::e2e

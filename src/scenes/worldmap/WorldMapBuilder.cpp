@@ -9,6 +9,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "worldmap/WorldMapButton.h"
 #include "platform/ui/TapShield.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
@@ -73,6 +74,10 @@ WorldMapObjects BuildWorldMap(Scene& scene, GameManager& gm, GameObject& hud) {
         if (GameManager* hub = manager.Get()) hub->OpenWorldMap();
     });
     gm.m_WorldMapButton = &open;
+    // The tutorial's trigger: it points the player at the map once the second stage is
+    // affordable; the tutorial's copy of the button must not run it again.
+    open.gameObject().AddComponent<WorldMapButton>();
+    gm.m_WorldMapButtonCopyOff = {GuideItem::Off<WorldMapButton>()};
     return made;
 }
 
