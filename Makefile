@@ -10,7 +10,7 @@ BUILD_TEST    := build/test
 BUILD_ASAN    := build/asan
 CMAKE_COMMON  := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench setup release test-plain test-asan screenshots lint fuzz clean
+.PHONY: play test bench setup release test-plain test-asan screenshots lint fuzz soak clean
 
 setup:
 	@bash scripts/setup.sh
@@ -58,8 +58,14 @@ fuzz:
 	@bash scripts/setup.sh fuzz-packages.txt
 	CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j $(JOBS)
-	mkdir -p build/fuzz/corpus/daytime && cp -n fuzz/seeds/daytime/* build/fuzz/corpus/daytime/
-	cd build/fuzz && ./fuzz_daytime_answer -runs=$(FUZZ_RUNS) -max_len=1024 -dict=../../fuzz/daytime.dict corpus/daytime
+	bash scripts/fuzz.sh build/fuzz $(FUZZ_RUNS)
+
+# The reliability harness (scripts/soak.py): kills at random instants of a
+# save-heavy run, damaged store files, and a full or read-only disk (as root).
+# Not part of `make test`; SOAK_KILLS sets the number of kills.
+SOAK_KILLS ?= 1000
+soak: release
+	python3 scripts/soak.py $(BUILD_RELEASE)/voltstack --kills $(SOAK_KILLS)
 
 screenshots: release
 	bash scripts/screenshots.sh $(BUILD_RELEASE)

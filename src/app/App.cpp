@@ -7,6 +7,8 @@
 #include "BuildInfo.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SaveCommands.h"
+#include "platform/engine/QuitSignals.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -29,12 +31,18 @@ int RunApp(int argc, char** argv) {
                      dataDir.string().c_str(), ec.message().c_str());
         return 1;
     }
+    if (!options.save.action.empty()) {
+        log::SetEnabled(false);  // the command says what it did on its own
+        return RunSaveCommand(options.save, dataDir);
+    }
     log::Init(dataDir / "voltstack.log");
     if (options.noLog) log::SetEnabled(false);
     log::Info("APP", "voltstack {} starting, data folder {}", VOLTSTACK_VERSION_STRING, dataDir.string());
     if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
     Random::InitState(options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
 
+    // A terminal closed or a service stopped quits as the player would: with a backup.
+    QuitSignals::Install();
     if (options.headless) return RunHeadless(options, dataDir);
     return RunWindow(options, dataDir);
 }

@@ -12,7 +12,9 @@
 #include "platform/services/DesktopAnalytics.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/EventLogFile.h"
+#include "platform/resources/Resources.h"
 #include "platform/services/Services.h"
+#include "platform/services/SimulatedStore.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
@@ -29,6 +31,10 @@ GameRun::OpenStore::~OpenStore() {
     PlayerPrefs::Close();
 }
 
+std::filesystem::path GameRun::TestStoreFile(const std::filesystem::path& dataDir) {
+    return dataDir / "test_store.json";
+}
+
 std::filesystem::path GameRun::StoreFile(const std::filesystem::path& dataDir) {
     return dataDir / "prefs.db";
 }
@@ -43,6 +49,14 @@ GameRun::GameRun(const Options& options, std::filesystem::path dataDir, bool win
     m_Social = std::make_unique<DesktopSocial>(m_EventLog);
     m_ServiceInstalls.push_back(Services::Install(*m_Analytics));
     m_ServiceInstalls.push_back(Services::Install(*m_Social));
+    // The desktop has no store: the test store sells the catalogue's products and takes no money.
+    const std::optional<std::string> catalogue = Resources::ReadRawText(kStoreCatalogueFile);
+    m_PurchaseStore = std::make_unique<SimulatedStore>(catalogue ? ParseStoreCatalogue(*catalogue) : StoreCatalogue{},
+                                                       TestStoreFile(m_DataDir));
+    if (!catalogue) log::Error("STORE", "no store catalogue: the shop sells no real-money products");
+    m_PurchaseStore->SetDefaultOutcome(ParsePurchaseOutcome(m_Options.storeOutcome).value_or(PurchaseOutcome::Success));
+    m_ServiceInstalls.push_back(Services::Install(*m_PurchaseStore));
+    Resources::SetTemporaryCachePath(m_DataDir / "cache");
     if (m_Windowed) {
         // Headless runs must never pop up desktop notifications; they keep the quiet stand-in.
         m_Notifications = std::make_unique<DesktopNotifications>();
@@ -80,7 +94,8 @@ GameRun::GameRun(const Options& options, std::filesystem::path dataDir, bool win
     RegisterGameScenes(*m_Engine,
                        SceneOptions{.headless = !m_Windowed || m_Options.skipTitle,
                                     .autowork = m_Options.autowork,
-                                    .withGuide = !m_Options.noGuide});
+                                    .withGuide = !m_Options.noGuide,
+                                    .openMenu = m_Options.openMenu});
 }
 
 GameRun::~GameRun() {

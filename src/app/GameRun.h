@@ -31,6 +31,7 @@ class DesktopAnalytics;
 class DesktopSocial;
 class DesktopNotifications;
 class ITimeServerClient;
+class SimulatedStore;
 class UnbiasedTime;
 
 class GameRun {
@@ -53,6 +54,8 @@ public:
     /// True once the main scene is running.
     [[nodiscard]] bool InMainScene() const;
 
+    /// The test store's own records in a data folder.
+    [[nodiscard]] static std::filesystem::path TestStoreFile(const std::filesystem::path& dataDir);
     /// The file of the preference store in a data folder.
     [[nodiscard]] static std::filesystem::path StoreFile(const std::filesystem::path& dataDir);
 
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<DesktopAnalytics> m_Analytics;
     std::unique_ptr<DesktopSocial> m_Social;
     std::unique_ptr<DesktopNotifications> m_Notifications;
+    std::unique_ptr<SimulatedStore> m_PurchaseStore;
     std::vector<SeamToken> m_ServiceInstalls;
     // The trusted clock outlives the engine: the backup with quit of the scenes' teardown reads it.
     std::unique_ptr<ITimeServerClient> m_TimeServer;

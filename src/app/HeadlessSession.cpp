@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/QuitSignals.h"
 #include "platform/log/Log.h"
 
 namespace vs {
@@ -46,7 +47,8 @@ void HeadlessSession::Advance(double seconds, double fps) {
     Engine& engine = m_Run->engine();
     const double step = 1.0 / std::max(1.0, fps);
     double left = seconds;
-    while (left > 1e-9 && !engine.hasQuit()) {
+    // A quit signal ends a long advance early; the run then quits as usual.
+    while (left > 1e-9 && !engine.hasQuit() && !QuitSignals::Requested()) {
         const double dt = std::min(step, left);
         left -= dt;
         m_Clock.Advance(dt);

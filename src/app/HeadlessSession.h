@@ -37,6 +37,7 @@ public:
 
     [[nodiscard]] Engine& engine() const { return m_Run->engine(); }
     [[nodiscard]] VirtualClock& clock() { return m_Clock; }
+    [[nodiscard]] const VirtualClock& clockView() const { return m_Clock; }
     [[nodiscard]] const Options& options() const { return m_Options; }
 
 private:

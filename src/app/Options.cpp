@@ -16,8 +16,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     app.add_flag("--control", options.control,
                  "With --headless: read one JSON request per line on standard input (see docs/control.md)");
     app.add_option("--seconds", options.seconds,
-                   "With --headless: game seconds to run on the virtual clock, then quit")
-        ->check(CLI::NonNegativeNumber);
+                   "With --headless: game seconds to run on the virtual clock (at most 30 days, 2592000), then quit")
+        ->check(CLI::Range(0.0, kMaxHeadlessSeconds));
     app.add_option("--data-dir", options.dataDir, "Folder for the save, the log and the cache");
     app.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     app.add_option("--seed", options.seed, "Seed of the random generator, for repeatable runs");
@@ -44,8 +44,34 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                        kDefaultTimeServer + " in the window, none with --headless (give one to ask it there too)");
     app.add_flag("--no-time-server", options.noTimeServer,
                  "Ask no time server: the trusted clock keeps to the time since boot and the device clock");
+    app.add_option("--open-menu", options.openMenu,
+                   "Open a menu a moment after the stage shows: shop, store or stars (for scripts and pictures)")
+        ->check(CLI::IsMember({"shop", "store", "stars"}));
+    app.add_option("--store-outcome", options.storeOutcome,
+                   "How the test store ends every purchase: success (default), declined or cancelled")
+        ->check(CLI::IsMember({"success", "declined", "cancelled"}));
     app.add_flag("--dev", options.devBuild, "Development-build rules for the save format");
     app.add_flag("--quiet", options.noLog, "Switch the log off");
+    CLI::App* save = app.add_subcommand("save", "List, restore, export or import the save (see README)");
+    save->require_subcommand(1);
+    save->fallthrough();  // --data-dir may come after the subcommand
+    save->add_subcommand("list", "List the backups of the save, newest first")
+        ->fallthrough()
+        ->callback([&options] { options.save.action = "list"; });
+    CLI::App* restore = save->add_subcommand("restore", "Put backup N of the list in place of the save");
+    restore->add_option("N", options.save.backup, "The backup's number in `save list`")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    restore->fallthrough();
+    restore->callback([&options] { options.save.action = "restore"; });
+    CLI::App* exportCommand = save->add_subcommand("export", "Write every key of the save to a text file");
+    exportCommand->add_option("FILE", options.save.file, "The text file to write")->required();
+    exportCommand->fallthrough();
+    exportCommand->callback([&options] { options.save.action = "export"; });
+    CLI::App* importCommand = save->add_subcommand("import", "Replace the save with an exported text file");
+    importCommand->add_option("FILE", options.save.file, "The text file to read")->required();
+    importCommand->fallthrough();
+    importCommand->callback([&options] { options.save.action = "import"; });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

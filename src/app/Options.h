@@ -8,6 +8,13 @@
 
 namespace vs {
 
+/// `voltstack save ...`: what to do with the save instead of playing.
+struct SaveCommand {
+    std::string action;          ///< "list", "restore", "export" or "import"; empty = play
+    int backup = 0;              ///< restore: the backup's number in the list (1 = newest)
+    std::filesystem::path file;  ///< export, import: the text file
+};
+
 struct Options {
     bool headless = false;
     bool control = false;           ///< JSON requests on standard input (headless only)
@@ -26,7 +33,13 @@ struct Options {
     bool skipTitle = false;         ///< window: go on from the title screen without a press (benchmarks)
     std::string timeServer;         ///< --time-server: host[:port] of the daytime server; empty = the default
     bool noTimeServer = false;      ///< --no-time-server: the trusted clock asks no server
+    SaveCommand save;               ///< `save` subcommand, when given
+    std::string openMenu;           ///< --open-menu: shop, store or stars, opened once the stage shows
+    std::string storeOutcome = "success";  ///< --store-outcome: how the test store ends purchases
 };
+
+/// The longest timed headless run, in game seconds (30 days, as one `advance`).
+inline constexpr double kMaxHeadlessSeconds = 30.0 * 86400.0;
 
 /// The daytime server a window asks when the command line names none.
 inline constexpr const char* kDefaultTimeServer = "time.nist.gov";

@@ -1,15 +1,21 @@
 #include "app/WindowRunner.h"
 
+#include <string_view>
+
 #include "app/GameRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/Services.h"
+#include "platform/window/DesktopOutlets.h"
 #include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
 #include "ui/localization/DeviceLanguage.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/menu/MenuController.h"
+#include "worldmap/theme/ThemeManager.h"
 
 namespace vs {
 
@@ -25,12 +31,23 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         // A picture for scripts: taken after the delay, then the game closes.
         window.ScheduleScreenshot(options.screenshot, options.screenshotAfter, /*quitWhenSaved=*/true);
     }
+    // Addresses and shared pictures go to the desktop; the picture is the window's.
+    SdlSystemOpener opener;
+    WindowScreenGrabber grabber(window);
+    const SeamToken openerInstalled = Services::Install(opener);
+    const SeamToken grabberInstalled = Services::Install(grabber);
     GameRun game(options, dataDir, /*windowed=*/true);
     Engine& engine = game.engine();
     FrontEndSettings settings;
     settings.assetsRoot = Resources::Root();
     settings.cacheFolder = ResolveCacheDir(options.dataDir);
     settings.language = options.lang.empty() ? DeviceGameLanguage() : options.lang;
+    // The other stages' and lands' looks are made when a stage first shows them, so
+    // that the preload holds one stage's scenery, not fifteen.
+    settings.preloadSprite = [](std::string_view sprite) {
+        ThemeManager* theme = ThemeManager::instance.Get();
+        return theme == nullptr || theme->PreloadsPicture(sprite);
+    };
     WindowFrontEnd frontEnd(window, engine, settings);
     // Texts are set in the fonts of the language the game shows.
     frontEnd.SetLanguageSource([] {
@@ -42,6 +59,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     Subscription back = window.onBack.Subscribe([] { MenuController::OnBack(); });
     window.Run(engine);
     game.Quit();
+    if (const auto problem = PlayerPrefs::LastSaveProblem()) {
+        log::Error("APP", "the game quit with its last save failed ({})", Describe(*problem));
+        return 1;
+    }
     return window.scheduledScreenshotFailed() ? 1 : 0;
 }
 

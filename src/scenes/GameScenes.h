@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // Registers every scene of the game with the engine.
 
 namespace vs {
@@ -11,11 +13,15 @@ struct SceneOptions {
     /// The main scene gets its menus and the buttons on its units (tests that
     /// build them themselves leave this off).
     bool withMenus = false;
-    /// Until skills can be learned: the main scene's land works by itself (skills/AutoworkStandIn.h).
+    /// A stand-in for a learned manager (scripts, pictures): the main scene's land works by itself
+    /// (skills/AutoworkStandIn.h).
     bool autowork = false;
     /// The main scene gets the tutorial overlay (the game's runs, unless --no-guide; tests
     /// that play without its steps leave this off).
     bool withGuide = false;
+    /// A menu the main scene opens a moment after it starts, for scripts and pictures:
+    /// "shop", "store" or "stars"; empty for none.
+    std::string openMenu = {};
 };
 
 /// Registers "Startup", "MenuScreen", "Loading" and "MainScene".

@@ -13,11 +13,13 @@
 #include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "production/ElevatorCarController.h"
+#include "rewards/shop/IAPMenu.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StageView.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/SkillsBuilders.h"
 #include "scenes/stage/StageBuilder.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/worldmap/WorldMapBuilder.h"
@@ -151,11 +153,15 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     }
 
     const HudBoards boards = BuildHud(scene, gm);
-    BuildWorldMap(scene, gm, *boards.hud);
+    const WorldMapObjects map = BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
         const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
+        AttachShopEntry(*boards.superCash, *menus.purchaseMenu);
+        if (GameObject* hud = boards.superCash->parent()) BuildShareButton(*hud);
+        if (!options.openMenu.empty()) OpenMenuAtStart(scene, menus, options.openMenu);
         AttachStageButtons(stage, gm, menus);
+        BuildSkillsScreens(menus, map, *boards.hud);
     }
     if (options.withGuide) {
         BuildGuideOverlay(scene);

@@ -11,8 +11,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/common/WindowFit.h"
+#include "scenes/stage/StageAnimations.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StagePieces.h"
+#include "worldmap/theme/BackgroundManipulator.h"
+#include "worldmap/theme/WaveController.h"
+#include "worldmap/theme/WaveMoving.h"
 
 namespace vs {
 namespace {
@@ -122,15 +126,6 @@ void StageScrollCamera::Update() {
     m_LastTop = top;
 }
 
-// ---- ParallaxLayer ----------------------------------------------------------------
-
-void ParallaxLayer::LateUpdate() {
-    if (!m_Camera) return;
-    Vector3 position = transform().localPosition;
-    position.y = m_BaseY + m_Camera->transform.position().y * m_Factor;
-    transform().localPosition = position;
-}
-
 // ---- building the view --------------------------------------------------------------
 
 Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPoint, ScrollRect& scroll) {
@@ -151,30 +146,46 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
     // The sky stays on screen; hills and midground slide behind the building.
     // (Pivots: the sky hangs from its top-left corner, hills and midground stand
     // on their bottom-left corner, the ground hangs from its top-left corner.)
-    fit.m_Sky = &Picture(cameraObject, "Sky", "country/background_sky", {-L::kWidth / 2.0f, L::kCameraSize, 20.0f},
-                         "Background", 0)
+    fit.m_Sky = &AddCostume(Picture(cameraObject, "Sky", "country/background_sky",
+                                    {-L::kWidth / 2.0f, L::kCameraSize, 20.0f}, "Background", 0),
+                            "background_sky?")
                      .gameObject();
     GameObject& scenery = scene.CreateGameObject("Scenery");
     scenery.transform.localPosition = {0.0f, 0.0f, 10.0f};
-    const float firstCameraY = follow.LowestCameraY();
-    auto addLayer = [&](const char* name, const char* sprite, float factor, float y, int order) {
-        SpriteRenderer& layer = Picture(scenery, name, sprite, {0.0f, y, 0.0f}, "Background", order);
-        auto& parallax = layer.gameObject().AddComponent<ParallaxLayer>();
-        parallax.m_Camera = &cameraObject;
-        parallax.m_Factor = factor;
-        // At the first view the layer stands at `y`; it then lags the camera.
-        parallax.m_BaseY = y - firstCameraY * factor;
+    // The camera starts where the stage opens, so that the layers anchor on the
+    // first view: each stands at its `y` there and then lags the camera.
+    cameraObject.transform.localPosition.y = follow.LowestCameraY();
+    auto addLayer = [&](const char* name, const char* sprite, const char* costume, float factor, float y, int order) {
+        SpriteRenderer& layer =
+            AddCostume(Picture(scenery, name, sprite, {0.0f, y, 0.0f}, "Background", order), costume);
+        auto& parallax = layer.gameObject().AddComponent<BackgroundManipulator>();
+        parallax.m_Foreground = &cameraObject;
+        // The share of the camera's movement the layer makes: far layers nearly keep
+        // their place on screen, nearer ones slide behind the building.
+        parallax.m_SpeedScale = factor;
     };
-    addLayer("Hills", "country/background_hills", 0.85f, 0.6f, 1);
-    addLayer("Midground", "country/background_midground", 0.6f, -0.8f, 2);
+    addLayer("Hills", "country/background_hills", "background_hills?", L::kHillsParallax, 0.6f, 1);
+    addLayer("Midground", "country/background_midground", "background_midground?", L::kMidgroundParallax, -0.8f, 2);
 
     // The ground level and the soil under the first shaft, and the roof on top of
     // the highest shaft (the extent point rises one shaft height per shaft).
-    Picture(stageRoot, "GroundFloor", "country/ground_floor", {0.0f, 0.0f, 4.0f}, "Background", 4);
-    Picture(stageRoot, "Ground", "country/ground", {0.0f, -L::kGroundFloorHeight, 5.0f}, "Background", 5);
+    AddCostume(Picture(stageRoot, "GroundFloor", "country/ground_floor", {0.0f, 0.0f, 4.0f}, "Background", 4),
+               "ground_floor?");
+    // Wave crests sway on the ground level's pond, each out of step with the other.
+    for (const Vector2 at : L::kPondWaves) {
+        GameObject& wave = Picture(stageRoot, "Wave", "country/water_wave", {at.x, at.y, 3.9f}, "Background", 6)
+                               .gameObject();
+        AddWaveAnimator(wave);
+        wave.AddComponent<WaveController>();
+        auto& sway = wave.AddComponent<WaveMoving>();
+        sway.m_Strength = L::kWaveSway;
+        sway.m_SpeedFactor = L::kWaveSpeed;
+    }
+    AddCostume(Picture(stageRoot, "Ground", "country/ground", {0.0f, -L::kGroundFloorHeight, 5.0f}, "Background", 5),
+               "ground?");
     // The roof keeps one storey free above the highest shaft: the next shaft's
     // build sign stands there.
-    Picture(extentPoint, "Roof", "country/roof", {0.0f, L::kRoofLift, 1.0f}, "Default", -5);
+    AddCostume(Picture(extentPoint, "Roof", "country/roof", {0.0f, L::kRoofLift, 1.0f}, "Default", -5), "roof?");
     return camera;
 }
 

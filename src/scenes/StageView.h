@@ -81,23 +81,6 @@ private:
     float m_LastTop = 0.0f;
 };
 
-/// Moves a background layer with the camera at a fraction of its speed.
-class ParallaxLayer : public Behaviour {
-public:
-    Ref<GameObject> m_Camera;
-    float m_Factor = 0.5f;  ///< 0: fixed to the world; 1: fixed to the screen
-    float m_BaseY = 0.0f;   ///< the layer's y when the camera is at y 0
-
-    /// The fields a copy takes, and what a scene builder owes each.
-    static constexpr auto SceneFields() {
-        return FieldsOf<ParallaxLayer>(field::Required("m_Camera", &ParallaxLayer::m_Camera),
-                                       field::Optional("m_Factor", &ParallaxLayer::m_Factor),
-                                       field::Optional("m_BaseY", &ParallaxLayer::m_BaseY));
-    }
-
-    void LateUpdate() override;
-};
-
 /// Builds the camera and the scenery of `stageRoot`; returns the camera.
 Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPoint, ScrollRect& scroll);
 

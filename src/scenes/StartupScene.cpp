@@ -6,6 +6,7 @@
 #include "ui/effects/InterfaceSounds.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/StartupManager.h"
+#include "worldmap/theme/ThemeManager.h"
 
 namespace vs {
 namespace {
@@ -17,6 +18,9 @@ void AddPersistentServices(GameObject& services) {
     // The clicks of the title screen, heard to their end across the scene switch.
     services.AddComponent<AudioSource>();
     services.AddComponent<InterfaceSounds>();
+    // The land's look and music; the music plays on a source of its own.
+    auto& theme = services.AddComponent<ThemeManager>();
+    theme.m_AudioSource = &services.CreateChild("Music").AddComponent<AudioSource>();
     // The trusted clock (UnbiasedTime) joins this object here, after the text table,
     // so that its log lines and any text it needs find the table loaded.
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Until skills can be learned in the game, a stand-in that makes the stage's
+// A stand-in for a learned manager, for scripts and pictures: it makes the stage's
 // land work by itself: it installs itself over the skills seam when it wakes
 // (after the stage's skills manager) and answers "automatic work" with every
 // rate 1, so the idle cash rate is computed and idle cash is offered. Only the

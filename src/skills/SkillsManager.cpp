@@ -114,6 +114,10 @@ void SkillsManager::Tick() {
                 m_Autowork = true;
                 gm->UpdateIdleCashRate();
                 OnAutoWorkEnabled.Invoke();
+                // The start and the resume ask for the idle cash offer before this first
+                // tick, while the land does not yet count as working by itself; without
+                // asking again here a learned manager's earnings would never be offered.
+                gm->ShowCollectMenu();
             }
         }
         skill->UpdateTime();

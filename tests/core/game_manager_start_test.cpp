@@ -112,6 +112,31 @@ TEST_F(GameStart, StoredShaftsAreRebuiltAboveTheFirstAndNumbered) {
     EXPECT_EQ(PrefsExt::For("Country1").GetInt(".shaft_num"), 4) << "every new shaft is backed up";
 }
 
+/// Writes down the shaft count that every backup of the running game manager stores.
+struct BackupRecorder : Behaviour {
+    void Awake() override {
+        if (GameManager* gm = GameManager::Instance.Get()) {
+            Listen(gm->OnBackup, [this] { stored.push_back(PrefsExt::For("Country1").GetInt(".shaft_num")); });
+        }
+    }
+    std::vector<int> stored;
+};
+
+TEST_F(GameStart, RebuildingStoredShaftsStoresTheirCountOnce) {
+    BackupRecorder* recorder = nullptr;
+    engine.RegisterScene("MainScene", [&](Scene& s) {
+        BuildMainScene(s);
+        recorder = &s.CreateGameObject("Recorder").AddComponent<BackupRecorder>();
+    });
+    StoreReturningPlayer();
+    PrefsExt::For("Country1").SetInt(".shaft_num", 12);
+    GameManager& gm = StartMainScene();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(gm.TotalShaftNumber(), 12);
+    // A kill between two saves of the start must never find fewer shafts stored.
+    EXPECT_EQ(recorder->stored, std::vector<int>{12});
+}
+
 TEST_F(GameStart, AStoredStageOffTheMapFallsBackToTheFirst) {
     StoreReturningPlayer("Nowhere9");
     GameManager& gm = StartMainScene();

@@ -10,6 +10,7 @@
 
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "support/TestRun.h"
 
@@ -95,6 +96,16 @@ TEST_F(PrefsExtTest, DoubleFallsBackToStandby) {
     // A value stored under another kind is no text at all.
     PlayerPrefs::SetInt(Key::CASH, 3);
     EXPECT_EQ(PrefsExt::GetDouble(Key::CASH, 5.0), 5.0);
+}
+
+TEST_F(PrefsExtTest, UnreadableStoredAmountIsLoggedByKeyOnce) {
+    PlayerPrefs::SetString("Country3.damaged_cash", "12O45");
+    log::Capture capture;
+    EXPECT_EQ(PrefsExt::GetDouble("Country3.damaged_cash", 0.0), 0.0);
+    EXPECT_EQ(PrefsExt::GetDouble("Country3.damaged_cash", 0.0), 0.0);
+    int lines = 0;
+    for (const auto& line : capture.Lines()) lines += line.message.find("Country3.damaged_cash") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1) << "named once, not on every read";
 }
 
 TEST_F(PrefsExtTest, DecimalsTooLargeForADoubleAreToldFromOtherTexts) {

@@ -34,6 +34,8 @@ public:
     Json Send(const Json& request) { return Send(request.dump()); }
     /// Closes standard input and waits; returns the exit code.
     int Finish();
+    /// The game's process id (to send it a signal).
+    [[nodiscard]] int pid() const { return m_Pid; }
 
 private:
     int m_Pid = -1;

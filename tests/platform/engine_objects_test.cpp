@@ -142,7 +142,7 @@ TEST(SceneLoading, LoadKeepsSurvivorsAndDropsTheRest) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "Survivor:OnDestroy"), 0);
 }
 
-TEST(SceneLoading, BackgroundLoadReportsProgressOverSeveralFrames) {
+TEST(SceneLoading, BackgroundLoadShowsItsProgressAndEndsAsSoonAsItsWorkIsDone) {
     EngineFixture world;
     world.engine.RegisterScene("Main", [](Scene& s) { s.CreateGameObject("Thing"); });
     auto op = world.engine.LoadSceneAsync("Main");
@@ -152,8 +152,10 @@ TEST(SceneLoading, BackgroundLoadReportsProgressOverSeveralFrames) {
         world.Step();
         ASSERT_LT(seen.size(), 100u);
     }
-    EXPECT_GE(seen.size(), 3u);
+    // One frame shows it under way, the next builds the scene: no frame is held for show.
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_FLOAT_EQ(seen.front(), 0.0f);
+    EXPECT_GT(seen.back(), 0.0f);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(world.scene().name(), "Main");

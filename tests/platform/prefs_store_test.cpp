@@ -541,7 +541,9 @@ TEST_F(StoreFileTest, UnreachableFolderFallsBackToMemoryAndMovesNothing) {
     EXPECT_TRUE(capture.Contains("works in memory"));
     store.SetInt("still", 1);
     EXPECT_EQ(store.GetInt("still"), 1);
-    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.Save()) << "a save that keeps nothing is a failed save";
+    EXPECT_TRUE(store.LastSaveProblem());
+    EXPECT_EQ(store.GetInt("still"), 1);
     EXPECT_EQ(ReadBytes(m_Dir / "blocker"), "a file where a folder should be");
     EXPECT_TRUE(AsideFiles().empty());
 }

@@ -68,7 +68,7 @@ TEST(SoundAssets, EveryClipTheGameNamesIsShipped) {
     const std::set<std::string> present(files.begin(), files.end());
     for (const char* name : {"click", "click2", "ding", "loading", "coin", "alert", "upgrade",
                              "graceful", "menu_show", "boost", "collect", "spin", "reward",
-                             "music_country"}) {
+                             "music_country", "music_city", "music_future"}) {
         EXPECT_TRUE(present.contains(name)) << name << ".json is missing from " << SoundFolder();
     }
 }

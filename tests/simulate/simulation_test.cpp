@@ -90,6 +90,26 @@ TEST_F(SimulationTest, TheBottleneckIsTheSlowestOfShaftsElevatorAndWarehouse) {
     }
 }
 
+TEST_F(SimulationTest, TheOfflineGainIsWhatTheCollectMenuOffersAfterThatTimeAway) {
+    ScratchDir data;
+    test::WriteReturningPlayer(data.path(), 3, 45000.0);
+    // The payback player buys the manager before anything else while the stage needs taps.
+    const RunRecord run = Play("payback", 0.05, data.path());
+    ASSERT_FALSE(run.series.empty());
+    ASSERT_TRUE(run.series.back().autowork) << "the manager was bought from the 45,000 cash";
+    const auto bought = std::find_if(run.events.begin(), run.events.end(),
+                                     [](const EventRow& e) { return e.kind == "buy_skill" && e.ok; });
+    ASSERT_NE(bought, run.events.end());
+    EXPECT_DOUBLE_EQ(bought->paid, bought->price);
+    // The stage left in automatic work earns its stored idle rate for every second away.
+    const double rate = test::StoredNumber(data.path(), "Country1.idle_cash");
+    ASSERT_GT(rate, 0.0);
+    ASSERT_EQ(run.away.size(), 3u);
+    for (const AwayGain& gain : run.away) {
+        EXPECT_NEAR(gain.offline, rate * gain.hours * 3600.0, rate * 2.0) << gain.hours << " h";
+    }
+}
+
 TEST_F(SimulationTest, AnInterruptedRunKeepsWhatItHasAndSaysSo) {
     ScratchDir data;
     std::atomic<bool> interrupted{false};

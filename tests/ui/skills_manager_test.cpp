@@ -38,6 +38,7 @@ struct Stored {
     int incomeUpLevel = 0;
     int speedupLevel = 0;
     int costDownLevel = 0;
+    int watchAdsLevel = 0;
     std::int64_t speedupFrozen = 0;  // cool-down left in the stage's slot
     bool guided = false;
 };
@@ -57,6 +58,7 @@ protected:
         skills->skills[SkillsManager::AUTOWORK].level = s.autoworkLevel;
         skills->skills[SkillsManager::INCOMEUP].level = s.incomeUpLevel;
         skills->skills[SkillsManager::COSTDOWN].level = s.costDownLevel;
+        skills->skills[SkillsManager::WATCHADS].level = s.watchAdsLevel;
         Skill& speedup = skills->skills[SkillsManager::SPEEDUP];
         speedup.level = s.speedupLevel;
         speedup.EnsureTimers();
@@ -151,6 +153,47 @@ TEST_F(SkillsInTheMainScene, ARunningIncomeUpSkillMultipliesWhatTheWarehousePays
     ASSERT_GT(earned[0], 0.0);
     ASSERT_GT(rate, 1.0f);
     EXPECT_NEAR(earned[1] / earned[0], rate, 1e-6);
+}
+
+TEST_F(SkillsInTheMainScene, ARunningSpeedUpSkillMakesTheCarTravelFaster) {
+    double climbed[2] = {};
+    float rate = 1.0f;
+    for (const bool running : {false, true}) {
+        StartOver();
+        Store({.autoworkLevel = 1, .speedupLevel = 1});
+        SkillsManager& skills = Start();
+        if (running) {
+            ASSERT_TRUE(skills.Run(SkillsManager::SPEEDUP));
+            rate = skills.SpeedupPromoteRate();
+        }
+        // Automatic work sends the car up from the house; measure a stretch of its climb.
+        ElevatorCarController* car = ElevatorCarController::Instance.Get();
+        for (int frame = 0; frame < 600 && car->CurState() != ElevatorCarController::State::MOVING_UP; ++frame) Step();
+        ASSERT_EQ(car->CurState(), ElevatorCarController::State::MOVING_UP);
+        EngineFixture::Run(0.1);
+        const float from = car->transform().position().y;
+        EngineFixture::Run(0.2);
+        climbed[running ? 1 : 0] = std::abs(car->transform().position().y - from);
+    }
+    ASSERT_GT(climbed[0], 0.0);
+    ASSERT_GT(rate, 1.0f);
+    EXPECT_NEAR(climbed[1] / climbed[0], rate, 0.05) << "the car covers rate times the distance in the same time";
+}
+
+TEST_F(SkillsInTheMainScene, ARunningWatchAdsSkillRaisesTheWatchAdsBoostOnly) {
+    Store({.watchAdsLevel = 2});
+    SkillsManager& skills = Start();
+    GameManager& gm = *GameManager::Instance;
+    const float plain = gm.m_CashIncFactor();
+    ASSERT_TRUE(skills.Run(SkillsManager::WATCHADS));
+    const float rate = skills.WatchAdsPromoteRate();
+    ASSERT_GT(rate, 1.0f);
+    EXPECT_FLOAT_EQ(gm.m_CashIncFactor(), plain) << "without a watch-ads boost the skill adds nothing";
+    gm.SetWatchAdsCashIncreasement(2.0f, 600);
+    const float boosted = gm.m_CashIncFactor();
+    Skill& watchAds = *skills.CurrentSkill(SkillsManager::WATCHADS);
+    watchAds.remain_times[0] = 0;  // the run is over
+    EXPECT_NEAR(boosted - gm.m_CashIncFactor(), rate - 1.0f, 1e-5) << "the running skill adds its rate beyond 1";
 }
 
 TEST_F(SkillsInTheMainScene, ARunningCostDownSkillLowersTheBoostPrices) {

@@ -76,6 +76,8 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         if (auto* menu = button->gameObject().GetComponentInParent<MenuController>()) menu->Show();
         if (auto* overlay = button->gameObject().GetComponentInParent<InterstitialOverlay>()) overlay->Open({});
         if (!button->gameObject().activeInHierarchy()) continue;
+        // A product the store does not sell (no store runs here) takes no press.
+        if (!button->interactable()) continue;
         Heard();
         ASSERT_TRUE(button->Press()) << path << " could not be pressed";
         EXPECT_TRUE(Has(Heard(), "click")) << path << " made no click";
@@ -84,10 +86,14 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         Step();
     }
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
-    // buttons, the two income boards (they open the increase menu), twelve on the
-    // menus and the advertisement (the collect and increase menus open only with
-    // something to show), the world map button and the map's close button.
-    EXPECT_EQ(pressed, 23);
+    // buttons, the two income boards (they open the increase menu), the diamond board
+    // (it opens the shop), the share button, the two shops' links to each other, the
+    // world map button and the map's close button, the skill button, the skills menu's
+    // close, five rows and laboratory button, and the buttons of the menus and the
+    // advertisement (the collect and increase menus open only with something to show;
+    // the shop's products take no press without a store, the cash goods none before a
+    // shaft has set the diamonds' worth).
+    EXPECT_EQ(pressed, 44);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -16,6 +16,7 @@
 #include "production/model/Shaft.h"
 #include "rewards/ads/InterstitialOverlay.h"
 #include "rewards/shop/CashLessDialog.h"
+#include "rewards/shop/IAPMenu.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "ui/menu/AlertMessage.h"
 #include "ui/menu/MenuController.h"

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include <SDL.h>
@@ -77,6 +79,20 @@ TEST(SvgRaster, MissingOrMalformedFileGivesNothingAndALogLine) {
     EXPECT_GE(capture.Lines().size(), 2u);
 }
 
+TEST(SvgRaster, PictureOverTheSideLimitIsRefusedBeforeAnyMemoryIsTaken) {
+    log::Capture capture;
+    const fs::path huge = fs::temp_directory_path() / "vs-art-huge.svg";
+    std::ofstream(huge) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000">)"
+                        << R"(<rect width="20000" height="20000" fill="red"/></svg>)";
+    EXPECT_FALSE(RasterizeSvg(huge, 1.0));
+    EXPECT_TRUE(capture.Contains("over the 4096 a side allowed"));
+    // The same picture at a scale that fits is drawn.
+    const SurfacePtr small = RasterizeSvg(huge, 0.01);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small.get()->w, 200);
+    fs::remove(huge);
+}
+
 TEST(RasterCacheScale, QuantizesUpToSixteenths) {
     EXPECT_DOUBLE_EQ(QuantizeScale(0.5), 0.5);
     EXPECT_DOUBLE_EQ(QuantizeScale(0.49), 0.5);
@@ -131,20 +147,34 @@ TEST_F(RasterCacheTest, KeyChangesWithScaleAndWithTheFile) {
 TEST_F(RasterCacheTest, UnreadableCacheFileIsRedrawn) {
     const fs::path svg = m_Dir / "coin.svg";
     fs::copy_file(Assets() / "sprites/icons/coin.svg", svg);
-    RasterCache cache(m_Dir / "cache");
-    const fs::path file = cache.CacheFileFor(svg, 1.0);
+    const fs::path file = RasterCache(m_Dir / "cache").CacheFileFor(svg, 1.0);
     fs::create_directories(file.parent_path());
-    std::ofstream(file) << "not a png";
-    log::Capture capture;
-    SurfacePtr s = cache.Load(svg, 1.0);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s.get()->w, 96);
-    EXPECT_EQ(cache.stats().rasterised, 1);
-    EXPECT_TRUE(capture.Contains("cannot be read"));
-    // The bad file was replaced by a good one.
-    RasterCache again(m_Dir / "cache");
-    EXPECT_TRUE(again.Load(svg, 1.0));
-    EXPECT_EQ(again.stats().diskHits, 1);
+    ASSERT_TRUE(RasterCache(m_Dir / "good").Load(svg, 1.0));
+    const fs::path good = RasterCache(m_Dir / "good").CacheFileFor(svg, 1.0);
+    std::string whole;
+    {
+        std::ifstream in(good, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(whole.size(), 100u);
+    std::string hugeSize = whole;
+    hugeSize[11] = '\x7f';  // the width's high byte: about two billion pixels
+    const std::string damaged[] = {"not a picture", whole.substr(0, 10), whole.substr(0, whole.size() - 5),
+                                   whole + "extra", hugeSize};
+    for (const std::string& content : damaged) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+        RasterCache cache(m_Dir / "cache");
+        log::Capture capture;
+        SurfacePtr s = cache.Load(svg, 1.0);
+        ASSERT_TRUE(s) << content.size();
+        EXPECT_EQ(s.get()->w, 96);
+        EXPECT_EQ(cache.stats().rasterised, 1);
+        EXPECT_TRUE(capture.Contains("cannot be read")) << content.size();
+        // The bad file was replaced by a good one.
+        RasterCache again(m_Dir / "cache");
+        EXPECT_TRUE(again.Load(svg, 1.0));
+        EXPECT_EQ(again.stats().diskHits, 1);
+    }
 }
 
 TEST(RasterCacheAll, EverySpriteOfTheGameRasterises) {

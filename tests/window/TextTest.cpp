@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/window/FontLocator.h"
 #include "platform/window/TextRenderer.h"
@@ -116,6 +117,18 @@ protected:
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<TextRenderer> m_Text;
 };
+
+TEST_F(TextRendererTest, TextPastTheCapIsCutAtACharacterBeforeTheFontLibrary) {
+    // Ten megabytes of two-byte characters: the font library would take the frame
+    // for seconds (or crash); the label is set from the first characters only.
+    std::string huge;
+    for (int i = 0; i < 5 * 1024 * 1024; ++i) huge += "\xc3\xa9";
+    log::Capture capture;
+    const TextBlock& block = m_Text->Layout(huge, TextLook{20, Color{1, 0, 0, 1}});
+    EXPECT_TRUE(capture.Contains("cut to its first"));
+    EXPECT_EQ(m_Text->stats().labelsRendered, 1);
+    EXPECT_GT(block.width, 0);
+}
 
 TEST_F(TextRendererTest, SameLabelIsRenderedOnce) {
     const TextLook look{40, Color{1, 0, 0, 1}};

@@ -28,8 +28,17 @@ COUNTRY = {
     "wood_light": "#E0A463", "wood": "#BE7A3C", "wood_dark": "#8E5327", "wood_deep": "#5C3417",
     "rock_light": "#B8A996", "rock": "#938270", "rock_dark": "#6D5D4E", "rock_deep": "#4E4136",
     "roof_red": "#D9573B", "roof_red_dark": "#A63B26",
+    "crane": "#FF9124", "crane_dark": "#D9610F",
 }
 P = dict(SHARED); P.update(COUNTRY)
+# The colours each land's folder may use beyond the shared ones; lands.py adds the
+# city's, the future's and every stage's own.
+LAND_COLOURS = {"country": set(COUNTRY.values())}
+
+def use_palette(land, colours):
+    """Draws from now on with `colours` over the current palette, as part of `land`."""
+    P.update(colours)
+    LAND_COLOURS.setdefault(land, set()).update(colours.values())
 INK = P["ink"]
 
 def c(name):

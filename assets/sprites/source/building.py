@@ -97,12 +97,12 @@ def crane_body():
     b += line(44, h - 54, 196, h - 54, "wood_dark", 3) + line(44, h - 30, 196, h - 30, "wood_dark", 3)
     b += rect(40, h - 76, 160, 12, "wood_light", rx=4, sw=3)
     # crane post and jib over the elevator
-    b += rect(188, 24, 26, h - 28, "orange", rx=4)
+    b += rect(188, 24, 26, h - 28, "crane", rx=4)
     for y in range(40, h - 60, 36):
-        b += line(190, y, 212, y + 30, "orange_dark", 4) + line(212, y, 190, y + 30, "orange_dark", 4)
-    b += rect(8, 22, 214, 20, "orange", rx=5)
+        b += line(190, y, 212, y + 30, "crane_dark", 4) + line(212, y, 190, y + 30, "crane_dark", 4)
+    b += rect(8, 22, 214, 20, "crane", rx=5)
     for x in range(20, 190, 30):
-        b += line(x, 25, x + 24, 39, "orange_dark", 4)
+        b += line(x, 25, x + 24, 39, "crane_dark", 4)
     b += circle(201, 32, 9, "metal", sw=3)
     b += rect(176, h - 18, 50, 16, "grey_dark", rx=3, sw=3)
     # hook

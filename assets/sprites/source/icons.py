@@ -109,6 +109,30 @@ def auto_inner():
     b += poly([(80, 64), (82, 82), (66, 78)], "gold", sw=0)
     return b
 
+def watchads_inner():
+    # a video screen with a play mark, and a coin before it
+    b = rect(18, 24, 56, 40, "navy", rx=8, sw=4) + poly([(40, 34), (56, 44), (40, 54)], "white", sw=0)
+    b += circle(66, 64, 15, "gold_dark", sw=4) + circle(66, 64, 9, "gold", sw=0)
+    return b
+
+# Each kind keeps its badge colour and glyph; the land shows as the ring around the badge,
+# so the laboratory's three rows read as one kind per column and one land per row.
+SKILL_KINDS = [("autowork", "purple", "purple_dark", auto_inner), ("watchads", "red", "red_dark", watchads_inner),
+               ("speedup", "blue", "blue_dark", speed_inner), ("incomeup", "green", "green_dark", income_inner),
+               ("costdown", "orange", "orange_dark", cost_inner)]
+SKILL_LANDS = [("country", "gold", "gold_deep"), ("city", "metal_light", "metal_dark"), ("future", "cyan", "cyan_dark")]
+
+def land_badge(fill, dark, inner, ring, ring_dark):
+    b = shadow_ellipse(48, 52, 44, 44, 0.3)
+    b += circle(48, 50, 44, ring_dark)
+    b += circle(48, 48, 40, ring, sw=0)
+    b += circle(48, 49, 34, dark, sw=3)
+    b += circle(48, 47, 31, fill, sw=0)
+    b += path("M22,38 A28,28 0 0 1 74,38", "none", sw=0).replace('fill="none"',
+        f'fill="none" stroke="{c("white")}" stroke-width="4" stroke-linecap="round" opacity="0.45"')
+    # the glyphs are drawn for a 38-radius badge: shrink them onto the 31-radius one
+    return b + g(inner(), "translate(48 47) scale(0.8) translate(-48 -48)")
+
 def pin_body():
     b = shadow_ellipse(48, 88, 16, 5, 0.35)
     b += path("M48,90 C30,66 16,52 16,36 A32,32 0 0 1 80,36 C80,52 66,66 48,90 Z", "red", sw=5)
@@ -144,5 +168,10 @@ def build():
     icon("skill_incomeup", badge("green", "green_dark", income_inner()), "Skill badge: income-up (coin and up arrow).")
     icon("skill_costdown", badge("orange", "orange_dark", cost_inner()), "Skill badge: cost-down (price tag and down arrow).")
     icon("skill_autowork", badge("purple", "purple_dark", auto_inner()), "Skill badge: auto-work (gear in a cycle arrow).")
+    icon("skill_watchads", badge("red", "red_dark", watchads_inner()), "Skill badge: watch-ads (video screen and coin).")
+    for land, ring, ring_dark in SKILL_LANDS:
+        for kind, fill, dark, inner in SKILL_KINDS:
+            icon(f"skill_{kind}_{land}", land_badge(fill, dark, inner, ring, ring_dark),
+                 f"Laboratory tile: {kind} skill of the {land} land (kind badge in the land's ring).")
     icon("map_pin", pin_body(), "World-map pin; pivot of use: its tip at (48, 90).")
     icon("battery", battery_icon(), "Charged battery, the stock unit.")

@@ -3,7 +3,7 @@ import sys
 import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import base, icons
 mods = [icons]
-for name in ["characters", "building", "scenery", "ui"]:
+for name in ["characters", "building", "scenery", "ui", "lands", "shop"]:
     try:
         mods.append(__import__(name))
     except ModuleNotFoundError:
@@ -15,8 +15,12 @@ catalogue.build(base.CATALOGUE)
 
 # Every colour written must come from the palette, so a land's look stays consistent.
 import re, glob
-allowed = {v.upper() for v in base.P.values()}
+# A land's folder draws from the shared colours and that land's own; every other
+# folder from the shared and the country's.
 for fn in glob.glob(os.path.join(base.OUT, "**", "*.svg"), recursive=True):
+    folder = os.path.relpath(fn, base.OUT).split(os.sep)[0]
+    land = base.LAND_COLOURS.get(folder, base.LAND_COLOURS["country"])
+    allowed = {v.upper() for v in list(base.SHARED.values()) + list(land)}
     stray = {h for h in re.findall(r"#[0-9A-Fa-f]{6}\b", open(fn).read()) if h.upper() not in allowed}
     if stray:
         sys.exit(f"{fn}: colours outside the palette: {sorted(stray)}")

@@ -3,6 +3,22 @@ import random
 from building import planks, post, pebbles
 from characters import mini_battery
 
+POND = (503, 290, 50, 11)  # centre and radii of the little pond in front of the fence
+
+def pond():
+    """The pond the stage's wave crests (water_wave) sway on."""
+    x, y, rx, ry = POND
+    b = ellipse(x, y + 2, rx + 6, ry + 4, "earth", sw=0)
+    b += ellipse(x, y, rx, ry, "cyan", sw=3.5)
+    b += ellipse(x - 8, y - 3, rx * 0.6, ry * 0.35, "cyan_light", sw=0, extra='opacity="0.7"')
+    return b
+
+def water_wave():
+    w, h = 40, 12
+    d = "M3,8 Q10,2 17,8 Q24,2 31,8 Q35,4 37,6"
+    b = path(d, "none", sw=0).replace('fill="none"', f'fill="none" stroke="{c("white")}" stroke-width="3.5" stroke-linecap="round"')
+    return w, h, b
+
 def ground_floor():
     w, h = 1080, 360
     b = rect(0, 0, w, h, "sky_low", sw=0)
@@ -13,6 +29,7 @@ def ground_floor():
     b += rect(290, 200, 420, 14, "wood", sw=3) + rect(290, 260, 420, 14, "wood", sw=3)
     for x, r in ((330, 40), (420, 30), (600, 44), (680, 34)):
         b += circle(x, 300 - r * 0.6, r, "hill_near", sw=3.5)
+    b += pond()
     # path the cargadores walk on
     b += rect(0, 300, w, 60, "earth_light", sw=0)
     b += rect(0, 300, w, 8, "earth", sw=0) + line(0, 300, w, 300, "ink", 3)
@@ -164,6 +181,8 @@ def ground():
 def build():
     w, h, b = ground_floor()
     write("country/ground_floor.svg", w, h, b, "top left (0, 0)", "Ground level under the shafts: yard fence, bushes, walking path (path top at y 300).")
+    w, h, b = water_wave()
+    write("country/water_wave.svg", w, h, b, "centre", "A wave crest on the pond of the ground level (every land's); sways sideways.")
     w, h, b = elevator_house()
     write("country/elevator_house.svg", w, h, b, f"bottom left (0, {h})", "Elevator house: doorway where the car unloads, unloading platform with waiting batteries; place at (0, 320) of the ground floor.")
     w, h, b = warehouse()

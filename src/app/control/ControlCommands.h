@@ -21,8 +21,11 @@ void RegisterActionCommands(CommandTable& table, HeadlessSession& session);
 /// The idle earnings' commands: collect, autowork.
 void RegisterIdleCommands(CommandTable& table, HeadlessSession& session);
 
-/// The skills' command: skill.
-void RegisterSkillCommands(CommandTable& table);
+/// The skills' commands: skill, skill_run, lab_buy.
+void RegisterSkillCommands(CommandTable& table, HeadlessSession& session);
+
+/// The shop's commands: shop_buy, shop_restore, confirm, stars.
+void RegisterShopCommands(CommandTable& table, HeadlessSession& session);
 
 /// The tutorial's command: guide_press.
 void RegisterGuideCommands(CommandTable& table, HeadlessSession& session);

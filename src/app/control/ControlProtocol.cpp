@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/control/LineBounds.h"
+
 namespace vs::control {
 
 const Json* Args::Find(std::string_view name, std::string& error) const {
@@ -66,6 +68,12 @@ Json CommandTable::Describe() const {
 }
 
 std::string CommandTable::HandleLine(std::string_view line) const {
+    if (const auto bounds = LineBoundsError(line)) {
+        Json answer = Json::object();
+        answer["ok"] = false;
+        answer["error"] = *bounds;
+        return answer.dump();
+    }
     const Json request = Json::parse(line.begin(), line.end(), nullptr, /*allow_exceptions=*/false);
     if (request.is_discarded()) {
         Json answer = Json::object();

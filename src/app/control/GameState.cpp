@@ -1,9 +1,11 @@
 #include "app/control/GameState.h"
 
 #include "app/control/GuideGate.h"
+#include "app/control/SaveState.h"
 
 #include <string>
 
+#include "app/control/ShopState.h"
 #include "core/game/GameManager.h"
 #include "core/game/StageHooks.h"
 #include "core/income/CashBoard.h"
@@ -116,6 +118,7 @@ Json ReadGameState() {
     state["guided"] = gm ? gm->IsGuidingMode() : false;
     state["autowork"] = Seams::Get().skills->AutoworkMode();
     state["guide"] = GuideState();
+    state["skills"] = SkillsState();
 
     Json shafts = Json::array();
     if (gm) {
@@ -157,9 +160,11 @@ Json ReadGameState() {
     state["boards"] = {{"cash", BoardState(gm ? gm->m_CashBoard.Get() : nullptr)},
                        {"idle", BoardState(gm ? gm->m_IdleCashBoard.Get() : nullptr)}};
     state["offer"] = OfferState();
+    state["shop"] = ShopState();
     state["alert"] = Alerts().any ? Json(Alerts().last) : Json(nullptr);
     state["time"] = Time::time();
     state["now"] = GameManager::Now().ToString();
+    state["saveError"] = SaveErrorState();
     return state;
 }
 

@@ -13,6 +13,9 @@ namespace vs::control {
 
 /// Reads the game as a player would see it (see docs/control.md for the fields).
 [[nodiscard]] Json ReadGameState();
+/// The current land's five skills (SkillCommands.cpp): id, kind, level, unlocked, running and
+/// frozen seconds on this stage, rate; empty while no skills manager answers.
+[[nodiscard]] Json SkillsState();
 
 /// The controller of shaft `number` (1 upward) of the running stage, or an error text.
 [[nodiscard]] ShaftController* FindShaft(int number, std::string& error);

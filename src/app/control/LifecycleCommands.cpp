@@ -4,9 +4,36 @@
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
+#include "app/control/SaveState.h"
+#include <optional>
+#include <string>
+
 #include "platform/engine/Time.h"
+#include "platform/time/DateTime.h"
 
 namespace vs::control {
+namespace {
+
+/// The device clock stays within these years, so that every date and tick the
+/// game computes from it (100-ns ticks from year 1, four-digit years) is in range.
+constexpr int kFirstDeviceYear = 1970;
+constexpr int kLastDeviceYear = 9999;
+/// The longest sleep and the largest clock turn, in seconds (100 years).
+constexpr double kMaxDeviceJump = 100.0 * 365.25 * 86400.0;
+
+/// An error text when moving the device clock by `seconds` leaves its years.
+std::optional<std::string> DeviceTimeError(const HeadlessSession& session, double seconds) {
+    const auto first = static_cast<double>(DateTime::FromCivil(kFirstDeviceYear, 1, 1, 0, 0, 0).seconds);
+    const auto last = static_cast<double>(DateTime::FromCivil(kLastDeviceYear, 12, 31, 23, 59, 59).seconds);
+    const double target = static_cast<double>(session.clockView().LocalNow().seconds) + seconds;
+    if (target < first || target > last) {
+        return "the device clock must stay between " + std::to_string(kFirstDeviceYear) + " and " +
+               std::to_string(kLastDeviceYear);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop) {
     table.Register("advance", "runs `seconds` of game time frame by frame (optional `fps`, default 60)",
@@ -38,7 +65,10 @@ void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bo
                        std::string error;
                        const auto seconds = args.Number("seconds", error);
                        if (!seconds) return Reply::Error(error);
-                       if (*seconds < 0.0) return Reply::Error("\"seconds\" must not be negative");
+                       if (*seconds < 0.0 || *seconds > kMaxDeviceJump) {
+                           return Reply::Error("\"seconds\" must be between 0 and 3155760000");
+                       }
+                       if (auto bad = DeviceTimeError(session, *seconds)) return Reply::Error(*bad);
                        const bool wasPaused = session.paused();
                        session.SetPaused(true);
                        session.clock().Sleep(*seconds);
@@ -50,6 +80,10 @@ void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bo
                        std::string error;
                        const auto shift = args.Number("shift", error);
                        if (!shift) return Reply::Error(error);
+                       if (*shift < -kMaxDeviceJump || *shift > kMaxDeviceJump) {
+                           return Reply::Error("\"shift\" must be between -3155760000 and 3155760000");
+                       }
+                       if (auto bad = DeviceTimeError(session, *shift)) return Reply::Error(*bad);
                        session.clock().ShiftDevice(*shift);
                        return Reply::Ok({{"device", session.clock().LocalNow().ToString()}});
                    });
@@ -59,11 +93,13 @@ void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bo
                        session.StartRun();
                        return Reply::Ok();
                    });
-    table.Register("quit", "the application quits (the game backs up); the process ends",
+    table.Register("quit",
+                   "the application quits (the game backs up); the process ends, with status 1 when that "
+                   "last save failed (`saveError` says why)",
                    [&session, &stop](const Args&) {
                        session.EndRun();
                        stop = true;
-                       return Reply::Ok();
+                       return Reply::Ok({{"saveError", SaveErrorState()}});
                    });
 }
 

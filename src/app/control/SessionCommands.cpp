@@ -8,7 +8,8 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterGameCommands(table, session);
     RegisterActionCommands(table, session);
     RegisterIdleCommands(table, session);
-    RegisterSkillCommands(table);
+    RegisterSkillCommands(table, session);
+    RegisterShopCommands(table, session);
     RegisterGuideCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});

@@ -1,6 +1,7 @@
 #include "app/simulate/GameView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game/GameManager.h"
 #include "core/seams/Seams.h"
@@ -14,6 +15,8 @@
 #include "production/model/ShaftData.h"
 #include "production/model/WareHouse.h"
 #include "production/model/WareHouseData.h"
+#include "skills/SkillsManager.h"
+#include "skills/model/Skill.h"
 
 namespace vs::sim {
 namespace {
@@ -51,10 +54,21 @@ void ReadSkills(const control::Json& state, GameView& view) {
                                                                    : Text(entry, "id");
         skill.kind = Text(entry, "kind");
         skill.level = static_cast<int>(Number(entry, "level"));
-        skill.price = Number(entry, "price", -1.0);
-        skill.canBuy = entry.value("canBuy", skill.price >= 0.0);
         skill.running = Number(entry, "running");
         skill.frozen = Number(entry, "frozen");
+        // The laboratory's price of the next level, and whether it sells it now: the
+        // skill is unlocked, belongs to this land and has a level left.
+        SkillsManager* manager = SkillsManager::Installed();
+        const Skill* model = manager && entry.contains("id") && entry["id"].is_number_integer()
+                                 ? manager->GetSkill(entry["id"].get<int>())
+                                 : nullptr;
+        if (model && model->unlocked && model->isCurrent() && !model->IsLastLevel()) {
+            skill.price = model->cash(model->level);
+            skill.canBuy = std::isfinite(skill.price);
+        } else {
+            skill.price = -1.0;
+            skill.canBuy = false;
+        }
         view.skills.push_back(std::move(skill));
     }
 }

@@ -1,6 +1,7 @@
 #include "app/simulate/Simulation.h"
 
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 #include "app/HeadlessSession.h"
@@ -21,6 +22,9 @@ constexpr double kSampleSeconds = 60.0;
 /// Actions one look may take before the game runs on: a guard against a strategy
 /// that keeps asking for something the game refuses.
 constexpr int kMostActionsPerLook = 400;
+/// Game seconds before an action the game refused is tried again, so that a refusal
+/// (a skill that cannot start yet) is one row of the events, not one a second.
+constexpr double kRetryAfterRefusal = 60.0;
 
 Options SessionOptions(std::uint32_t seed, const std::string& startTime) {
     Options options;
@@ -106,7 +110,15 @@ private:
             bool more = false;
             for (const Action& action : actions) {
                 ++taken;
-                if (!Carry(action, view)) return Look();  // refused: let the game run on
+                const std::string what = std::string(KindName(action.kind)) + " " + TargetOf(action);
+                if (const auto refused = m_Refused.find(what);
+                    refused != m_Refused.end() && view.gameSeconds - refused->second < kRetryAfterRefusal) {
+                    continue;  // asked again too soon after the game said no
+                }
+                if (!Carry(action, view)) {
+                    m_Refused[what] = view.gameSeconds;
+                    return Look();  // refused: let the game run on
+                }
                 more = more || action.kind != ActionKind::Tap;
             }
             view = Look();
@@ -115,8 +127,12 @@ private:
         return view;
     }
 
-    /// Carries one action out; false when the game refused it.
-    bool Carry(const Action& action, const GameView& view) {
+    /// Carries one action out; false when the game refused it. Time away ends with the run.
+    bool Carry(Action action, const GameView& view) {
+        if (action.kind == ActionKind::Sleep) {
+            action.seconds = std::min(action.seconds, m_Setup.hours * 3600.0 - view.Clock());
+            if (action.seconds < 1.0) return true;
+        }
         if (action.kind == ActionKind::Sleep) Sample(view);
         const double before = WalletCash();
         const control::Json answer = m_Table.Handle(ToRequest(action));
@@ -202,6 +218,7 @@ private:
     double m_Collected = 0.0;  // idle cash collected since the last sample
     std::string m_LastNow;
     Ref<InterstitialOverlay> m_Overlay;
+    std::map<std::string, double> m_Refused;  // action → game time the game last refused it
     std::string m_QuitTime;
 };
 

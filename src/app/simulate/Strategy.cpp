@@ -105,16 +105,28 @@ public:
     [[nodiscard]] std::string Name() const override { return "idle"; }
     [[nodiscard]] std::vector<Action> Decide(const GameView& view) override {
         if (view.offerOpen) return {Action::Collect(view.offerCash)};
+        if (view.awaySeconds != m_AwaySeen) {
+            // Just back: the game offers the idle cash a moment after it comes back.
+            m_AwaySeen = view.awaySeconds;
+            m_BackAt = view.gameSeconds;
+        }
         if (!view.autowork) return m_Greedy.Decide(view);
         // Spend what came in, one purchase per look, then go away again.
         std::vector<Action> actions = m_Greedy.Decide(view);
         const bool buys = std::any_of(actions.begin(), actions.end(), [](const Action& a) { return IsPurchase(a.kind); });
-        if (!buys) actions.push_back(Action::Sleep(m_Settings.awayHours * 3600.0));
+        if (!buys && view.gameSeconds - m_BackAt >= kLookAround) {
+            actions.push_back(Action::Sleep(m_Settings.awayHours * 3600.0));
+        }
         return actions;
     }
 
 private:
+    /// Game seconds a returning player stays before leaving again: long enough for the
+    /// collect menu to open.
+    static constexpr double kLookAround = 5.0;
     GreedyStrategy m_Greedy;
+    double m_AwaySeen = 0.0;
+    double m_BackAt = 0.0;
 };
 
 }  // namespace

@@ -72,11 +72,16 @@ void Feedback::OnMenuShow() {
     PlayAudioSource(m_AudioShowMenu, 3.0f);
 }
 
-void Feedback::Alert(std::string_view key) {
+void Feedback::Alert(std::string_view key) { Alert(key, {}); }
+
+void Feedback::Alert(std::string_view key, std::string_view argument) {
     if (OnAlert.Count() == 0) {
         return;
     }
     std::string text = Seams::Get().texts->Localize(key);
+    if (const auto at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, argument);
+    }
     PlayAudioSource(m_AudioSource.Get(), m_AudioAlert, 1.0f);
     OnAlert.Invoke(std::move(text));
 }

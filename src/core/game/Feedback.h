@@ -65,6 +65,8 @@ public:
     // ---- alerts and prompts -----------------------------------------------------------
     /// With a listener on OnAlert: plays the alert sound and sends the localized text of `key`.
     void Alert(std::string_view key);
+    /// Alert(key) with "{0}" in the localized text replaced by `argument`.
+    void Alert(std::string_view key, std::string_view argument);
     /// Unless the player rated well twice: sets "did_significant_event" and shows the
     /// stars menu with probability `probablity`.
     void ShowRateMenu(float probablity = 0.1f);

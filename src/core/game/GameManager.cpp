@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
@@ -28,6 +29,8 @@ namespace {
 /// 100-ns ticks from 01/01/0001 to 01/01/1970.
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kSecondsFromYearOneTo1970 = 62'135'596'800;
+/// Seconds of play between two backup copies of the store.
+constexpr float kBackupCopySeconds = 600.0f;
 
 }  // namespace
 
@@ -124,8 +127,10 @@ void GameManager::Start() {
                      shafts < 0 ? 0 : MaxShaftNumber());
         shafts = shafts < 0 ? 0 : MaxShaftNumber();
     }
+    // The stored shafts come back without a save each: a save per shaft would store
+    // 1, 2, ... shafts on the way, and a kill during the start would lose the rest.
     for (int i = 0; i < shafts; ++i) {
-        NewShaft(false);
+        AddShaft();
     }
     if (shafts > 0 && TotalCash() > 0 && IsGuidingMode()) {
         // Guided mode ends with the first cash; a stored stage that has both is past it, and
@@ -133,6 +138,7 @@ void GameManager::Start() {
         log::Warning("GAME", "{} is stored as guided with {} shafts and cash; its guided mode ends", Stage(), shafts);
         FinishGuidingMode();
     }
+    Backup(false, false);
 
     OnCashChanged.Invoke();
     OnIdleCashChanged.Invoke();
@@ -146,6 +152,10 @@ void GameManager::Start() {
     InitFlurry();
     ShowCollectMenu();
     InvokeRepeating("FreshCountingDownTimer", 0.0f, 1.0f, [this] { FreshCountingDownTimer(); });
+    // Any part of the game may save; the store keeps the outcome of the last save.
+    InvokeRepeating("WatchSaves", 0.0f, 1.0f, [this] { WatchSaves(); });
+    // A copy of the save every ten minutes of play, made off the frame.
+    InvokeRepeating("BackupCopy", kBackupCopySeconds, kBackupCopySeconds, [] { PlayerPrefs::RequestBackupCopy(); });
     ResetBottomButtons();
     if (IsGuidingMode() && m_ScrollView) {
         m_ScrollView->SetEnabled(false);
@@ -190,6 +200,30 @@ void GameManager::OnApplicationQuit() {
 
 void GameManager::OnDestroy() {
     Backup(true, true);
+}
+
+void GameManager::WatchSaves() {
+    if (!m_RestoreShown) {
+        m_RestoreShown = true;
+        if (const auto restored = PlayerPrefs::RestoredBackup()) {
+            Alert("save_restored", DescribeBackupTime(restored->when));
+        }
+    }
+    const std::optional<SaveProblem> problem = PlayerPrefs::LastSaveProblem();
+    if (problem == m_SaveProblemShown) {
+        return;
+    }
+    m_SaveProblemShown = problem;
+    if (!problem) {
+        log::Info("GAME", "saving works again");
+        return;
+    }
+    log::Error("GAME", "progress is not being saved: {}", Describe(*problem));
+    switch (*problem) {
+        case SaveProblem::DiskFull: Alert("save_error_disk_full"); break;
+        case SaveProblem::NotWritable: Alert("save_error_not_writable"); break;
+        case SaveProblem::WriteFailed: Alert("save_error_write_failed"); break;
+    }
 }
 
 DateTime GameManager::Now() {

@@ -34,6 +34,7 @@
 #include "platform/engine/InstanceView.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Vector.h"
+#include "platform/prefs/SaveProblem.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/time/DateTime.h"
 
@@ -247,6 +248,8 @@ public:
     void OnMenuShow() { m_Feedback.OnMenuShow(); }
     /// With a listener on OnAlert: plays the alert sound and sends the localized text.
     void Alert(std::string_view key) { m_Feedback.Alert(key); }
+    /// Alert(key) with "{0}" in the localized text replaced by `argument`.
+    void Alert(std::string_view key, std::string_view argument) { m_Feedback.Alert(key, argument); }
     /// Sets "did_significant_event" and shows the stars menu with probability `probablity`.
     void ShowRateMenu(float probablity = 0.1f) { m_Feedback.ShowRateMenu(probablity); }
     void ShowBoostButtons();
@@ -317,6 +320,15 @@ private:
     void InitializeFreshInstall();
     void LoadStage();
     void ResizeScrollContent();
+    /// Shows or copies the next shaft and numbers it, without a backup; returns its
+    /// number, or 0 (logged) when CanBuildShaft is false.
+    int AddShaft();
+    /// Tells the player once when saves start failing (and again after they worked).
+    void WatchSaves();
+    /// The save problem the player was last told about.
+    std::optional<SaveProblem> m_SaveProblemShown;
+    /// True once the player was told that a backup replaced a damaged save.
+    bool m_RestoreShown = false;
     /// True while a tutorial step, a rewarded video or a purchase holds the screen:
     /// pop-ups stay open and no idle cash is offered.
     [[nodiscard]] bool IsScreenHeld() const;

@@ -42,6 +42,9 @@ void GameManager::ShowCollectMenu() {
         menus.ResetIdleCashOffer();
         return;
     }
+    // One offer at a time: an offer already on its way works out the cash when it shows,
+    // and a second one would offer (and pay) the same time away again.
+    if (IsInvoking("OfferIdleCash")) return;
     Invoke("OfferIdleCash", 1.0f, [] { Seams::Get().menus->OfferIdleCash(); });
 }
 

@@ -119,7 +119,7 @@ bool GameManager::CanBuildShaft() const {
     return m_FirstShaft && !m_ShaftStack.IsFull() && (m_ShaftStack.Count() == 0 || m_ShaftTemplate);
 }
 
-void GameManager::NewShaft(bool unlock) {
+int GameManager::AddShaft() {
     assert(m_FirstShaft && "GameManager: the scene must set m_FirstShaft");
     assert((m_ShaftStack.Count() == 0 || m_ShaftTemplate) && "GameManager: the scene must set m_ShaftTemplate");
     if (!CanBuildShaft()) {
@@ -128,7 +128,7 @@ void GameManager::NewShaft(bool unlock) {
         } else {
             log::Error("GAME", "no first shaft or no shaft template in the scene; no shaft built");
         }
-        return;
+        return 0;
     }
 
     UnitRef<IShaftUnit> unit;
@@ -152,7 +152,14 @@ void GameManager::NewShaft(bool unlock) {
     }
     ResizeScrollContent();
     OnNewShaft.Invoke();
+    return count;
+}
 
+void GameManager::NewShaft(bool unlock) {
+    const int count = AddShaft();
+    if (count == 0) {
+        return;
+    }
     if (unlock) {
         const std::string stage = Stage();
         LogEvent(AnalyticsEvents::UNLOCK_FLOOR, {{std::string(AnalyticsEvents::Param::STAGE), stage},

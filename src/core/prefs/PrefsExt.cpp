@@ -1,5 +1,7 @@
 #include "core/prefs/PrefsExt.h"
 
+#include <set>
+
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -37,7 +39,18 @@ double PrefsExt::GetDouble(std::string_view key, double standby) {
     if (!PlayerPrefs::HasKey(key)) {
         return standby;
     }
-    return TextToDouble(PlayerPrefs::GetString(key)).value_or(standby);
+    const std::string text = PlayerPrefs::GetString(key);
+    if (const auto value = TextToDouble(text)) {
+        return *value;
+    }
+    // A stored amount that does not read is a damaged save, not an amount of zero:
+    // say which key, once per key (some amounts are read every frame).
+    static std::set<std::string, std::less<>> told;
+    if (told.insert(std::string(key)).second) {
+        log::Warning("PREFS", "stored amount {} is not a number (\"{}\"); reading {}", key, text.substr(0, 64),
+                     standby);
+    }
+    return standby;
 }
 
 void PrefsExt::SetString(std::string_view key, std::string_view value) {
@@ -52,7 +65,7 @@ std::optional<DateTime> PrefsExt::GetDate(std::string_view key) {
     return ParseStoredDate(key, PlayerPrefs::GetString(key));
 }
 
-void PrefsExt::Save() { PlayerPrefs::Save(); }
+bool PrefsExt::Save() { return PlayerPrefs::Save(); }
 void PrefsExt::DeleteKey(std::string_view key) { PlayerPrefs::DeleteKey(key); }
 void PrefsExt::DeleteAll() { PlayerPrefs::DeleteAll(); }
 bool PrefsExt::HasKey(std::string_view key) { return PlayerPrefs::HasKey(key); }

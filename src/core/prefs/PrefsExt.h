@@ -59,7 +59,8 @@ public:
     static void SetDate(std::string_view key, DateTime value);
     /// Empty when absent, empty or not in the stored form.
     [[nodiscard]] static std::optional<DateTime> GetDate(std::string_view key);
-    static void Save();
+    /// PlayerPrefs::Save: false when the save could not be written (PlayerPrefs::LastSaveProblem).
+    static bool Save();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     [[nodiscard]] static bool HasKey(std::string_view key);

@@ -1,6 +1,7 @@
 #pragma once
-// The shop and in-app purchases. No shop exists yet; the default answers as a
-// game without one: no purchase is ever in progress.
+// The shop and in-app purchases as the hub reaches them. The purchase processor
+// of the main scene implements it (rewards/shop/PurchaseProcessor); the default
+// answers as a game without a shop: no purchase is ever in progress.
 
 namespace vs {
 

@@ -52,8 +52,9 @@ class Engine {
 public:
     /// The longest frame the loop accepts; longer gaps are cut to it.
     static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
-    /// Frames a background load takes at least, so its progress can be shown.
-    static constexpr int kAsyncLoadFrames = 5;
+    /// Frames a background load takes: the scene is built in one go on the last, so the
+    /// load ends as soon as its progress has been shown on one frame.
+    static constexpr int kAsyncLoadFrames = 2;
 
     Engine();
     ~Engine();

@@ -14,8 +14,13 @@ PreferenceStore& Store() {
 
 }  // namespace
 
-void PlayerPrefs::Open(const std::filesystem::path& file) { Store().Open(file); }
-void PlayerPrefs::Close() { Store().Close(); }
+bool PlayerPrefs::Open(const std::filesystem::path& file) { return Store().Open(file); }
+void PlayerPrefs::Close() {
+    Store().RequestBackupCopy();
+    Store().Close();
+}
+void PlayerPrefs::RequestBackupCopy() { Store().RequestBackupCopy(); }
+std::optional<StoreBackup> PlayerPrefs::RestoredBackup() { return Store().RestoredBackup(); }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
@@ -28,7 +33,8 @@ std::string PlayerPrefs::GetString(std::string_view key) { return Store().GetStr
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
-void PlayerPrefs::Save() { Store().Save(); }
+bool PlayerPrefs::Save() { return Store().Save(); }
+std::optional<SaveProblem> PlayerPrefs::LastSaveProblem() { return Store().LastSaveProblem(); }
 void PlayerPrefs::Checkpoint() { Store().Checkpoint(); }
 
 }  // namespace vs

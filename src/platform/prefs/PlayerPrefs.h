@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/prefs/SaveProblem.h"
+#include "platform/prefs/StoreBackups.h"
 
 namespace vs {
 
@@ -16,12 +20,18 @@ class PreferenceStore;
 /// Before Open() (or after Close()) it works in memory only.
 class PlayerPrefs {
 public:
-    /// Opens (or creates) the store file. A file that cannot be opened or read is
-    /// moved aside with a timestamp, a log line says where, and a fresh store starts.
-    static void Open(const std::filesystem::path& file);
-    /// Runs a last checkpoint and closes the file; pending writes that were not
-    /// saved are dropped, as after a crash.
+    /// Opens (or creates) the store file (PreferenceStore::Open: an unwritable file is
+    /// played read-only, an unreadable one moved aside). False when the store had to
+    /// fall back to memory.
+    static bool Open(const std::filesystem::path& file);
+    /// Makes a backup copy of the last save (the copy at each quit), runs a last
+    /// checkpoint and closes the file; pending writes that were not saved are
+    /// dropped, as after a crash.
     static void Close();
+    /// Asks for a backup copy of the last save, made off the calling thread.
+    static void RequestBackupCopy();
+    /// The backup that Open() restored because the file could not be read, or empty.
+    [[nodiscard]] static std::optional<StoreBackup> RestoredBackup();
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
@@ -33,8 +43,14 @@ public:
     [[nodiscard]] static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    /// Makes every write so far durable; returns when it is on disk.
-    static void Save();
+    /// Makes every write so far durable; returns when it is on disk. False when it
+    /// could not be written: the writes stay pending for the next save, and
+    /// LastSaveProblem() says why.
+    static bool Save();
+    /// Why the last save failed, or empty while saving works. Every save of the
+    /// process goes through this store, so this is the one answer to "is progress
+    /// being kept?" for the game, the window and the control interface.
+    [[nodiscard]] static std::optional<SaveProblem> LastSaveProblem();
     /// Folds the write-ahead log back into the main file. Call off the frame
     /// (at pause and quit, or from a worker); never needed for durability.
     static void Checkpoint();

@@ -1,15 +1,28 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include <sys/statvfs.h>
+
 #include <limits>
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/prefs/LogOwner.h"
 #include "platform/prefs/StoreDatabase.h"
 #include "platform/prefs/StoreFileAside.h"
 
 namespace vs {
 namespace {
 constexpr std::string_view kTag = "PREFS";
+
+/// Why `file` cannot be written: no room left on its disk, else no permission.
+SaveProblem UnwritableProblem(const std::filesystem::path& file) {
+    struct statvfs disk {};
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) == 0 && disk.f_bavail == 0) {
+        return SaveProblem::DiskFull;
+    }
+    return SaveProblem::NotWritable;
+}
 }  // namespace
 
 PreferenceStore::PreferenceStore(const CheckpointPolicy& policy) : m_Policy(policy) {
@@ -24,19 +37,44 @@ PreferenceStore::~PreferenceStore() {
 bool PreferenceStore::Open(const std::filesystem::path& file) {
     std::lock_guard lock(m_Mutex);
     CloseLocked();
+    m_SaveProblem.reset();
+    m_Restored.reset();
 
     std::error_code error;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
+    detail::SetAsideForeignLog(file);
     detail::OpenFailure failure = detail::OpenFailure::None;
     std::string reason;
-    auto db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, failure, reason);
+    auto db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, false, failure, reason);
+    if (!db && failure == detail::OpenFailure::Unwritable) {
+        // Progress that cannot be written is still progress: play from it read-only.
+        detail::OpenFailure readFailure = detail::OpenFailure::None;
+        std::string readReason;
+        db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, true, readFailure, readReason);
+        if (db) {
+            m_SaveProblem = UnwritableProblem(file);
+            log::Error(kTag, "store file {} cannot be written ({}: {}); playing from it read-only, progress is not saved",
+                       file.string(), Describe(*m_SaveProblem), reason);
+        } else {
+            // An empty file (made just now on a full disk, say) holds no progress to lose.
+            const bool empty = std::filesystem::file_size(file, error) == 0 && !error;
+            failure = empty ? detail::OpenFailure::Unavailable : readFailure;
+            reason += "; reading it: " + readReason;
+        }
+    }
     if (!db && failure == detail::OpenFailure::Unreadable) {
         if (const auto aside = MoveStoreFileAside(file)) {
-            log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and started a fresh store",
-                       file.string(), reason, aside->string());
-            db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, failure, reason);
+            m_Restored = RestoreNewestGoodBackup(file);
+            if (m_Restored) {
+                log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and restored the backup {}",
+                           file.string(), reason, aside->string(), m_Restored->file.string());
+            } else {
+                log::Error(kTag, "store file {} could not be read ({}); moved it aside to {} and started a fresh store",
+                           file.string(), reason, aside->string());
+            }
+            db = detail::StoreDatabase::OpenFile(file, m_Policy.walSizeLimit, false, failure, reason);
         } else {
             log::Error(kTag, "store file {} could not be read ({}) nor moved aside; it stays untouched",
                        file.string(), reason);
@@ -46,14 +84,70 @@ bool PreferenceStore::Open(const std::filesystem::path& file) {
         log::Error(kTag, "cannot use the store file {} ({}); the store works in memory and nothing will be kept",
                    file.string(), reason);
         OpenInMemoryLocked();
+        // Saves fail (and say why) until the file can be made, so the loss is never silent.
+        m_RetryTarget = file;
+        m_SaveProblem = UnwritableProblem(file);
         return false;
     }
     m_Db = std::move(db);
     m_File = file;
+    if (!m_Db->IsReadOnly()) {
+        ClaimLogLocked();
+    }
+    log::Info(kTag, "store opened at {}{}", file.string(), m_Db->IsReadOnly() ? " (read-only)" : "");
+    return true;
+}
+
+void PreferenceStore::ClaimLogLocked() {
     // A log left behind by a process that was killed is folded in now, while it is small.
     m_Db->Checkpoint();
-    m_Worker = detail::CheckpointWorker::Start(file, m_Policy);
-    log::Info(kTag, "store opened at {}", file.string());
+    std::uint32_t id = m_Db->StoreId();
+    if (id == 0) {
+        id = detail::NewStoreId();
+        if (m_Db->SetStoreId(id)) {
+            m_Db->Checkpoint();
+        }
+    }
+    // The owner is on disk before the first save writes to the now empty log.
+    detail::RecordLogOwner(m_File, id);
+    m_Worker = detail::CheckpointWorker::Start(m_File, m_Policy);
+    m_Backups = std::make_unique<BackupWorker>(m_File);
+}
+
+bool PreferenceStore::CreateTargetLocked() {
+    // Only a file that is still missing or empty is made now: the game in memory
+    // started from nothing, and must never be written over a store that has appeared.
+    std::error_code error;
+    const bool missing = !std::filesystem::exists(m_RetryTarget, error);
+    if (!missing && !(std::filesystem::file_size(m_RetryTarget, error) == 0 && !error)) {
+        return false;
+    }
+    detail::OpenFailure failure = detail::OpenFailure::None;
+    std::string reason;
+    auto db = detail::StoreDatabase::OpenFile(m_RetryTarget, m_Policy.walSizeLimit, false, failure, reason);
+    if (!db) {
+        return false;
+    }
+    m_Db = std::move(db);
+    m_File = m_RetryTarget;
+    m_RetryTarget.clear();
+    m_Saved.clear();
+    ClaimLogLocked();
+    log::Info(kTag, "store file {} could be made; saving to it from now on", m_File.string());
+    return true;
+}
+
+bool PreferenceStore::ReopenWritableLocked() {
+    detail::OpenFailure failure = detail::OpenFailure::None;
+    std::string reason;
+    auto db = detail::StoreDatabase::OpenFile(m_File, m_Policy.walSizeLimit, false, failure, reason);
+    if (!db) {
+        return false;
+    }
+    // The file on disk is the one read so far, so the remembered rows still hold.
+    m_Db = std::move(db);
+    ClaimLogLocked();
+    log::Info(kTag, "store file {} can be written again", m_File.string());
     return true;
 }
 
@@ -65,13 +159,15 @@ void PreferenceStore::Close() {
 
 void PreferenceStore::CloseLocked() {
     m_Saved.clear();
+    m_RetryTarget.clear();
     if (!m_Db) {
         return;
     }
     m_Pending.Clear();
-    // The worker ends first, so the last checkpoint runs alone and the worker's
-    // connection is not the one that closes the file.
+    // The workers end first, so the last checkpoint runs alone and no worker's
+    // connection is the one that closes the file; a copy asked for is made now.
     m_Worker.reset();
+    m_Backups.reset();
     m_Db->Checkpoint();  // nothing to do in memory
     m_Db.reset();
     m_File.clear();
@@ -163,12 +259,21 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(m_Mutex);
+    const bool stuck = m_Db->IsReadOnly() ? !ReopenWritableLocked() : !m_RetryTarget.empty() && !CreateTargetLocked();
+    if (stuck) {
+        m_SaveProblem = UnwritableProblem(m_Db->IsReadOnly() ? m_File : m_RetryTarget);
+        log::Error(kTag, "save failed ({}); the writes stay pending for the next save", Describe(*m_SaveProblem));
+        return false;
+    }
     if (m_Pending.Empty()) {
+        m_SaveProblem.reset();
         return true;
     }
     if (!m_Db->CommitWrites(m_Pending)) {
+        m_SaveProblem = m_Db->LastSaveProblem();
         return false;
     }
+    m_SaveProblem.reset();
     if (m_Pending.ClearsAll()) {
         m_Saved.clear();
     } else {
@@ -178,6 +283,44 @@ bool PreferenceStore::Save() {
     if (m_Worker) {
         m_Worker->NoteSave(m_Db->WalContentBytes());
     }
+    return true;
+}
+
+void PreferenceStore::RequestBackupCopy() {
+    std::lock_guard lock(m_Mutex);
+    if (m_Backups) {
+        m_Backups->Request();
+    }
+}
+
+void PreferenceStore::WaitForBackupCopies() {
+    std::lock_guard lock(m_Mutex);
+    if (m_Backups) {
+        m_Backups->WaitUntilIdle();
+    }
+}
+
+std::optional<StoreBackup> PreferenceStore::RestoredBackup() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Restored;
+}
+
+std::optional<SaveProblem> PreferenceStore::LastSaveProblem() const {
+    std::lock_guard lock(m_Mutex);
+    return m_SaveProblem;
+}
+
+bool PreferenceStore::IsReadOnly() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Db->IsReadOnly();
+}
+
+bool PreferenceStore::WithConnection(const std::function<void(sqlite3*)>& use) const {
+    std::lock_guard lock(m_Mutex);
+    if (m_Db->IsInMemory()) {
+        return false;
+    }
+    use(m_Db->Connection());
     return true;
 }
 

@@ -9,14 +9,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/prefs/CheckpointWorker.h"
 #include "platform/prefs/PendingWrites.h"
+#include "platform/prefs/SaveProblem.h"
+#include "platform/prefs/StoreBackups.h"
+
+struct sqlite3;
 
 namespace vs {
 
@@ -38,11 +44,16 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     /// Opens (or creates) the store file, replacing the current store (unsaved writes
-    /// of the current store are dropped). A file that cannot be opened or read (not a
-    /// database, corrupt, failing the quick integrity check, wrong table layout, read-only) is
-    /// moved aside under a name with a timestamp, a log line says where, and a fresh
-    /// store starts at `file`. Returns true when the store is now backed by `file`;
-    /// false when it had to fall back to memory (also logged).
+    /// of the current store are dropped). A file that cannot be written (permissions,
+    /// read-only disk, disk full) but can be read is opened read-only: the game reads
+    /// its progress, LastSaveProblem() says why nothing is kept, and every Save()
+    /// tries the file again. A file that cannot be read as a store (not a database,
+    /// corrupt, failing the integrity check, wrong table layout) is moved aside under
+    /// a name with a timestamp, a log line says where, and a fresh store starts at
+    /// `file`. A log beside it that belongs to another store is moved aside first
+    /// (LogOwner.h). Returns true when the store is now backed by `file`; false when
+    /// it had to fall back to memory (also logged): then every Save() fails with a
+    /// problem and tries to make `file` again, as long as it is missing or empty.
     bool Open(const std::filesystem::path& file);
     /// Drops unsaved writes (as a crash would), ends the checkpoint worker, checkpoints
     /// the write-ahead log into the main file (TRUNCATE), closes it and goes back to an
@@ -69,6 +80,23 @@ public:
     /// waiting for one). Returns false (and logs) when the commit failed; the writes
     /// then stay pending for the next save.
     bool Save();
+    /// Why the last Save() failed, or empty when it worked (or none has run since
+    /// Open()); a store opened read-only reports NotWritable or DiskFull from the start.
+    /// Kept through Close(), so a front end can still ask after the game has quit.
+    [[nodiscard]] std::optional<SaveProblem> LastSaveProblem() const;
+    /// True while the file is open for reading only (it could not be written).
+    [[nodiscard]] bool IsReadOnly() const;
+    /// Asks for a copy of the file into its backups folder (StoreBackups.h), made on a
+    /// thread of its own from the last completed save; returns at once. Does nothing
+    /// in memory or read-only. Close() finishes a copy asked for.
+    void RequestBackupCopy();
+    /// Blocks until the copies asked for are made (tests, the command line).
+    void WaitForBackupCopies();
+    /// The backup that Open() restored because the file could not be read, or empty.
+    [[nodiscard]] std::optional<StoreBackup> RestoredBackup() const;
+    /// Runs `use` with the open connection under the store's lock (for a consistent
+    /// copy by SQLite's online backup); returns false without calling it in memory.
+    bool WithConnection(const std::function<void(sqlite3*)>& use) const;
     /// True when there are writes that the next Save() would commit.
     [[nodiscard]] bool HasUnsavedWrites() const;
     /// Folds the write-ahead log into the main file and truncates it
@@ -88,6 +116,12 @@ public:
 
 private:
     void OpenInMemoryLocked();
+    /// Tries to open the read-only file for writing again; true when it now can be.
+    bool ReopenWritableLocked();
+    /// Tries to make the file that Open() could not use; true when the store is now on it.
+    bool CreateTargetLocked();
+    /// Gives a writable file its store id and records it as its log's owner.
+    void ClaimLogLocked();
     void CloseLocked();
     /// What the game sees under `key`: its pending change, else the saved row.
     [[nodiscard]] const detail::PendingValue& ValueLocked(std::string_view key) const;
@@ -101,6 +135,11 @@ private:
     mutable std::map<std::string, detail::PendingValue, std::less<>> m_Saved;
     std::unique_ptr<detail::CheckpointWorker> m_Worker;  // null in memory or when it could not start
     std::filesystem::path m_File;
+    std::optional<SaveProblem> m_SaveProblem;
+    std::unique_ptr<BackupWorker> m_Backups;  // null in memory and read-only
+    std::optional<StoreBackup> m_Restored;
+    /// The file Open() fell back to memory from, while it is still to be made.
+    std::filesystem::path m_RetryTarget;
 };
 
 }  // namespace vs

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -46,17 +49,84 @@ OpenFailure Classify(int resultCode, const std::filesystem::path& file) {
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
             return OpenFailure::Unavailable;
+        // A file that cannot be written is not a damaged file: the disk is full or
+        // read-only, or the file belongs to someone else. Its progress is still there.
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+        case SQLITE_AUTH:
+            return OpenFailure::Unwritable;
         case SQLITE_CANTOPEN: {
             // Nothing to move aside when the file is not there (the folder is missing
-            // or cannot be written); when it is there, it cannot be used as a store.
+            // or cannot be written). A regular file there may only lack write access
+            // (or its log cannot be made); anything else cannot be used as a store.
             std::error_code error;
-            return std::filesystem::exists(std::filesystem::symlink_status(file, error))
-                       ? OpenFailure::Unreadable
-                       : OpenFailure::Unavailable;
+            const auto status = std::filesystem::symlink_status(file, error);
+            if (!std::filesystem::exists(status)) {
+                return OpenFailure::Unavailable;
+            }
+            return std::filesystem::is_regular_file(std::filesystem::status(file, error)) ? OpenFailure::Unwritable
+                                                                                         : OpenFailure::Unreadable;
         }
         default:
             return OpenFailure::Unreadable;
     }
+}
+
+/// True when `file` has a log with frames beside it.
+bool HasLogContent(const std::filesystem::path& file) {
+    std::error_code error;
+    auto wal = file;
+    wal += "-wal";
+    const auto size = std::filesystem::file_size(wal, error);
+    return !error && size > 0;
+}
+
+/// True when the log beside `file` can be read from a read-only connection (its
+/// index is there, or can be made).
+bool LogReadable(const std::filesystem::path& file) {
+    sqlite3* probe = nullptr;
+    const bool readable =
+        sqlite3_open_v2(file.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_exec(probe, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(probe);
+    if (!readable) {
+        log::Warning(kTag, "the log beside {} cannot be read on this disk; reading the main file as it is",
+                     file.string());
+    }
+    return readable;
+}
+
+/// A URI that opens `file` as immutable: no locks, no log, no index file.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0x0f];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+/// What a failed write of the connection means for the player.
+SaveProblem ProblemOf(sqlite3* connection) {
+    const int code = sqlite3_extended_errcode(connection);
+    const int system = sqlite3_system_errno(connection);
+    if ((code & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT) {
+        return SaveProblem::DiskFull;
+    }
+    if ((code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_PERM || (code & 0xff) == SQLITE_CANTOPEN ||
+        system == EROFS || system == EACCES || system == EPERM) {
+        return SaveProblem::NotWritable;
+    }
+    return SaveProblem::WriteFailed;
 }
 
 /// Runs `sql` and returns the text of the first column of its first row ("" when
@@ -123,13 +193,24 @@ std::unique_ptr<StoreDatabase> StoreDatabase::InMemory() {
 }
 
 std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::path& file,
-                                                       std::int64_t walSizeLimit,
+                                                       std::int64_t walSizeLimit, bool readOnly,
                                                        OpenFailure& failure,
                                                        std::string& reason) {
     sqlite3* connection = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &connection,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (readOnly && (!HasLogContent(file) || !LogReadable(file))) {
+        // On a read-only disk there is no room for the log's index either; with no
+        // log to read, the file can be read as it is (and nothing else can change it).
+        // A log that cannot be read without its index is left for a writable start:
+        // the main file still holds every save up to its last checkpoint.
+        rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+    } else {
+        rc = sqlite3_open_v2(file.c_str(), &connection,
+                             readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
     std::unique_ptr<StoreDatabase> db(new StoreDatabase(connection, false));
+    db->m_ReadOnly = readOnly;
     const auto fail = [&](int code, std::string why) -> std::unique_ptr<StoreDatabase> {
         failure = Classify(code, file);
         reason = std::move(why);
@@ -141,7 +222,7 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::pa
     sqlite3_extended_result_codes(connection, 1);
     // Another process holding the file briefly (a backup tool) should not fail the start.
     sqlite3_busy_timeout(connection, 2000);
-    if (sqlite3_db_readonly(connection, "main") == 1) {
+    if (!readOnly && sqlite3_db_readonly(connection, "main") == 1) {
         return fail(SQLITE_READONLY, "the file is read-only");
     }
 
@@ -158,14 +239,24 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::pa
         {"PRAGMA journal_mode=WAL", "wal", "cannot switch to write-ahead logging"},
         {"PRAGMA synchronous=FULL", nullptr, "cannot set synchronous=FULL"},
         {"PRAGMA wal_autocheckpoint=0", nullptr, "cannot turn automatic checkpoints off"},
-        {"PRAGMA quick_check", "ok", "the quick integrity check failed"},
+        // The full check: the quick one misses keys out of order, and one flipped bit
+        // there reads as a missing key (a level back to 1). On a store of a few dozen
+        // kilobytes the difference costs nothing.
+        {"PRAGMA integrity_check", "ok", "the integrity check failed"},
         {"CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL,"
          " kind INTEGER NOT NULL, value) WITHOUT ROWID",
          nullptr, "cannot create the prefs table"},
         {"SELECT count(key), count(kind), count(value) FROM prefs", nullptr,
          "the prefs table cannot be read"},
     };
-    for (const Step& step : kSteps) {
+    // A file opened for reading only is checked and read as it is: nothing is set
+    // up or created in it.
+    static constexpr Step kReadOnlySteps[] = {
+        {"PRAGMA integrity_check", "ok", "the integrity check failed"},
+        {"SELECT count(key), count(kind), count(value) FROM prefs", nullptr, "the prefs table cannot be read"},
+    };
+    const auto steps = readOnly ? std::span<const Step>(kReadOnlySteps) : std::span<const Step>(kSteps);
+    for (const Step& step : steps) {
         const auto text = QueryFirstText(connection, step.sql, rc);
         if (!text) {
             return fail(rc, std::string(step.meaning) + ": " + sqlite3_errmsg(connection));
@@ -179,6 +270,10 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::pa
     std::string prepareReason;
     if (!db->Prepare(prepareReason)) {
         return fail(SQLITE_CORRUPT, "unexpected table layout: " + prepareReason);
+    }
+    if (readOnly) {
+        failure = OpenFailure::None;
+        return db;
     }
     // The writer that restarts the log after a checkpoint cuts the file back to this
     // size; below it the file keeps its length, so later saves overwrite allocated
@@ -309,10 +404,23 @@ bool StoreDatabase::CommitWrites(const PendingWrites& writes) {
     }
     // A failed COMMIT may leave the transaction open or roll it back itself; either
     // way the file keeps the last completed save and the caller keeps the writes.
-    log::Error(kTag, "save failed ({}); the writes stay pending for the next save",
-               sqlite3_errmsg(m_Connection));
+    m_LastSaveProblem = m_ReadOnly ? SaveProblem::NotWritable : ProblemOf(m_Connection);
+    log::Error(kTag, "save failed ({}: {}); the writes stay pending for the next save",
+               Describe(m_LastSaveProblem), sqlite3_errmsg(m_Connection));
     Rollback();
     return false;
+}
+
+std::uint32_t StoreDatabase::StoreId() {
+    int rc = SQLITE_OK;
+    const auto text = QueryFirstText(m_Connection, "PRAGMA user_version", rc);
+    return text ? static_cast<std::uint32_t>(std::strtoll(text->c_str(), nullptr, 10)) : 0;
+}
+
+bool StoreDatabase::SetStoreId(std::uint32_t id) {
+    // user_version is a signed 32-bit field; the id keeps its bits.
+    const std::string sql = "PRAGMA user_version=" + std::to_string(static_cast<std::int32_t>(id));
+    return sqlite3_exec(m_Connection, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void StoreDatabase::Rollback() {
@@ -324,7 +432,7 @@ void StoreDatabase::Rollback() {
 }
 
 bool StoreDatabase::Checkpoint() {
-    if (m_InMemory) {
+    if (m_InMemory || m_ReadOnly) {
         return true;
     }
     sqlite3_stmt* statement = m_Statements->checkpoint.get();

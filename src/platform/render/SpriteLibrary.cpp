@@ -159,6 +159,12 @@ SpritePtr SpriteLibrary::Load(std::string_view path) {
     return sprite;
 }
 
+bool SpriteLibrary::Exists(std::string_view path) {
+    if (!Resources::IsContained(path)) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(SpritesRoot() / (std::string(path) + ".svg"), error);
+}
+
 Vector2 SpriteLibrary::PivotOf(std::string_view path) {
     State& state = TheState();
     std::lock_guard lock(state.mutex);

@@ -16,6 +16,9 @@ class SpriteLibrary {
 public:
     /// The sprite `path` (no extension), or nullptr when there is none.
     [[nodiscard]] static SpritePtr Load(std::string_view path);
+    /// Whether the picture `path` (a path below the sprites folder, no extension) is
+    /// there; quiet, for callers that report a missing picture in their own words.
+    [[nodiscard]] static bool Exists(std::string_view path);
     /// The pivot the catalogue gives `path` (the centre when it says nothing).
     [[nodiscard]] static Vector2 PivotOf(std::string_view path);
     /// Forgets every sprite and the pivot catalogue (tests; a changed assets folder).

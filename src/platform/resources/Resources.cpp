@@ -17,6 +17,7 @@ constexpr std::string_view kTag = "RESOURCES";
 struct RootState {
     std::mutex mutex;
     std::filesystem::path root;  // empty until SetRoot or the first use
+    std::filesystem::path cache;  // empty until SetTemporaryCachePath
 };
 
 RootState& State() {
@@ -123,6 +124,21 @@ bool Resources::IsContained(const std::filesystem::path& relative) {
 }
 
 std::filesystem::path Resources::RawDataPath() { return Root() / "raw"; }
+
+std::filesystem::path Resources::TemporaryCachePath() {
+    RootState& state = State();
+    const std::lock_guard lock(state.mutex);
+    if (!state.cache.empty()) return state.cache;
+    std::error_code error;
+    const std::filesystem::path system = std::filesystem::temp_directory_path(error);
+    return (error ? std::filesystem::path("/tmp") : system) / "voltstack";
+}
+
+void Resources::SetTemporaryCachePath(std::filesystem::path folder) {
+    RootState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.cache = std::move(folder);
+}
 
 std::optional<std::string> Resources::ReadRawText(std::string_view fileName) {
     const std::filesystem::path relative(fileName);

@@ -28,6 +28,12 @@ public:
     /// Empty, with a warning naming where it looked, when there is no such file.
     [[nodiscard]] static std::optional<std::string> LoadText(std::string_view path);
 
+    /// The folder for files the game makes and may lose (a picture to share): the one
+    /// set with SetTemporaryCachePath, else <system temporary folder>/voltstack.
+    [[nodiscard]] static std::filesystem::path TemporaryCachePath();
+    /// Uses `folder` as the temporary cache folder from now on (the run owner sets it).
+    static void SetTemporaryCachePath(std::filesystem::path folder);
+
     /// The read-only raw data folder: <root>/raw/.
     [[nodiscard]] static std::filesystem::path RawDataPath();
     /// The text of the file `fileName` in the raw data folder, taken exactly as named.

@@ -1,6 +1,7 @@
 #include "platform/services/Services.h"
 
 #include "platform/log/Log.h"
+#include "platform/services/SimulatedStore.h"
 
 namespace vs {
 namespace {
@@ -29,6 +30,33 @@ public:
     void LogAppEvent(std::string_view, const EventParams&) override {}
     void LogPurchase(float, std::string_view, const EventParams&) override {}
 };
+
+class NoScreen final : public IScreenGrabber {
+public:
+    bool Begin(const std::filesystem::path& file) override {
+        log::Warning("SHARE", "no screen to save as {}", file.string());
+        return false;
+    }
+    [[nodiscard]] Progress State() const override { return Progress::Failed; }
+};
+
+Seam<IPurchaseService>& PurchaseSeam() {
+    static SimulatedStore standIn{StoreCatalogue{}};
+    static Seam<IPurchaseService> seam(standIn);
+    return seam;
+}
+
+Seam<ISystemOpener>& OpenerSeam() {
+    static RecordingOpener standIn;
+    static Seam<ISystemOpener> seam(standIn);
+    return seam;
+}
+
+Seam<IScreenGrabber>& ScreenSeam() {
+    static NoScreen standIn;
+    static Seam<IScreenGrabber> seam(standIn);
+    return seam;
+}
 
 Seam<INotificationService>& NotificationSeam() {
     static NullNotifications standIn;
@@ -60,6 +88,24 @@ ISocialService& Services::Social() {
     return SocialSeam().Get();
 }
 
+IPurchaseService& Services::Purchases() {
+    return PurchaseSeam().Get();
+}
+ISystemOpener& Services::Opener() {
+    return OpenerSeam().Get();
+}
+IScreenGrabber& Services::Screen() {
+    return ScreenSeam().Get();
+}
+SeamToken Services::Install(IPurchaseService& service) {
+    return PurchaseSeam().Install(service);
+}
+SeamToken Services::Install(ISystemOpener& service) {
+    return OpenerSeam().Install(service);
+}
+SeamToken Services::Install(IScreenGrabber& service) {
+    return ScreenSeam().Install(service);
+}
 SeamToken Services::Install(INotificationService& service) {
     return NotificationSeam().Install(service);
 }

@@ -3,10 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "platform/log/Log.h"
@@ -42,6 +43,76 @@ double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A cached picture is the surface's pixels as they are, after a small header:
+// reading it back is one read into a new surface, with nothing to inflate or convert.
+constexpr char kMagic[4] = {'V', 'S', 'P', 'X'};
+constexpr std::uint32_t kFormatVersion = 1;
+constexpr int kLargestSide = 8192;
+
+struct RawHeader {
+    char magic[4];
+    std::uint32_t version;
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+/// The cached pixels in `file` as an ARGB surface, or none (with the reason in `why`).
+SurfacePtr ReadRaw(const fs::path& file, std::string& why) {
+    std::ifstream in(file, std::ios::binary);
+    RawHeader header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) {
+        why = "too short";
+        return {};
+    }
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion) {
+        why = "not a cached picture of this version";
+        return {};
+    }
+    if (header.width == 0 || header.height == 0 || header.width > kLargestSide || header.height > kLargestSide) {
+        why = "a size of " + std::to_string(header.width) + " x " + std::to_string(header.height);
+        return {};
+    }
+    const int w = static_cast<int>(header.width);
+    const int h = static_cast<int>(header.height);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        why = SDL_GetError();
+        return {};
+    }
+    SDL_Surface* s = surface.get();
+    const auto row = static_cast<std::streamsize>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        if (!in.read(static_cast<char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, row)) {
+            why = "cut short";
+            return {};
+        }
+    }
+    if (in.peek() != std::char_traits<char>::eof()) {
+        why = "longer than its size says";
+        return {};
+    }
+    return surface;
+}
+
+/// Writes the surface's pixels (ARGB8888) to `file`; false when it cannot.
+bool WriteRaw(SDL_Surface* surface, const fs::path& file) {
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return false;
+    SDL_Surface* s = argb.get();
+    RawHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kFormatVersion;
+    header.width = static_cast<std::uint32_t>(s->w);
+    header.height = static_cast<std::uint32_t>(s->h);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out.write(reinterpret_cast<const char*>(&header), sizeof header)) return false;
+    const auto row = static_cast<std::streamsize>(s->w) * 4;
+    for (int y = 0; y < s->h; ++y) {
+        if (!out.write(static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, row)) return false;
+    }
+    return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 
 RasterCache::RasterCache(fs::path folder) : m_Folder(std::move(folder)) {}
@@ -55,7 +126,7 @@ fs::path RasterCache::CacheFileFor(const fs::path& svg, double scale) const {
     const fs::path absolute = fs::weakly_canonical(svg, ec);
     const std::string key = fmt::format("{}|{}|{}|{:.4f}", (ec ? svg : absolute).string(),
                                         mtime.time_since_epoch().count(), size, scale);
-    return m_Folder / "sprites" / fmt::format("{}-{:016x}.png", svg.stem().string(), Fnv1a(key));
+    return m_Folder / "sprites" / fmt::format("{}-{:016x}.px", svg.stem().string(), Fnv1a(key));
 }
 
 SurfacePtr RasterCache::Load(const fs::path& svg, double scale) {
@@ -63,18 +134,14 @@ SurfacePtr RasterCache::Load(const fs::path& svg, double scale) {
     std::error_code ec;
     if (!cached.empty() && fs::exists(cached, ec)) {
         const auto start = std::chrono::steady_clock::now();
-        SDL_Surface* loaded = IMG_Load(cached.c_str());
-        if (loaded) {
-            SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-            if (converted) {
-                m_Stats.diskReadMs += MsSince(start);
-                ++m_Stats.diskHits;
-                return SurfacePtr(converted);
-            }
+        std::string why;
+        if (SurfacePtr loaded = ReadRaw(cached, why)) {
+            m_Stats.diskReadMs += MsSince(start);
+            ++m_Stats.diskHits;
+            return loaded;
         }
         log::Warning("ART", "The cached picture {} cannot be read ({}); drawing the sprite again", cached.string(),
-                     SDL_GetError());
+                     why);
     }
 
     const auto start = std::chrono::steady_clock::now();
@@ -87,14 +154,14 @@ SurfacePtr RasterCache::Load(const fs::path& svg, double scale) {
     ++m_Stats.rasterised;
 
     if (!cached.empty()) {
-        // Write beside, then rename: a crash mid-write never leaves a half PNG under the real name.
+        // Write beside, then rename: a crash mid-write never leaves half a picture under the real name.
         fs::create_directories(cached.parent_path(), ec);
         const fs::path partial = fs::path(cached).concat(".part");
-        if (IMG_SavePNG(surface.get(), partial.c_str()) == 0) {
+        if (WriteRaw(surface.get(), partial)) {
             fs::rename(partial, cached, ec);
             if (ec) log::Warning("ART", "Cannot store {}: {}", cached.string(), ec.message());
         } else {
-            log::Warning("ART", "Cannot write the cached picture {}: {}", partial.string(), SDL_GetError());
+            log::Warning("ART", "Cannot write the cached picture {}", partial.string());
             fs::remove(partial, ec);
         }
     }

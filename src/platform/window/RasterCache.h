@@ -1,7 +1,8 @@
 #pragma once
 // The disk cache of rasterised sprites. Drawing an SVG costs milliseconds, so
-// each sprite is drawn once per scale and kept as a PNG under the cache folder;
-// the next start reads the PNG instead. A cached file is named after its key
+// each sprite is drawn once per scale and kept under the cache folder as its
+// pixels (a few bytes of header, then ARGB rows: a warm start only reads them,
+// where a PNG would have to be inflated); the next start reads that file instead. A cached file is named after its key
 // (sprite path, its modification time and size, and the scale), so editing a
 // sprite or changing the window's scale never serves a stale picture.
 
@@ -28,10 +29,10 @@ public:
         int rasterised = 0;
         int failures = 0;
         double rasteriseMs = 0.0;  ///< time spent in librsvg
-        double diskReadMs = 0.0;   ///< time spent reading cached PNGs
+        double diskReadMs = 0.0;   ///< time spent reading cached pictures
     };
 
-    /// Keeps its PNGs in `folder`/sprites (created on first write). An empty
+    /// Keeps its pictures in `folder`/sprites (created on first write). An empty
     /// folder turns the disk cache off.
     explicit RasterCache(std::filesystem::path folder);
 

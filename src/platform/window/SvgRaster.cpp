@@ -78,6 +78,13 @@ SurfacePtr RasterizeSvg(const std::filesystem::path& file, double scale) {
         log::Error("ART", "The sprite {} has no size", file.string());
         return {};
     }
+    // Refused before any memory is taken: a picture stated as 20000 x 20000 would
+    // take gigabytes for one sprite.
+    if (!(width * scale <= kMaxSvgRasterSide) || !(height * scale <= kMaxSvgRasterSide)) {
+        log::Error("ART", "The sprite {} would be {:.0f} x {:.0f} pixels, over the {} a side allowed; not drawn",
+                   file.string(), width * scale, height * scale, kMaxSvgRasterSide);
+        return {};
+    }
     const int pw = std::max(1, static_cast<int>(std::ceil(width * scale - 1e-6)));
     const int ph = std::max(1, static_cast<int>(std::ceil(height * scale - 1e-6)));
 

@@ -32,9 +32,13 @@ private:
 /// The SVG's intrinsic size in reference pixels; false when the file cannot be read.
 bool SvgIntrinsicSize(const std::filesystem::path& file, double& width, double& height);
 
+/// The largest side, in pixels, of a rasterized SVG.
+inline constexpr double kMaxSvgRasterSide = 4096.0;
+
 /// The SVG drawn at `scale` (its pixel size is the intrinsic size times `scale`,
 /// rounded up, at least 1 x 1) as a 32-bit RGBA surface with straight alpha.
-/// An empty pointer, with a log line, when the file is missing or malformed.
+/// An empty pointer, with a log line, when the file is missing or malformed, or
+/// when either side would exceed kMaxSvgRasterSide.
 [[nodiscard]] SurfacePtr RasterizeSvg(const std::filesystem::path& file, double scale);
 
 }  // namespace vs

@@ -23,6 +23,21 @@ int TtfStyle(FontStyle style) {
     return s;
 }
 
+/// `utf8` cut to at most kMaxLabelBytes, at the start of a character. The font
+/// library lays a text out in one piece: a megabyte of it takes the frame for
+/// seconds, and ten crash it.
+std::string_view CapLabel(std::string_view utf8) {
+    if (utf8.size() <= TextRenderer::kMaxLabelBytes) return utf8;
+    std::size_t end = TextRenderer::kMaxLabelBytes;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        log::Warning("TEXT", "a text of {} bytes is shown cut to its first {}", utf8.size(), end);
+    }
+    return utf8.substr(0, end);
+}
+
 bool AlwaysDrawable(char32_t cp) { return cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t'; }
 
 }  // namespace
@@ -91,6 +106,7 @@ void TextRenderer::Clear() {
 }
 
 const TextBlock& TextRenderer::Layout(std::string_view utf8, const TextLook& look, std::uint64_t slot) {
+    utf8 = CapLabel(utf8);
     bool useGlyphs = false;
     if (slot != 0) {
         SlotHistory& history = m_Slots[slot];

@@ -98,6 +98,8 @@ public:
     /// a widget whose text keeps changing is noticed. The block is valid until
     /// the next EndFrame.
     [[nodiscard]] const TextBlock& Layout(std::string_view utf8, const TextLook& look, std::uint64_t slot = 0);
+    /// The longest text Layout() sets, in bytes; a longer one is cut (logged once).
+    static constexpr std::size_t kMaxLabelBytes = std::size_t{16} * 1024;
     /// The width and height in pixels of `utf8` on one line, without rendering it.
     void Measure(std::string_view utf8, const TextLook& look, int& width, int& height);
     /// Draws a block with its top-left at (x, y), scaled by `scale`, its colour's

@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include "platform/engine/QuitSignals.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -34,6 +36,7 @@ struct Window::Impl {
     ScreenCapture capture;
     FrameLog frameLog;  // off unless VOLTSTACK_FRAME_LOG is set
     std::filesystem::path pendingShot;
+    ScreenCapture::Done pendingDone;
     std::filesystem::path scheduledShot;
     double scheduledAfter = -1.0;
     bool quitWhenSaved = false;
@@ -187,7 +190,12 @@ void Window::ToggleFullscreen() {
     m_Impl->fullscreen = want;
 }
 
-void Window::RequestScreenshot(const std::filesystem::path& file) { m_Impl->pendingShot = file; }
+void Window::RequestScreenshot(const std::filesystem::path& file, ScreenCapture::Done done) {
+    // A request that replaces an unserved one tells its asker it was not taken.
+    if (m_Impl->pendingDone) m_Impl->pendingDone(m_Impl->pendingShot, false);
+    m_Impl->pendingShot = file;
+    m_Impl->pendingDone = std::move(done);
+}
 
 void Window::ScheduleScreenshot(const std::filesystem::path& file, double afterSeconds, bool quitWhenSaved) {
     m_Impl->scheduledShot = file;
@@ -258,6 +266,7 @@ void Window::Run(Engine& engine) {
             } while (SDL_PollEvent(&event) == 1);
         }
         if (m_Impl->quitWhenSaved && m_Impl->scheduledSaved.load()) running = false;
+        if (QuitSignals::Requested()) running = false;  // quit as a closed window does
         if (m_Impl->paused || !running) continue;
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -285,7 +294,11 @@ void Window::Run(Engine& engine) {
             }
         }
         if (!m_Impl->pendingShot.empty()) {
-            m_Impl->capture.Capture(m_Impl->renderer, m_Impl->pendingShot);
+            ScreenCapture::Done done = std::move(m_Impl->pendingDone);
+            m_Impl->pendingDone = nullptr;
+            if (!m_Impl->capture.Capture(m_Impl->renderer, m_Impl->pendingShot, done) && done) {
+                done(m_Impl->pendingShot, false);
+            }
             m_Impl->pendingShot.clear();
         }
         SDL_RenderPresent(m_Impl->renderer);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/engine/Event.h"
+#include "platform/window/ScreenCapture.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -55,8 +56,9 @@ public:
     void ToggleFullscreen();
     [[nodiscard]] bool isFullscreen() const;
 
-    /// Saves the next frame's picture to `file` (PNG, written off the frame).
-    void RequestScreenshot(const std::filesystem::path& file);
+    /// Saves the next frame's picture to `file` (PNG, written off the frame); `done`, if
+    /// given, is called once with the result, on the writing thread.
+    void RequestScreenshot(const std::filesystem::path& file, ScreenCapture::Done done = {});
     /// Saves a picture `afterSeconds` of wall time after the loop starts; when
     /// `quitWhenSaved`, the window closes once the file is written.
     void ScheduleScreenshot(const std::filesystem::path& file, double afterSeconds, bool quitWhenSaved);

@@ -119,7 +119,11 @@ void WindowFrontEnd::Draw() {
     m_Sprites->SetScale(fit.scale);
     if (m_Settings.preloadSprites && !m_Preloaded) {
         m_Preloaded = true;
-        m_Sprites->PreloadInBackground(m_Sprites->AllSprites());
+        std::vector<std::string> sprites = m_Sprites->AllSprites();
+        if (m_Settings.preloadSprite) {
+            std::erase_if(sprites, [this](const std::string& sprite) { return !m_Settings.preloadSprite(sprite); });
+        }
+        m_Sprites->PreloadInBackground(sprites);
     }
     m_Sprites->TakeReady();
     if (m_Audio->TakeOpened()) {

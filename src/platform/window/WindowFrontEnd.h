@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Event.h"
@@ -31,6 +32,8 @@ struct FrontEndSettings {
     std::string language = "en";        ///< "en", "zh" or "ja"
     bool sound = true;                  ///< open the audio device
     bool preloadSprites = true;         ///< start making every sprite's texture at the first frame (in the background)
+    /// Which sprites that preload makes (asked at the first frame); empty: all of them.
+    std::function<bool(std::string_view sprite)> preloadSprite;
 };
 
 class WindowFrontEnd {

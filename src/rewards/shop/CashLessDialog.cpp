@@ -22,18 +22,18 @@ void CashLessDialog::OnDestroy() {
     }
 }
 
-CashLessDialog* CashLessDialog::CreateCashLessDialog() {
+CashLessDialog* CashLessDialog::Create(Shortage shortage) {
     CashLessDialog* dialog = instance.Get();
-    if (dialog) {
-        dialog->Fill(KEY_CASH_LESS, KEY_CASH_LESS_MSG, KEY_BUY_CASH, dialog->m_StoreMenu.Get());
+    if (!dialog) {
+        return nullptr;
     }
-    return dialog;
-}
-
-CashLessDialog* CashLessDialog::CreateDiamondLessDialog() {
-    CashLessDialog* dialog = instance.Get();
-    if (dialog) {
-        dialog->Fill(KEY_DIAMOND_LESS, KEY_DIAMOND_LESS_MSG, KEY_BUY_DIAMOND, dialog->m_PurchaseMenu.Get());
+    switch (shortage) {
+        case Shortage::Cash:
+            dialog->Fill(KEY_CASH_LESS, KEY_CASH_LESS_MSG, KEY_BUY_CASH, dialog->m_StoreMenu.Get());
+            break;
+        case Shortage::Diamonds:
+            dialog->Fill(KEY_DIAMOND_LESS, KEY_DIAMOND_LESS_MSG, KEY_BUY_DIAMOND, dialog->m_PurchaseMenu.Get());
+            break;
     }
     return dialog;
 }

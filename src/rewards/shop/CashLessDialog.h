@@ -18,6 +18,12 @@ class Text;
 
 class CashLessDialog : public MenuController {
 public:
+    /// What the player lacks; it decides the texts and which shop the button opens.
+    enum class Shortage {
+        Cash,      ///< the store of goods for diamonds (m_StoreMenu)
+        Diamonds,  ///< the diamond packs (m_PurchaseMenu)
+    };
+
     static constexpr std::string_view KEY_CASH_LESS = "cash_less";
     static constexpr std::string_view KEY_CASH_LESS_MSG = "cash_less_msg";
     static constexpr std::string_view KEY_BUY_CASH = "buy_cash";
@@ -51,10 +57,12 @@ public:
                                         field::Optional("m_AudioClip", &CashLessDialog::m_AudioClip));
     }
 
+    /// The dialog filled for `shortage`, leading to its shop; nullptr when the scene has none.
+    static CashLessDialog* Create(Shortage shortage);
     /// The dialog filled for "not enough cash", or nullptr when the scene has none.
-    static CashLessDialog* CreateCashLessDialog();
+    static CashLessDialog* CreateCashLessDialog() { return Create(Shortage::Cash); }
     /// The dialog filled for "not enough diamonds", or nullptr when the scene has none.
-    static CashLessDialog* CreateDiamondLessDialog();
+    static CashLessDialog* CreateDiamondLessDialog() { return Create(Shortage::Diamonds); }
 
     /// Opens the dialog and plays its sound.
     void Show() override;

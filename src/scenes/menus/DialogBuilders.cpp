@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "rewards/ads/InterstitialOverlay.h"
 #include "rewards/shop/CashLessDialog.h"
+#include "rewards/shop/IAPMenu.h"
+#include "rewards/rating/StarsMenuController.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -53,21 +55,6 @@ ConfirmDialog& BuildConfirmDialog(GameObject& canvas, GameObject& backdrop) {
     dialog.m_SubmitButton = &CreateMenuButton(body, "Submit", "ui/button_green",
                                               Place::At({0.5f, 0}, {190, 110}, {330, 130}), "confirm", 48);
     return dialog;
-}
-
-MenuController& BuildShopMenu(GameObject& canvas, GameObject& backdrop, const char* name, const char* titleKey) {
-    MenuPanel panel = CreateMenuPanel(canvas, name, {900, 1200});
-    GameObject& body = panel.body->gameObject();
-    body.AddComponent<MenuAnimator>();
-    LocalizeText(*panel.title, titleKey);
-    Image& icon = CreateImage(body, "Icon", "icons/diamond", Place::Centre({0, 120}, {220, 220}));
-    icon.preserveAspect = true;
-    CreateLocalizedText(body, "Message", "shop_soon", Place::Centre({0, -120}, {760, 200}), 44);
-    auto& menu = panel.root->gameObject().AddComponent<MenuController>();
-    menu.m_UIMask = &backdrop;
-    menu.m_Close = panel.close;
-    menu.m_CloseOnAwake = true;
-    return menu;
 }
 
 CashLessDialog& BuildCashLessDialog(GameObject& canvas, GameObject& backdrop, MenuController& store,
@@ -144,14 +131,19 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter, GameObject* cas
     made.shaftMenu = &BuildShaftBoostMenu(root, backdrop.gameObject(), diamondCounter);
     made.elevatorMenu = &BuildElevatorBoostMenu(root, backdrop.gameObject(), diamondCounter);
     made.wareHouseMenu = &BuildWareHouseBoostMenu(root, backdrop.gameObject(), diamondCounter);
-    made.storeMenu = &BuildShopMenu(root, backdrop.gameObject(), "StoreMenu", "store");
-    made.purchaseMenu = &BuildShopMenu(root, backdrop.gameObject(), "IAPMenu", "shop");
+    made.storeMenu = &BuildStoreMenu(root, backdrop.gameObject(), cashCounter);
+    made.purchaseMenu = &BuildPurchaseMenu(root, backdrop.gameObject(), diamondCounter);
+    LinkShopMenus(*made.purchaseMenu, *made.storeMenu);
     made.confirmDialog = &BuildConfirmDialog(root, backdrop.gameObject());
     made.cashLessDialog = &BuildCashLessDialog(root, backdrop.gameObject(), *made.storeMenu, *made.purchaseMenu);
+    made.purchaseConfirmDialog = &BuildPurchaseConfirmDialog(root, backdrop.gameObject());
+    made.starsMenu = &BuildStarsMenu(root, backdrop.gameObject());
+    made.purchaseProcessor = &BuildPurchaseProcessor(root);
     made.collectMenu = &BuildCollectMenu(root, backdrop.gameObject(), cashCounter);
     made.increaseMenu = &BuildIncreaseMenu(root, backdrop.gameObject());
     made.stack->m_CollectMenu = made.collectMenu;
     made.stack->m_IncreaseMenu = made.increaseMenu;
+    made.stack->m_StarsMenu = made.starsMenu;
     made.alert = &BuildAlertBanner(scene);
     made.interstitial = &BuildInterstitialOverlay(scene);
     return made;

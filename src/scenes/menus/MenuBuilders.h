@@ -26,6 +26,11 @@ class InterstitialOverlay;
 class MenuStack;
 class CollectMenuController;
 class IncreaseMenu;
+class IAPMenu;
+class PurchaseConfirmDialog;
+class PurchaseProcessor;
+class StarsMenuController;
+class NativeShareButton;
 class ButtonBoostLevel;
 class ButtonAutomatic;
 class ButtonNewShaft;
@@ -57,7 +62,10 @@ struct MenuObjects {
     ConfirmDialog* confirmDialog = nullptr;
     CashLessDialog* cashLessDialog = nullptr;
     MenuController* storeMenu = nullptr;
-    MenuController* purchaseMenu = nullptr;
+    IAPMenu* purchaseMenu = nullptr;
+    PurchaseConfirmDialog* purchaseConfirmDialog = nullptr;
+    StarsMenuController* starsMenu = nullptr;
+    PurchaseProcessor* purchaseProcessor = nullptr;
     CollectMenuController* collectMenu = nullptr;
     IncreaseMenu* increaseMenu = nullptr;
     AlertMessage* alert = nullptr;
@@ -65,10 +73,32 @@ struct MenuObjects {
 };
 
 /// Builds the menu canvas (the menu stack, backdrop, the three boost menus, the confirmation and
-/// cash-less dialogs, the two shop menus, the collect and increase menus), the alert banner and
+/// cash-less dialogs, the two shop menus with the purchase question and processor, the rating
+/// stars, the collect and increase menus), the alert banner and
 /// the interstitial overlay. `diamondCounter` and `cashCounter` (either may be null) are the HUD
 /// boards rewards fly to (the cash one carrying a CoinFlight).
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr, GameObject* cashCounter = nullptr);
+
+/// The real-money shop: the diamond packs (their diamonds fly to `diamondCounter`), the double
+/// income with its restore, and the note naming the store.
+IAPMenu& BuildPurchaseMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);
+/// The store of goods for diamonds: cash (coins fly to `cashCounter`) and investments.
+MenuController& BuildStoreMenu(GameObject& canvas, GameObject& backdrop, GameObject* cashCounter);
+/// A button on each shop that opens the other.
+void LinkShopMenus(IAPMenu& shop, MenuController& store);
+/// The question before diamonds are spent.
+PurchaseConfirmDialog& BuildPurchaseConfirmDialog(GameObject& canvas, GameObject& backdrop);
+/// The rating menu: five stars, later and submit.
+StarsMenuController& BuildStarsMenu(GameObject& canvas, GameObject& backdrop);
+/// The object that takes the store's answers (the shop seam).
+PurchaseProcessor& BuildPurchaseProcessor(GameObject& canvas);
+/// Tapping the HUD's diamond board opens `shop`.
+void AttachShopEntry(GameObject& diamondBoard, MenuController& shop);
+/// Opens the menu named `name` ("shop", "store", "stars") a moment after the scene starts;
+/// an unknown name is logged and opens nothing.
+void OpenMenuAtStart(Scene& scene, const MenuObjects& menus, const std::string& name);
+/// The share button on the HUD canvas `hud`.
+NativeShareButton& BuildShareButton(GameObject& hud);
 
 /// The idle earnings' collect menu: amount, time away, collect and ×2 (coins fly to `cashCounter`).
 CollectMenuController& BuildCollectMenu(GameObject& canvas, GameObject& backdrop, GameObject* cashCounter);

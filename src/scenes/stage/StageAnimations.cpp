@@ -100,6 +100,17 @@ std::shared_ptr<const AnimatorController> MakeFloatingLabel() {
     return controller;
 }
 
+std::shared_ptr<const AnimatorController> MakeWave() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->SetName("wave");
+    AnimationClip sway;
+    sway.loop = true;
+    sway.scale = {{0.0f, {1.0f, 1.0f, 1.0f}}, {0.9f, {1.12f, 0.75f, 1.0f}}, {1.8f, {1.0f, 1.0f, 1.0f}}};
+    controller->AddState("Sway", sway);
+    controller->SetDefaultState("Sway");
+    return controller;
+}
+
 Animator& AddWith(GameObject& object, const std::shared_ptr<const AnimatorController>& controller) {
     auto& animator = object.AddComponent<Animator>();
     animator.SetController(controller);
@@ -130,6 +141,11 @@ Animator& AddCargadorAnimator(GameObject& object) {
 
 Animator& AddFloatingLabelAnimator(GameObject& object) {
     static const auto controller = MakeFloatingLabel();
+    return AddWith(object, controller);
+}
+
+Animator& AddWaveAnimator(GameObject& object) {
+    static const auto controller = MakeWave();
     return AddWith(object, controller);
 }
 

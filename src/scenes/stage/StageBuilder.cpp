@@ -80,11 +80,13 @@ MinerController& BuildMiner(GameObject& shaft, Animator* machinery) {
 
 ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
     GameObject& shaft = parent.CreateChild(name);
-    CreatePicture(shaft, "Floor", "country/shaft_floor", {0.0f, L::kShaftHeight}, kFloorOrder);
+    AddCostume(CreatePicture(shaft, "Floor", "country/shaft_floor", {0.0f, L::kShaftHeight}, kFloorOrder),
+               "shaft_floor?");
     GameObject& rock = CreateMarker(shaft, "Machinery", L::kMachineryPosition);
-    AddPicture(rock, "country/shaft_rockwall", kFurnitureOrder);
+    AddCostume(AddPicture(rock, "country/shaft_rockwall", kFurnitureOrder), "shaft_rockwall");
     Animator& machinery = AddShaftAnimator(rock);
-    CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder);
+    AddCostume(CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder),
+               "shaft_crane?");
 
     GameObject& batteryObject = CreateMarker(shaft, "Battery", L::kBatteryPosition);
     AddPicture(batteryObject, "country/shaft_battery_0", kFurnitureOrder);
@@ -123,7 +125,7 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
 ElevatorCarController& BuildElevator(GameObject& stageRoot, GameObject& extentPoint) {
     // The house at the foot of the column; what waits there is shown on a plate beside it.
     GameObject& house = CreateMarker(stageRoot, "ElevatorHouse", L::kHousePosition);
-    AddPicture(house, "country/elevator_house", kHouseOrder);
+    AddCostume(AddPicture(house, "country/elevator_house", kHouseOrder), "elevator_house");
     GameObject& housePlate = CreateMarker(stageRoot, "HousePlate", L::kHousePlatePosition);
     AddPicture(housePlate, "country/house_stockplate", kHousePlateOrder);
     Text& houseLabel =
@@ -133,7 +135,7 @@ ElevatorCarController& BuildElevator(GameObject& stageRoot, GameObject& extentPo
 
     GameObject& car = CreateMarker(stageRoot, "ElevatorCar", L::kCarRestPosition);
     car.transform.localPosition.z = L::kCarZ;
-    AddPicture(car, "country/elevator_car", kCarOrder);
+    AddCostume(AddPicture(car, "country/elevator_car", kCarOrder), "elevator_car");
     AddMoverBody(car);
     auto& box = car.AddComponent<BoxCollider2D>();
     box.SetSize(L::kCarColliderSize);
@@ -172,7 +174,7 @@ WareHouseController& BuildWareHouse(GameObject& stageRoot) {
     GameObject& end = CreateMarker(stageRoot, "WalkEnd", {L::kWalkEndX, L::kPathY});
 
     GameObject& house = CreateMarker(stageRoot, "WareHouse", L::kWareHousePosition);
-    AddPicture(house, "country/warehouse", kHouseOrder);
+    AddCostume(AddPicture(house, "country/warehouse", kHouseOrder), "warehouse");
     const Vector2 tapOffset = L::kWareHouseTapCentre - L::kWareHousePosition;
     AddTriggerBox(house, tapOffset, L::kWareHouseTapSize);
 

@@ -9,6 +9,8 @@
 // level-1 car then rides one shaft height in two seconds and a cargador walks
 // from the warehouse to the elevator house in about three.
 
+#include <array>
+
 #include "platform/math/Vector.h"
 
 namespace vs {
@@ -191,6 +193,15 @@ struct StageLayout {
     /// scroll ends when the roof's top rests kTopGap below it.
     static constexpr float kTopBarPixels = 290.0f;
     static constexpr float kTopGap = 0.1f;
+    /// The wave crests on the ground level's pond (its centre at (503, 290) px of the
+    /// ground floor art), and how far and how fast they sway.
+    static constexpr std::array<Vector2, 2> kPondWaves = {Vector2{4.78f, -2.86f}, Vector2{5.18f, -2.93f}};
+    static constexpr float kWaveSway = 0.08f;
+    static constexpr float kWaveSpeed = 0.9f;
+    /// The share of the camera's movement the background layers make (0 keeps a layer
+    /// on the building, 1 on the screen).
+    static constexpr float kHillsParallax = 0.85f;
+    static constexpr float kMidgroundParallax = 0.6f;
     /// A shaft just built is brought into view with the build sign above it.
     static constexpr float kNewShaftHeadroom = kSignPosition.y + kSignPixels.y / kPixelsPerUnit + kTopGap;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/stage/StageLayout.h"
+#include "worldmap/theme/ThemeController.h"
 
 namespace vs {
 
@@ -26,6 +27,11 @@ SpriteRenderer& AddPicture(GameObject& object, std::string_view sprite, int orde
 SpriteRenderer& CreatePicture(GameObject& parent, const std::string& name, std::string_view sprite,
                               Vector2 position, int order, std::string_view layer) {
     return AddPicture(CreateMarker(parent, name, position), sprite, order, layer);
+}
+
+SpriteRenderer& AddCostume(SpriteRenderer& picture, std::string_view key) {
+    picture.gameObject().AddComponent<ThemeController>().key = std::string(key);
+    return picture;
 }
 
 Text& CreateWorldLabel(GameObject& parent, const std::string& name, Vector2 position, Vector2 pixelSize,

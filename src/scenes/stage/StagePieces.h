@@ -22,6 +22,9 @@ SpriteRenderer& AddPicture(GameObject& object, std::string_view sprite, int orde
 /// A child `name` at `position` showing `sprite`.
 SpriteRenderer& CreatePicture(GameObject& parent, const std::string& name, std::string_view sprite,
                               Vector2 position, int order, std::string_view layer = "Default");
+/// Lets `picture` take the current land's picture for the costume `key` as it starts
+/// ("roof?" for a picture that differs per stage inside the land).
+SpriteRenderer& AddCostume(SpriteRenderer& picture, std::string_view key);
 /// A label on the building: a text of `width` x `height` reference pixels, drawn at
 /// the art's scale (100 px to the unit).
 Text& CreateWorldLabel(GameObject& parent, const std::string& name, Vector2 position, Vector2 pixelSize,

@@ -16,6 +16,10 @@ void MenuStack::OnDestroy() {
     m_Install.Reset();
 }
 
+void MenuStack::ShowStarsMenu() {
+    if (MenuController* stars = m_StarsMenu.Get()) stars->Show();
+}
+
 void MenuStack::OfferIdleCash() {
     if (CollectMenuController* menu = m_CollectMenu.Get()) menu->Show();
 }

@@ -47,13 +47,18 @@ public:
     /// The idle earnings' collect menu and the increase menu, when the scene has them.
     Ref<CollectMenuController> m_CollectMenu;
     Ref<IncreaseMenu> m_IncreaseMenu;
+    /// The rating menu, when the scene has one.
+    Ref<MenuController> m_StarsMenu;
 
     /// What a scene builder owes the stack: nothing required.
     static constexpr auto SceneFields() {
         return FieldsOf<MenuStack>(field::Optional("m_CollectMenu", &MenuStack::m_CollectMenu),
-                                   field::Optional("m_IncreaseMenu", &MenuStack::m_IncreaseMenu));
+                                   field::Optional("m_IncreaseMenu", &MenuStack::m_IncreaseMenu),
+                                   field::Optional("m_StarsMenu", &MenuStack::m_StarsMenu));
     }
 
+    /// Shows the rating menu, when the scene has one.
+    void ShowStarsMenu() override;
     /// Shows the collect menu now (the hub has made the offer's checks and waited).
     void OfferIdleCash() override;
     /// True while the collect menu is open.

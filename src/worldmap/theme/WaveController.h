@@ -1,0 +1,24 @@
+#pragma once
+// Water that sways: each wave starts its animation at a random point of its loop
+// whenever it starts or comes back into view, so that neighbouring waves never
+// move in step.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace vs {
+
+class Animator;
+
+class WaveController : public Behaviour {
+public:
+    Ref<Animator> m_Animator;  ///< its own animation, found as it starts
+
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    void RestartAtRandomTime();
+};
+
+}  // namespace vs
