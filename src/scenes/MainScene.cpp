@@ -161,6 +161,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         if (GameObject* hud = boards.superCash->parent()) BuildShareButton(*hud);
         if (!options.openMenu.empty()) OpenMenuAtStart(scene, menus, options.openMenu);
         AttachStageButtons(stage, gm, menus);
+        if (stage.extentPoint) AttachWorldMapMenus(map, *menus.canvas, *menus.backdrop, *stage.extentPoint);
         BuildSkillsScreens(menus, map, *boards.hud);
     }
     if (options.withGuide) {

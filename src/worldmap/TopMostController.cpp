@@ -15,7 +15,11 @@ void TopMostController::Start() {
 
 void TopMostController::OnNewShaft() {
     const GameManager* manager = GameManager::Instance.Get();
-    if (!manager || manager->TotalShaftNumber() < manager->MaxShaftNumber()) {
+    const bool finished = manager && manager->TotalShaftNumber() >= manager->MaxShaftNumber();
+    if (GameObject* statue = m_BuildStatueButton.Get()) {
+        statue->SetActive(finished);
+    }
+    if (!finished) {
         return;
     }
     for (const Ref<GameObject>& button : m_NewShaftButtons) {

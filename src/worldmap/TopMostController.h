@@ -15,15 +15,22 @@ class TopMostController : public Behaviour {
 public:
     /// The new-shaft buttons to hide once the last shaft is built; set by the scene.
     std::vector<Ref<GameObject>> m_NewShaftButtons;
+    /// The statue's buttons on the finished building (hidden until then); may be empty.
+    Ref<GameObject> m_BuildStatueButton;
+    /// Where a statue is put up on the roof; may be empty.
+    Ref<GameObject> m_StatueSpawnPoint;
 
     /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
-        return FieldsOf<TopMostController>(field::Required("m_NewShaftButtons", &TopMostController::m_NewShaftButtons));
+        return FieldsOf<TopMostController>(
+            field::Required("m_NewShaftButtons", &TopMostController::m_NewShaftButtons),
+            field::Optional("m_BuildStatueButton", &TopMostController::m_BuildStatueButton),
+            field::Optional("m_StatueSpawnPoint", &TopMostController::m_StatueSpawnPoint));
     }
 
     /// Applies the rule to the shafts built so far, then follows every new shaft.
     void Start() override;
-    /// Hides every new-shaft button when the stage has its last shaft.
+    /// Hides every new-shaft button and offers the statue when the stage has its last shaft.
     void OnNewShaft();
 };
 

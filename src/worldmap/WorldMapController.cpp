@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
@@ -31,6 +32,13 @@ void WorldMapController::ScrollTo(float pos) {
     }
 }
 
+void WorldMapController::ShowCurrentLand() {
+    // One land per screen, left to right: the map opens on the land being played.
+    if (GameManager* manager = GameManager::Instance.Get()) {
+        ScrollTo(static_cast<float>(std::clamp(manager->GetLandID(), 0, 2)) * 0.5f);
+    }
+}
+
 void WorldMapController::Start() {
     if (Button* close = m_Close.Get()) {
         close->onClick.AddListener(*this, [this] { OnClose(); });
@@ -47,6 +55,7 @@ void WorldMapController::OnEnable() {
     if (GameObject* top = m_MainTopPanel.Get()) {
         top->SetActive(false);
     }
+    ShowCurrentLand();
     RemoveLayer();
     ShowPendingLayer();
     if (m_AfterOpened) {

@@ -50,6 +50,8 @@ public:
     void ScrollToCenter();
     /// Shows the map at horizontal position `pos` (0 left end, 1 right end).
     void ScrollTo(float pos = 0.2f);
+    /// Shows the land of the stage being played (the map's three screens are the three lands).
+    void ShowCurrentLand();
     /// `action` runs once, the next time the map opens (the tutorial points at the map then).
     void SetAfterMapOpened(std::function<void()> action) { m_AfterOpened = std::move(action); }
 

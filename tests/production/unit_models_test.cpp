@@ -24,6 +24,26 @@ TEST_F(UnitModels, KeysCarryTheStageName) {
     EXPECT_EQ(Shaft::key(12), "City2_shaft_12");
 }
 
+TEST_F(UnitModels, AUnitSavesUnderTheStageItWasLoadedFromWhateverTheContextSaysLater) {
+    // A stage being left: its units save while the stage context already answers for
+    // another stage (or the default first stage).
+    context.stageName = "Country2";
+    auto shaft = Shaft::Create(1);
+    auto elevator = Elevator::Create();
+    auto warehouse = WareHouse::Create();
+    shaft->Boost(4);
+    context.stageName = "Country1";
+    shaft->Backup();
+    elevator->Backup();
+    warehouse->Backup();
+    EXPECT_TRUE(PrefsExt::HasKey("Country2_shaft_1"));
+    EXPECT_TRUE(PrefsExt::HasKey("Country2elevator"));
+    EXPECT_TRUE(PrefsExt::HasKey("Country2warehouse"));
+    EXPECT_FALSE(PrefsExt::HasKey("Country1_shaft_1")) << "the other stage's shaft is left alone";
+    EXPECT_FALSE(PrefsExt::HasKey("Country1elevator"));
+    EXPECT_FALSE(PrefsExt::HasKey("Country1warehouse"));
+}
+
 TEST_F(UnitModels, ANewGameStartsEveryUnitAtLevelOne) {
     const auto shaft = Shaft::Create(1);
     EXPECT_EQ(shaft->id, 1);

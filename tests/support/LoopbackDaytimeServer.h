@@ -34,7 +34,8 @@ public:
     explicit LoopbackDaytimeServer(Mode mode = Mode::Answer, std::string answer = kStatedForm)
         : m_Mode(mode), m_Answer(std::move(answer)) {
         ::pipe2(m_Wake, O_CLOEXEC | O_NONBLOCK);
-        m_Listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // A connection that goes away between the poll and the accept must not block the accept.
+        m_Listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -80,11 +81,13 @@ private:
         while (::read(m_Wake[0], bytes, sizeof bytes) > 0) {
         }
     }
-    /// Waits for `events` on `fd` or a wake; false once the server stops.
+    /// Waits for `events` on `fd` or a wake; false once the server stops. The stop flag
+    /// is also read every 50 ms, so that no lost wake can keep Stop() waiting on the thread.
     bool WaitFor(int fd, short events) {
         for (;;) {
+            if (m_Stopping) return false;
             pollfd fds[2] = {{fd, events, 0}, {m_Wake[0], POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0 && errno != EINTR) return false;
+            if (::poll(fds, 2, 50) < 0 && errno != EINTR) return false;
             if (fds[1].revents) {
                 Drain();
                 if (m_Stopping) return false;

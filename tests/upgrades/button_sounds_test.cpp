@@ -88,12 +88,14 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // Two shafts', the elevator's and the warehouse's level buttons, two automation
     // buttons, the two income boards (they open the increase menu), the diamond board
     // (it opens the shop), the share button, the two shops' links to each other, the
-    // world map button and the map's close button, the skill button, the skills menu's
-    // close, five rows and laboratory button, and the buttons of the menus and the
-    // advertisement (the collect and increase menus open only with something to show;
-    // the shop's products take no press without a store, the cash goods none before a
-    // shaft has set the diamonds' worth).
-    EXPECT_EQ(pressed, 44);
+    // world map button and the current stage's picture (which closes the map again),
+    // the skill button, the skills menu's close, five rows and laboratory button, the
+    // statistics menu's close button, the statue menu's close button and each model's
+    // build button, then its put-up button (the build buys the model with the test's
+    // diamonds), and the buttons of the menus and the advertisement (the collect and
+    // increase menus open only with something to show; the shop's products take no
+    // press without a store, the cash goods none before a shaft has set the diamonds' worth).
+    EXPECT_EQ(pressed, 54);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -3,7 +3,7 @@ import sys
 import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import base, icons
 mods = [icons]
-for name in ["characters", "building", "scenery", "ui", "lands", "shop"]:
+for name in ["characters", "building", "scenery", "ui", "lands", "shop", "worldmap"]:
     try:
         mods.append(__import__(name))
     except ModuleNotFoundError:

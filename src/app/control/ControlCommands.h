@@ -30,6 +30,9 @@ void RegisterShopCommands(CommandTable& table, HeadlessSession& session);
 /// The tutorial's command: guide_press.
 void RegisterGuideCommands(CommandTable& table, HeadlessSession& session);
 
+/// The world map's and the statues' commands: map_open, map_buy, map_go, statue.
+void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);
+
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);
 

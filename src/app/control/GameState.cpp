@@ -1,4 +1,5 @@
 #include "app/control/GameState.h"
+#include "app/control/WorldMapState.h"
 
 #include "app/control/GuideGate.h"
 #include "app/control/SaveState.h"
@@ -165,6 +166,7 @@ Json ReadGameState() {
     state["time"] = Time::time();
     state["now"] = GameManager::Now().ToString();
     state["saveError"] = SaveErrorState();
+    AddWorldMapState(state);
     return state;
 }
 

@@ -10,6 +10,7 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterIdleCommands(table, session);
     RegisterSkillCommands(table, session);
     RegisterShopCommands(table, session);
+    RegisterWorldMapCommands(table, session);
     RegisterGuideCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});

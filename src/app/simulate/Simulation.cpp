@@ -19,6 +19,8 @@ namespace {
 
 /// Game seconds between two rows of the series.
 constexpr double kSampleSeconds = 60.0;
+/// The shortest played time over which a row's income is measured.
+constexpr double kShortestMeasure = 1.0;
 /// Actions one look may take before the game runs on: a guard against a strategy
 /// that keeps asking for something the game refuses.
 constexpr int kMostActionsPerLook = 400;
@@ -191,11 +193,12 @@ private:
         row.shafts = static_cast<int>(view.shafts.size());
         row.supercash = view.supercash;
         row.autowork = view.autowork;
+        // Income is measured over played time only: the row taken on coming back from time
+        // away follows the one taken on leaving within a frame or two, and nothing was
+        // delivered in between, so it reads 0 rather than a quotient of rounding noise.
         const double played = view.gameSeconds - m_LastSample.game;
-        if (!m_Record.series.empty() && played > 0.0) {
+        if (!m_Record.series.empty() && played >= kShortestMeasure) {
             row.income = std::max(view.cash - m_LastSample.cash + m_Spent - m_Collected, 0.0) / played;
-        } else if (!m_Record.series.empty()) {
-            row.income = m_Record.series.back().income;
         }
         m_Spent = 0.0;
         m_Collected = 0.0;

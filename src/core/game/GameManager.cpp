@@ -199,6 +199,11 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::OnDestroy() {
+    // A reload saved the stage while all of it still answered; by now its units and
+    // their context are going, and a save would miss them or file them under another stage.
+    if (m_SavedForReload) {
+        return;
+    }
     Backup(true, true);
 }
 

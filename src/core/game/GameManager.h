@@ -129,7 +129,7 @@ public:
     void UpdateMaxShaftID(int shaftId);
     /// Writes the whole state; ends with the store's save. Does nothing on a replaced instance.
     void Backup(bool quit = true, bool destroy = false);
-    /// Reloads the main scene through "Loading".
+    /// Saves the stage with quit, then reloads the main scene through "Loading".
     void Reload();
     /// Hides the world map and the daily rewards page (unless it is a tutorial step).
     void ClosePopup();
@@ -315,6 +315,8 @@ private:
     Wallet m_Wallet;
     /// The shafts of the stage and their numbering (reset in Awake, filled in Start).
     ShaftStack m_ShaftStack;
+    /// Reload saved the stage; the teardown that follows writes nothing more.
+    bool m_SavedForReload = false;
 
     void ApplyVersionRule();
     void InitializeFreshInstall();

@@ -279,6 +279,11 @@ void GameManager::OpenWorldMap() {
 
 void GameManager::Reload() {
     CancelAllLocalNotifications();
+    // The stage being left is saved now, with quit (which schedules the reminder again),
+    // while every unit of it still answers: the scene's teardown would take the units and
+    // their stage context first.
+    Backup(true, true);
+    m_SavedForReload = true;
     DissmissAll();
     // The new stage's units register while the old ones still live (a new scene
     // wakes first), and a unit that finds another registered takes itself for a copy.

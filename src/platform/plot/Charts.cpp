@@ -274,6 +274,9 @@ Png Draw(const LineChart& chart) {
         return canvas.Encode();
     }
     if (!chart.logY) yLow = std::min(yLow, 0.0);
+    // A stray tiny value (rounding noise) would stretch a logarithmic axis for nothing:
+    // the axis starts no lower than 0.01, unless the whole chart lies below that.
+    if (chart.logY) yLow = std::max(yLow, std::min(yHigh * 1e-12, 0.01));
     const Axis x = MakeAxis(xLow, xHigh, false, canvas.left, canvas.right);
     const Axis y = MakeAxis(yLow, yHigh, chart.logY, canvas.bottom, canvas.top);
     cairo_t* cr = canvas.cr();

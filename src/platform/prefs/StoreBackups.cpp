@@ -115,7 +115,8 @@ std::optional<StoreBackup> BackUpStore(const std::filesystem::path& file, Clock:
     std::filesystem::create_directories(folder, error);
     std::filesystem::path target;
     for (int n = 1;; ++n) {
-        const std::string suffix = n == 1 ? std::string() : "-" + std::to_string(n);
+        std::string suffix;
+        if (n > 1) suffix.append("-").append(std::to_string(n));
         target = folder / (file.stem().string() + "-" + UtcStamp(when) + suffix + file.extension().string());
         if (!std::filesystem::exists(target, error)) break;
     }

@@ -35,10 +35,12 @@ Ref<Elevator> Elevator::Instance() {
 }
 
 std::unique_ptr<Elevator> Elevator::Create() {
-    std::unique_ptr<Elevator> elevator = LoadFromPrefs<Elevator>(key());
+    const std::string stored = key();
+    std::unique_ptr<Elevator> elevator = LoadFromPrefs<Elevator>(stored);
     if (!elevator) {
         elevator = std::make_unique<Elevator>();
     }
+    elevator->storedKey = stored;
     InstanceSlot() = elevator.get();
     elevator->current = StoredAmount(elevator->current, "elevator", "current");
     elevator->cashInHouse = StoredAmount(elevator->cashInHouse, "elevator", "cashInHouse");
@@ -71,7 +73,7 @@ bool Elevator::HasWorkingFigures() const {
 }
 
 void Elevator::Backup() const {
-    SaveToPrefs(key(), *this);
+    SaveToPrefs(storedKey.empty() ? key() : storedKey, *this);
 }
 
 std::unique_ptr<BaseData> Elevator::GetData(int atLevel) const {

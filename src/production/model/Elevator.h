@@ -42,8 +42,11 @@ public:
     /// level) takes level 1 and its figures; stored figures no car works with come
     /// from the table, with a warning.
     void Init();
-    /// Writes the elevator under key().
+    /// Writes the elevator under the key it was created from (else key()),
+    /// so a save while its stage is being left still lands on that stage.
     void Backup() const;
+    /// The key Create() read, which Backup() writes (not stored).
+    std::string storedKey;
 
     [[nodiscard]] int TotalLevels() const override { return datas.Count(); }
     [[nodiscard]] std::unique_ptr<BaseData> GetData(int atLevel) const override;

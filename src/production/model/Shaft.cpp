@@ -21,7 +21,8 @@ std::string Shaft::key(int shaftId) {
 }
 
 std::unique_ptr<Shaft> Shaft::Create(int shaftId) {
-    std::unique_ptr<Shaft> shaft = LoadFromPrefs<Shaft>(key(shaftId));
+    const std::string stored = key(shaftId);
+    std::unique_ptr<Shaft> shaft = LoadFromPrefs<Shaft>(stored);
     if (!shaft) {
         shaft = std::make_unique<Shaft>(shaftId);
     } else if (shaft->id != shaftId) {
@@ -32,6 +33,7 @@ std::unique_ptr<Shaft> Shaft::Create(int shaftId) {
         }
         shaft->id = shaftId;
     }
+    shaft->storedKey = stored;
     shaft->Init();
     return shaft;
 }
@@ -59,7 +61,7 @@ bool Shaft::HasWorkingFigures() const {
 }
 
 void Shaft::Backup() const {
-    SaveToPrefs(key(id), *this);
+    SaveToPrefs(storedKey.empty() ? key(id) : storedKey, *this);
 }
 
 std::unique_ptr<BaseData> Shaft::GetData(int atLevel) const {

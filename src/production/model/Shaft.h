@@ -36,8 +36,11 @@ public:
     /// or not finite becomes 0, stored figures no shaft works with come from the table;
     /// each logged.
     void Init();
-    /// Writes the shaft under key(id).
+    /// Writes the shaft under the key it was created from (else key(id)),
+    /// so a save while its stage is being left still lands on that stage.
     void Backup() const;
+    /// The key Create() read, which Backup() writes (not stored).
+    std::string storedKey;
 
     [[nodiscard]] int TotalLevels() const override { return datas.Count(); }
     [[nodiscard]] std::unique_ptr<BaseData> GetData(int atLevel) const override;

@@ -29,10 +29,12 @@ Ref<WareHouse> WareHouse::Instance() {
 }
 
 std::unique_ptr<WareHouse> WareHouse::Create() {
-    std::unique_ptr<WareHouse> warehouse = LoadFromPrefs<WareHouse>(key());
+    const std::string stored = key();
+    std::unique_ptr<WareHouse> warehouse = LoadFromPrefs<WareHouse>(stored);
     if (!warehouse) {
         warehouse = std::make_unique<WareHouse>();
     }
+    warehouse->storedKey = stored;
     InstanceSlot() = warehouse.get();
     warehouse->Init();
     return warehouse;
@@ -57,7 +59,7 @@ bool WareHouse::HasWorkingFigures() const {
 }
 
 void WareHouse::Backup() const {
-    SaveToPrefs(key(), *this);
+    SaveToPrefs(storedKey.empty() ? key() : storedKey, *this);
 }
 
 std::unique_ptr<BaseData> WareHouse::GetData(int atLevel) const {

@@ -22,6 +22,40 @@ struct WorldMapLayout {
     static constexpr Vector2 kMapButtonSize{170.0f, 170.0f};
     /// The sea around the lands, seen where the map's art leaves gaps.
     static constexpr Color kSea = Color::FromBytes(86, 160, 206);
+
+    /// The balances on the top strip.
+    static constexpr Vector2 kCashBoardOffset{24.0f, -44.0f};
+    static constexpr Vector2 kCashBoardSize{440.0f, 110.0f};
+    static constexpr Vector2 kDiamondBoardOffset{490.0f, -44.0f};
+    static constexpr Vector2 kDiamondBoardSize{320.0f, 110.0f};
+
+    /// A land's name on its banner, near the top of its screen.
+    static constexpr Vector2 kLandBannerPosition{0.0f, -250.0f};
+    static constexpr Vector2 kLandBannerSize{620.0f, 120.0f};
+
+    /// The stage pictures of a land, by slot: x from the land's left edge, y from the
+    /// map's middle; they climb the land in a zigzag.
+    static constexpr Vector2 kStageSlots[5] = {
+        {280.0f, -560.0f}, {790.0f, -300.0f}, {290.0f, -20.0f}, {790.0f, 260.0f}, {330.0f, 520.0f}};
+    static constexpr Vector2 kStageSize{320.0f, 300.0f};
+    /// Inside a stage picture (from its centre).
+    static constexpr Vector2 kBuildingPosition{0.0f, 30.0f};
+    static constexpr Vector2 kBuildingSize{240.0f, 240.0f};
+    static constexpr Vector2 kStatuePosition{112.0f, 110.0f};
+    static constexpr Vector2 kStatueSize{90.0f, 120.0f};
+    static constexpr Vector2 kLockSize{150.0f, 150.0f};
+    static constexpr Vector2 kCashPosition{0.0f, -150.0f};
+    static constexpr Vector2 kCashSize{300.0f, 72.0f};
+
+    /// A land's unlock button, in the middle of its screen, with its price below.
+    static constexpr Vector2 kLandButtonPosition{0.0f, 40.0f};
+    static constexpr Vector2 kLandButtonSize{520.0f, 420.0f};
+    static constexpr Vector2 kLandPricePosition{0.0f, -250.0f};
+    static constexpr Vector2 kLandPriceSize{380.0f, 84.0f};
+
+    /// The statistics button, bottom left of the map.
+    static constexpr Vector2 kStatisticsButtonPosition{36.0f, 60.0f};
+    static constexpr Vector2 kStatisticsButtonSize{150.0f, 160.0f};
 };
 
 }  // namespace vs
