@@ -12,6 +12,9 @@ Figures, each beside its goal:
   - peak memory, VmHWM, with the renderer the game chooses itself (goal under
     150 MB), beside the software and the forced GL runs
   - CPU while minimised, over 10 s (goal under 1 % of a core)
+  - the cost of the interface's ambient motion (pulsing tiles, bobbing arrows, the
+    rolling cash figure): the median CPU per frame of the chosen renderer beside a run
+    with it switched off (VOLTSTACK_AMBIENCE=0) (goal under 0.3 ms)
 
 The full stage is played headless once (scripts/prepare_save.py, a few minutes of
 wall time) and kept in BUILD_DIR/bench-data; later runs reuse it. The frame
@@ -279,6 +282,7 @@ def main():
         # As a player starts it: the game picks its renderer (software where GL
         # would run on the CPU, as under Xvfb); then GL forced, for comparison.
         chosen, chosen_peak, chosen_name = frame_figures(binary, save, work, {})
+        still, _, _ = frame_figures(binary, save, work, {"VOLTSTACK_AMBIENCE": "0"})
         gl, gl_peak, _ = frame_figures(binary, save, work, {"SDL_RENDER_DRIVER": "opengl"})
         if chosen_name == "software":
             soft, soft_peak = chosen, chosen_peak
@@ -301,6 +305,11 @@ def main():
                "< 8 ms" if name.startswith("software") else "(none)",
                statistics.median(cpu) < 8.0 or not name.startswith("software"))
         figure(f"CPU ms per frame, p99 ({name.split()[0]})", percentile(cpu, 99), "ms", "(none)", True)
+    if chosen and still:
+        moving_ms, still_ms = statistics.median(chosen[0]), statistics.median(still[0])
+        cost = moving_ms - still_ms
+        figure(f"ambient motion, CPU ms per frame ({chosen_name}: {moving_ms:.2f} on, {still_ms:.2f} off)",
+               cost, "ms", "< 0.3 ms", cost < 0.3)
     for name, values, goal in (("start to main scene, warm cache", warm, 300.0),
                                ("start to main scene, cold cache", cold, 1000.0)):
         values = [v for v in values if v is not None]

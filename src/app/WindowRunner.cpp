@@ -1,5 +1,6 @@
 #include "app/WindowRunner.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "app/GameRun.h"
@@ -12,9 +13,10 @@
 #include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
+#include "scenes/common/Hotkeys.h"
+#include "ui/effects/Ambience.h"
 #include "ui/localization/DeviceLanguage.h"
 #include "ui/localization/LocalizationManager.h"
-#include "ui/menu/MenuController.h"
 #include "worldmap/theme/ThemeManager.h"
 
 namespace vs {
@@ -31,11 +33,16 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         // A picture for scripts: taken after the delay, then the game closes.
         window.ScheduleScreenshot(options.screenshot, options.screenshotAfter, /*quitWhenSaved=*/true);
     }
-    // Addresses and shared pictures go to the desktop; the picture is the window's.
+    // Addresses (the settings' pages and mail, shared pictures) go to the desktop; the
+    // picture is the window's.
     SdlSystemOpener opener;
     WindowScreenGrabber grabber(window);
     const SeamToken openerInstalled = Services::Install(opener);
     const SeamToken grabberInstalled = Services::Install(grabber);
+    // The interface's ambient motion is for a player's eyes: only a window shows it
+    // (VOLTSTACK_AMBIENCE=0 keeps it still, for measuring what it costs).
+    const char* ambience = std::getenv("VOLTSTACK_AMBIENCE");
+    Ambience::SetEnabled(ambience == nullptr || std::string_view(ambience) != "0");
     GameRun game(options, dataDir, /*windowed=*/true);
     Engine& engine = game.engine();
     FrontEndSettings settings;
@@ -55,8 +62,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         return texts ? texts->m_Locale : std::string();
     });
     game.Start();
-    // Escape (the back action) closes the top menu.
-    Subscription back = window.onBack.Subscribe([] { MenuController::OnBack(); });
+    // Escape (the back action) closes the top menu, or opens the settings; the other
+    // hotkeys act on the stage as the player's clicks would.
+    Subscription back = window.onBack.Subscribe([] { hotkeys::Handle(HotKey::Back, {}); });
+    Subscription keys = window.onHotKey.Subscribe([](HotKey key, Vector2 pointer) { hotkeys::Handle(key, pointer); });
     window.Run(engine);
     game.Quit();
     if (const auto problem = PlayerPrefs::LastSaveProblem()) {

@@ -25,8 +25,8 @@
 #include "scenes/worldmap/WorldMapBuilder.h"
 #include "skills/AutoworkStandIn.h"
 #include "skills/SkillsManager.h"
+#include "skills/menu/ButtonSkill.h"
 #include "ui/effects/ButtonClick.h"
-#include "ui/effects/CoinFlight.h"
 #include "ui/hud/WalletLabels.h"
 
 namespace vs {
@@ -127,7 +127,6 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
                    Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
-    cash.AddComponent<CoinFlight>();
     return {&cash, &superCash, &hud};
 }
 
@@ -162,7 +161,9 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         if (!options.openMenu.empty()) OpenMenuAtStart(scene, menus, options.openMenu);
         AttachStageButtons(stage, gm, menus);
         if (stage.extentPoint) AttachWorldMapMenus(map, *menus.canvas, *menus.backdrop, *stage.extentPoint);
-        BuildSkillsScreens(menus, map, *boards.hud);
+        const SkillsObjects skills = BuildSkillsScreens(menus, map, *boards.hud);
+        // Last of the HUD: the bar takes the map's and the skills' buttons onto itself.
+        BuildBottomBar(*boards.hud, gm, menus, skills.button ? &skills.button->gameObject() : nullptr);
     }
     if (options.withGuide) {
         BuildGuideOverlay(scene);

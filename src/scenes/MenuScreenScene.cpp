@@ -9,6 +9,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/common/TitleArt.h"
 #include "scenes/common/UiFactory.h"
+#include "ui/effects/Pulse.h"
 #include "ui/localization/LocalizedText.h"
 
 namespace vs {
@@ -59,6 +60,7 @@ void BuildMenuScreenScene(Scene& scene, bool autoPlay) {
     AddLocalized(tagline, "title_tagline");
     Button& play = CreateButton(root, "Play", "ui/button_green", Place::At({0.5f, 0.3f}, {}, {480, 186}), "Play", 72);
     AddLocalized(*play.gameObject().Find("Text")->GetComponent<Text>(), "play");
+    play.gameObject().AddComponent<Pulse>().m_Amplitude = 0.04f;
 
     auto& controller = scene.CreateGameObject("MenuScreen").AddComponent<MenuScreenController>();
     controller.m_AutoPlay = autoPlay;

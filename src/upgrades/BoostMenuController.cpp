@@ -13,6 +13,7 @@
 #include "production/model/ProductionContext.h"
 #include "rewards/ads/InterstitialAd.h"
 #include "rewards/shop/CashLessDialog.h"
+#include "ui/effects/Flash.h"
 #include "ui/menu/MenuText.h"
 #include "upgrades/BoostItemController.h"
 #include "upgrades/BoostPurchase.h"
@@ -194,6 +195,12 @@ void BoostMenuController::OnBoost() {
             }
             return;
         case BoostResult::Bought: break;
+    }
+    // The rows light up with their new figures.
+    for (const auto& row : m_Items) {
+        if (BoostItemController* item = row.Get()) {
+            if (auto* flash = item->GetComponent<Flash>()) flash->Play();
+        }
     }
     GameManager* manager = GameManager::Instance.Get();
     if (AudioSource* source = m_AudioSource.Get(); manager && source) {

@@ -1,18 +1,15 @@
 #pragma once
-// The collect routine of a reward: the reward is credited when the routine
-// ends, 1.8 s after it starts (1 s for the icons to fly, then four pulses of
-// the counter icon of 0.2 s each). The flying icons themselves are drawn by the
-// effects layer; this component runs the timing, the sound and the pulses.
-//
-// A reward is never lost: when the menu holding the effect closes (the object
-// becomes inactive), a second reward starts before the first has landed, or the
-// game backs up to pause or quit, the pending reward is credited at once.
+// The diamond reward of a boost menu: a burst of diamonds flies from the menu
+// to the diamond counter and the reward is credited when the scene's collect
+// routine ends, 1.8 s after it starts (EffectionManager). The routine runs on
+// the effects layer, so closing the menu mid-flight neither loses nor repeats
+// the reward; a pause or quit backup credits it first. Without an effects layer
+// the reward is credited at once.
 
 #include <functional>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 
@@ -20,15 +17,9 @@ namespace vs {
 
 class RewardCollectEffect : public Behaviour {
 public:
-    /// Seconds before the counter icon starts to pulse.
-    static constexpr float kFlightSeconds = 1.0f;
-    static constexpr int kPulses = 4;
-    static constexpr float kPulseHalfSeconds = 0.1f;
-    static constexpr float kPulseScale = 1.4f;
-
-    /// The counter icon the reward flies to (pulses on arrival), or none.
+    /// The counter icon the reward flies to (the manager's diamond icon takes its place when it has one).
     Ref<GameObject> m_EndMark;
-    /// Played at volume scale 4 when the effect starts (diamonds).
+    /// Kept for scenes that set it; the effects layer plays the reward sound.
     AudioClipPtr m_AudioClip;
     /// Runs once when the routine ends; set by the owner just before the effect.
     std::function<void()> OnEffectFinish;
@@ -39,22 +30,13 @@ public:
                                              field::Optional("m_AudioClip", &RewardCollectEffect::m_AudioClip));
     }
 
-    /// Starts the routine (credits any reward still pending first).
+    /// Starts the burst and the routine that ends in OnEffectFinish (taken now).
     void ShowCollectEffect();
-    /// True while a routine runs.
-    [[nodiscard]] bool isCollecting() const { return m_Collecting; }
-
-    void OnDisable() override;
+    /// True while a reward of this effect is still to be credited.
+    [[nodiscard]] bool isCollecting() const { return m_Collecting > 0; }
 
 private:
-    Routine Collect();
-    void Finish();
-
-    std::function<void()> m_Pending;
-    /// Lands the pending reward before a backup with quit; held only while one flies.
-    Subscription m_QuitBackup;
-    bool m_Collecting = false;
-    bool m_Pulsed = false;
+    int m_Collecting = 0;
 };
 
 }  // namespace vs

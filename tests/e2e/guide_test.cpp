@@ -125,7 +125,11 @@ TEST(Guide, AStageStoredGuidedWithShaftsAndCashLeavesGuidedModeAtOnce) {
 
 TEST(Guide, TheNewStageStepShowsOnceTheSecondStageIsAffordableAndNeverAfterARestart) {
     TempDir dir;
-    WriteReturningPlayer(dir.path(), 1, [] { PlayerPrefs::SetString(".cash", "1e30"); });
+    // A player past the lucky wheel's step, who has the map button on the bottom bar.
+    WriteReturningPlayer(dir.path(), 1, [] {
+        PlayerPrefs::SetString(".cash", "1e30");
+        PlayerPrefs::SetInt("guide_lucky_wheel", 1);
+    });
     {
         GameProcess game(dir.path(), kFixedStart);
         Json guide = Cmd(game, {{"cmd", "state"}})["guide"];

@@ -33,6 +33,7 @@ Json State(GameProcess& game) {
 void WriteMapPlayer(const TempDir& dir, int shafts, const char* cash, int superCash = 0) {
     WriteReturningPlayer(dir.path(), shafts, [cash, superCash] {
         PlayerPrefs::SetInt("Country2.lock", 1);
+        PlayerPrefs::SetInt("guide_lucky_wheel", 1);  // past the wheel's first step: the map button shows
         PlayerPrefs::SetString(".cash", cash);
         PlayerPrefs::SetInt(".supercash", superCash);
     });

@@ -75,7 +75,7 @@ TEST_F(Goods, CashIsTheDiamondsAtTheRateAndTheIncomeFactorStillApplies) {
     EXPECT_EQ(gm.TotalSuperCash(), 90);
     EXPECT_FALSE(IsOpen(&Question()));
     EXPECT_FALSE(menus.storeMenu->isShowing());
-    EngineFixture::Run(1.5);  // the coins fly to the cash board
+    EngineFixture::Run(1.9);  // the coins fly to the cash board; the routine credits them at 1.8 s
     EXPECT_DOUBLE_EQ(gm.TotalCash(), 2000.0);
 }
 

@@ -187,7 +187,7 @@ TEST_F(IdleEarnings, TheOfferIsTheTimeAwayAtTheRateAndCollectingPaysItThroughThe
         ASSERT_TRUE(Menu().Collect(c.doubled));
         EXPECT_FALSE(Menu().isShowing());
         EXPECT_DOUBLE_EQ(gm.TotalCash(), before) << "the cash arrives with the coins";
-        EngineFixture::Run(1.1);
+        EngineFixture::Run(1.9);  // the collect routine: 1 s of flight, four pulses of 0.2 s
         EXPECT_DOUBLE_EQ(gm.TotalCash() - before, c.paid);
         EXPECT_NEAR(static_cast<double>(PrefsExt::For("Country1").GetDate(Key::QUITTIME)->seconds),
                     static_cast<double>(GameManager::Now().seconds - 1), 1.0)

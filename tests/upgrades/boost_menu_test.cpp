@@ -114,14 +114,17 @@ TEST_F(BoostMenu, TenLevelsFrom195BuyFivePayTheirPriceAndTheRewardFliesIn) {
     EXPECT_EQ(menus.alert->lastMessage(), "Max level reached!");
 }
 
-TEST_F(BoostMenu, ARewardInFlightIsCreditedWhenTheMenuCloses) {
+TEST_F(BoostMenu, ARewardInFlightIsCreditedOnceWhenItsRoutineEndsAlsoIfTheMenuClosesMidFlight) {
     GameManager& gm = StartGame();
     auto shaft = MakeShaft(1, 19, 10);
     gm.SetTotalCash(shaft->CashForBoost(1));
     const int diamonds = gm.TotalSuperCash();
     Menu().Show(shaft.get());
     Press();
+    EngineFixture::Run(0.5);
     Menu().Dismiss();
+    EXPECT_EQ(gm.TotalSuperCash(), diamonds) << "still flying: the routine runs on the effects layer";
+    EngineFixture::Run(1.4);
     EXPECT_EQ(gm.TotalSuperCash(), diamonds + 10);
     EngineFixture::Run(2.0);
     EXPECT_EQ(gm.TotalSuperCash(), diamonds + 10);  // once only
@@ -214,8 +217,10 @@ TEST_F(BoostMenu, ASecondRewardStartedInFlightDoesNotReplaceTheFirst) {
     Menu().RewardAndShowEffect(5);
     EngineFixture::Run(0.5);
     Menu().RewardAndShowEffect(7);
-    EXPECT_EQ(gm.TotalSuperCash(), diamonds + 5);  // the first lands when the second starts
-    EngineFixture::Run(2.0);
+    EXPECT_EQ(gm.TotalSuperCash(), diamonds);
+    EngineFixture::Run(1.4);
+    EXPECT_EQ(gm.TotalSuperCash(), diamonds + 5) << "each reward lands at the end of its own routine";
+    EngineFixture::Run(0.6);
     EXPECT_EQ(gm.TotalSuperCash(), diamonds + 12);
 }
 

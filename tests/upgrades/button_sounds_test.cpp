@@ -42,6 +42,8 @@ protected:
         engine.RegisterScene(kLoadingSceneName, [](Scene& s) { s.CreateGameObject("LoadingRoot"); });
         // A returning player with two shafts, the guide done and plenty to spend.
         test::StoreStartedGame(2, true).SetBool(Key::SHOW_BOOSTBTNS, true);
+        // The lucky wheel's guide done: the bottom bar shows its world map button.
+        PrefsExt::SetBool(Key::GUIDE_LUCKY_WHEEL, true);
         PrefsExt::SetDouble(Key::CASH, 1e9);
         PrefsExt::SetInt(Key::SUPERCASH, 10000);
         engine.LoadScene(kMainSceneName);
@@ -80,7 +82,8 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
         if (!button->interactable()) continue;
         Heard();
         ASSERT_TRUE(button->Press()) << path << " could not be pressed";
-        EXPECT_TRUE(Has(Heard(), "click")) << path << " made no click";
+        // The switch that turns sound off is the one button heard no more.
+        EXPECT_EQ(Has(Heard(), "click"), GameManager::isAudioOn()) << path << " made no click";
         ++pressed;
         MenuController::DismissCurrent();
         Step();
@@ -94,8 +97,11 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // build button, then its put-up button (the build buys the model with the test's
     // diamonds), and the buttons of the menus and the advertisement (the collect and
     // increase menus open only with something to show; the shop's products take no
-    // press without a store, the cash goods none before a shaft has set the diamonds' worth).
-    EXPECT_EQ(pressed, 54);
+    // press without a store, the cash goods none before a shaft has set the diamonds' worth);
+    // the settings button with the settings menu's close and its twelve rows (with the off
+    // side of the three switches once pressed on), and the language menu's close and the
+    // select buttons of the two languages not shown.
+    EXPECT_EQ(pressed, 74);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -41,6 +41,8 @@ protected:
     void Store(int shafts, const std::vector<std::string>& open, double cash, int superCash = 0,
                const std::string& stage = "Country1") {
         StoreStartedGame(shafts, true, stage);
+        // A player past the lucky wheel's first step: the bottom bar shows the map button.
+        PrefsExt::SetBool(Key::GUIDE_LUCKY_WHEEL, true);
         for (const std::string& name : open) PrefsExt::For(name).SetInt(Key::LOCK, 2);
         PrefsExt::SetDouble(Key::CASH, cash);
         PrefsExt::SetInt(Key::SUPERCASH, superCash);

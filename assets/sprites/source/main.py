@@ -1,8 +1,8 @@
 """Writes every sprite SVG and the README catalogue; run with python3 from anywhere."""
 import sys
 import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import base, icons
-mods = [icons]
+import base, icons, settings_icons
+mods = [icons, settings_icons]
 for name in ["characters", "building", "scenery", "ui", "lands", "shop", "worldmap"]:
     try:
         mods.append(__import__(name))

@@ -32,6 +32,8 @@ void RegisterGuideCommands(CommandTable& table, HeadlessSession& session);
 
 /// The world map's and the statues' commands: map_open, map_buy, map_go, statue.
 void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);
+/// The interface shell's commands: settings, scroll.
+void RegisterShellCommands(CommandTable& table, HeadlessSession& session);
 
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);

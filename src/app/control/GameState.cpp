@@ -167,6 +167,7 @@ Json ReadGameState() {
     state["now"] = GameManager::Now().ToString();
     state["saveError"] = SaveErrorState();
     AddWorldMapState(state);
+    state["settings"] = SettingsState();
     return state;
 }
 

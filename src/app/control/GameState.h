@@ -16,6 +16,8 @@ namespace vs::control {
 /// The current land's five skills (SkillCommands.cpp): id, kind, level, unlocked, running and
 /// frozen seconds on this stage, rate; empty while no skills manager answers.
 [[nodiscard]] Json SkillsState();
+/// The player's settings: sound, music, notifications and language (ShellCommands.cpp).
+[[nodiscard]] Json SettingsState();
 
 /// The controller of shaft `number` (1 upward) of the running stage, or an error text.
 [[nodiscard]] ShaftController* FindShaft(int number, std::string& error);

@@ -9,6 +9,7 @@
 #include "app/control/GameState.h"
 #include "core/game/GameManager.h"
 #include "core/seams/Seams.h"
+#include "ui/effects/EffectionManager.h"
 #include "ui/menu/CollectMenuController.h"
 #include "ui/menu/MenuStack.h"
 
@@ -49,7 +50,8 @@ void RegisterIdleCommands(CommandTable& table, HeadlessSession& session) {
                            return Reply::Error(doubled ? "the x2 button is disabled (no rewarded video)"
                                                        : "the collect button is disabled");
                        }
-                       session.Advance(1.5);  // the coins fly to the cash board
+                       // The coins fly to the cash board; the cash is credited when the routine ends.
+                       session.Advance(EffectionManager::kRoutineSeconds + 0.2);
                        GameManager* after = GameManager::Instance.Get();
                        return Reply::Ok({{"paid", after ? after->TotalCash() - before : 0.0}});
                    });

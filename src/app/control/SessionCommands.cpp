@@ -11,6 +11,7 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterSkillCommands(table, session);
     RegisterShopCommands(table, session);
     RegisterWorldMapCommands(table, session);
+    RegisterShellCommands(table, session);
     RegisterGuideCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});

@@ -1,11 +1,11 @@
 #include "platform/window/Window.h"
 
-#include "platform/engine/QuitSignals.h"
-
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/QuitSignals.h"
 #include "platform/log/Log.h"
 #include "platform/window/FrameLog.h"
 #include "platform/window/RendererChoice.h"
@@ -207,6 +208,24 @@ bool Window::scheduledScreenshotFailed() const { return m_Impl->scheduledFailed.
 
 void Window::SetScreenshotFolder(const std::filesystem::path& folder) { m_Impl->shotFolder = folder; }
 
+namespace {
+
+/// The game's hotkey on `key`, if it is one.
+std::optional<HotKey> GameHotKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_m: return HotKey::WorldMap;
+        case SDLK_b: return HotKey::BoostUnderPointer;
+        case SDLK_1:
+        case SDLK_KP_1: return HotKey::SwitchOne;
+        case SDLK_0:
+        case SDLK_KP_0: return HotKey::SwitchTen;
+        case SDLK_x: return HotKey::SwitchMax;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void Window::HandleEvent(const SDL_Event& event, Engine& engine, bool& running) {
     if (m_EventHandler) m_EventHandler(event);
     if (event.type == SDL_QUIT) running = false;
@@ -222,7 +241,24 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine, bool& running) 
             }
             case SDLK_ESCAPE:
             case SDLK_AC_BACK: onBack(); break;
-            default: break;
+            default: {
+                const std::optional<HotKey> key = GameHotKey(event.key.keysym.sym);
+                if (!key) break;
+                // The pointer in drawable pixels from the bottom left, as touches are.
+                int x = 0;
+                int y = 0;
+                SDL_GetMouseState(&x, &y);
+                int windowW = 1;
+                int windowH = 1;
+                SDL_GetWindowSize(m_Impl->window, &windowW, &windowH);
+                int pixelW = windowW;
+                int pixelH = windowH;
+                OutputSize(pixelW, pixelH);
+                const float sx = static_cast<float>(pixelW) / static_cast<float>(std::max(windowW, 1));
+                const float sy = static_cast<float>(pixelH) / static_cast<float>(std::max(windowH, 1));
+                onHotKey(*key, Vector2{static_cast<float>(x) * sx, static_cast<float>(pixelH) - static_cast<float>(y) * sy});
+                break;
+            }
         }
     }
     if (event.type != SDL_WINDOWEVENT) return;

@@ -2,7 +2,8 @@
 // The game window on SDL2: a resizable portrait window, the frame loop with a
 // 60 Hz pace (slower while unfocused), and the application lifecycle mapped
 // from window events (minimised or hidden: pause; restored: resume; closed:
-// quit). F11 toggles full screen, F12 saves a screenshot, Escape is "back".
+// quit). F11 toggles full screen, F12 saves a screenshot, Escape is "back";
+// M, B, 1, 0 and X are the game's hotkeys (onHotKey).
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "platform/engine/Event.h"
+#include "platform/input/HotKey.h"
+#include "platform/math/Vector.h"
 #include "platform/window/ScreenCapture.h"
 
 struct SDL_Renderer;
@@ -50,6 +53,9 @@ public:
 
     /// Escape (or the back key of a phone): the menus close their top page.
     Event<> onBack;
+    /// A game hotkey was pressed (M, B, 1, 0, X; not repeated while held), with the
+    /// mouse position in window pixels, origin bottom-left.
+    Event<HotKey, Vector2> onHotKey;
     /// The application was paused (true) or resumed (false) by the window.
     Event<bool> onPause;
 

@@ -14,6 +14,7 @@
 #include "ui/menu/MenuAnimator.h"
 #include "upgrades/BoostItemController.h"
 #include "upgrades/CustomSlider.h"
+#include "ui/effects/Flash.h"
 #include "upgrades/RewardCollectEffect.h"
 #include "upgrades/UnitBoostMenus.h"
 
@@ -38,6 +39,7 @@ BoostItemController& BuildRow(GameObject& body, int index, const RowLook& look) 
     Image& card = CreateImage(body, "Row" + std::to_string(index), "ui/panel_row",
                               Place::At({0.5f, 1.0f}, {0, y}, {780, kRowHeight}, {0.5f, 1.0f}));
     GameObject& row = card.gameObject();
+    row.AddComponent<Flash>();  // lights up when a level was bought
     auto& item = row.AddComponent<BoostItemController>();
     Image& icon = CreateImage(row, "Icon", look.icon, Place::At({0, 0.5f}, {80, 0}, {96, 96}));
     icon.preserveAspect = true;

@@ -14,6 +14,7 @@
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "ui/effects/EffectionManager.h"
 #include "ui/menu/AlertMessage.h"
 #include "ui/menu/CollectMenuController.h"
 #include "ui/menu/ConfirmDialog.h"
@@ -113,6 +114,27 @@ InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
     return stand;
 }
 
+EffectionManager& BuildEffectsLayer(Scene& scene, GameObject* cashCounter, GameObject* diamondCounter) {
+    Canvas& canvas = CreateCanvas(scene, "EffectsCanvas", kEffectsCanvasOrder);
+    canvas.gameObject().AddComponent<CanvasFitsWindow>();
+    RectTransform& layer = CreateRect(canvas.gameObject(), "Effects", Place::Fill());
+    auto& effects = layer.gameObject().AddComponent<EffectionManager>();
+    // The icons a burst copies: hidden, and never in the way of a tap.
+    auto icon = [&layer](const char* name, const char* sprite) {
+        Image& image = CreateImage(layer.gameObject(), name, sprite, Place::At({0, 0}, {}, {84, 84}));
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        image.gameObject().SetActive(false);
+        return &image.gameObject();
+    };
+    effects.m_CoinTemplate = icon("CoinIcon", "icons/coin");
+    effects.m_DiamondTemplate = icon("DiamondIcon", "icons/diamond");
+    effects.m_RewardSounds = {AudioClipLibrary::Load("collect"), AudioClipLibrary::Load("reward")};
+    if (cashCounter) effects.m_TopCashIcons = {cashCounter};
+    if (diamondCounter) effects.m_TopDiamondIcons = {diamondCounter};
+    return effects;
+}
+
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter, GameObject* cashCounter) {
     MenuObjects made;
     Canvas& canvas = CreateCanvas(scene, "MenuCanvas", kMenuCanvasOrder);
@@ -141,10 +163,17 @@ MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter, GameObject* cas
     made.purchaseProcessor = &BuildPurchaseProcessor(root);
     made.collectMenu = &BuildCollectMenu(root, backdrop.gameObject(), cashCounter);
     made.increaseMenu = &BuildIncreaseMenu(root, backdrop.gameObject());
+    made.languageMenu = &BuildLanguageMenu(root, backdrop.gameObject(), *made.confirmDialog);
+    made.settingsMenu = &BuildSettingsMenu(root, backdrop.gameObject(), *made.languageMenu);
+    // Later siblings draw above: the language menu opens over the settings menu, and the
+    // confirmation over every other menu (the language menu among them).
+    made.languageMenu->gameObject().SetAsLastSibling();
+    made.confirmDialog->gameObject().SetAsLastSibling();
     made.stack->m_CollectMenu = made.collectMenu;
     made.stack->m_IncreaseMenu = made.increaseMenu;
     made.stack->m_StarsMenu = made.starsMenu;
     made.alert = &BuildAlertBanner(scene);
+    made.effects = &BuildEffectsLayer(scene, cashCounter, diamondCounter);
     made.interstitial = &BuildInterstitialOverlay(scene);
     return made;
 }

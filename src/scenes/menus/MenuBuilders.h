@@ -31,6 +31,9 @@ class PurchaseConfirmDialog;
 class PurchaseProcessor;
 class StarsMenuController;
 class NativeShareButton;
+class ConfigMenuController;
+class BottomBarController;
+class EffectionManager;
 class ButtonBoostLevel;
 class ButtonAutomatic;
 class ButtonNewShaft;
@@ -49,6 +52,8 @@ inline constexpr int kStageButtonsCanvasOrder = 5;
 inline constexpr int kMenuCanvasOrder = 50;
 inline constexpr int kGuideCanvasOrder = 55;
 inline constexpr int kAlertCanvasOrder = 60;
+/// Reward bursts fly above menus and messages, beneath an advertisement.
+inline constexpr int kEffectsCanvasOrder = 65;
 inline constexpr int kInterstitialCanvasOrder = 70;
 
 /// Everything BuildMenus made.
@@ -68,15 +73,18 @@ struct MenuObjects {
     PurchaseProcessor* purchaseProcessor = nullptr;
     CollectMenuController* collectMenu = nullptr;
     IncreaseMenu* increaseMenu = nullptr;
+    ConfigMenuController* settingsMenu = nullptr;
+    MenuController* languageMenu = nullptr;
     AlertMessage* alert = nullptr;
     InterstitialOverlay* interstitial = nullptr;
+    EffectionManager* effects = nullptr;
 };
 
 /// Builds the menu canvas (the menu stack, backdrop, the three boost menus, the confirmation and
 /// cash-less dialogs, the two shop menus with the purchase question and processor, the rating
-/// stars, the collect and increase menus), the alert banner and
+/// stars, the collect and increase menus, the settings and language menus), the alert banner and
 /// the interstitial overlay. `diamondCounter` and `cashCounter` (either may be null) are the HUD
-/// boards rewards fly to (the cash one carrying a CoinFlight).
+/// boards rewards fly to; the effects layer (EffectionManager) above the menus makes them fly.
 MenuObjects BuildMenus(Scene& scene, GameObject* diamondCounter = nullptr, GameObject* cashCounter = nullptr);
 
 /// The real-money shop: the diamond packs (their diamonds fly to `diamondCounter`), the double
@@ -111,11 +119,24 @@ ElevatorBoostMenu& BuildElevatorBoostMenu(GameObject& canvas, GameObject& backdr
 WareHouseBoostMenu& BuildWareHouseBoostMenu(GameObject& canvas, GameObject& backdrop, GameObject* diamondCounter);
 
 ConfirmDialog& BuildConfirmDialog(GameObject& canvas, GameObject& backdrop);
+/// The language menu: one row per language, each asking `dialog` to confirm the switch.
+MenuController& BuildLanguageMenu(GameObject& canvas, GameObject& backdrop, ConfirmDialog& dialog);
+/// The settings menu with its twelve rows and the hotkey legend; its language row opens `languageMenu`.
+ConfigMenuController& BuildSettingsMenu(GameObject& canvas, GameObject& backdrop, MenuController& languageMenu);
 /// The cash-less dialog and the two shop menus it leads to (they only open and close for now).
 CashLessDialog& BuildCashLessDialog(GameObject& canvas, GameObject& backdrop, MenuController& store,
                                     MenuController& purchase);
 MenuController& BuildShopMenu(GameObject& canvas, GameObject& backdrop, const char* name, const char* titleKey);
 AlertMessage& BuildAlertBanner(Scene& scene);
+/// The effects layer: the scene's EffectionManager with its coin and diamond icons, flying to
+/// `cashCounter` and `diamondCounter` (either may be null).
+EffectionManager& BuildEffectsLayer(Scene& scene, GameObject* cashCounter, GameObject* diamondCounter);
+/// The bottom bar on the HUD canvas `hud`: five round buttons in index order (the shop and store
+/// ones open `menus`' shop menus, the video one becomes `gm`'s guide target, the map one is the
+/// map screen's button, and `skillButton` (when given) is moved into the skills slot but keeps its
+/// own rules of when it shows) and the settings button on the top bar. Call before the scene wakes.
+BottomBarController& BuildBottomBar(GameObject& hud, GameManager& gm, const MenuObjects& menus,
+                                    GameObject* skillButton = nullptr);
 InterstitialOverlay& BuildInterstitialOverlay(Scene& scene);
 
 // ---- buttons on the stage's units ------------------------------------------------------

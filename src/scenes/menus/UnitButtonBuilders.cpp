@@ -10,6 +10,8 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "scenes/stage/StageLayout.h"
+#include "ui/effects/Bob.h"
+#include "ui/effects/Pulse.h"
 #include "upgrades/ButtonAutomatic.h"
 #include "upgrades/ButtonBoostLevel.h"
 #include "upgrades/StageButtonAnchor.h"
@@ -64,7 +66,10 @@ ButtonBoostLevel& AddLevelButton(GameObject& unit, Vector2 localPosition, BoostM
         CreateImage(widget.gameObject(), "FloatingArrow", "icons/arrow_up",
                     Place::At({0, 0.5f}, {L::kHintArrowSlot * 0.5f, 0}, {L::kHintArrowPixels, L::kHintArrowPixels}));
     arrow.raycastTarget = false;
+    arrow.gameObject().AddComponent<Bob>();
     arrow.gameObject().SetActive(false);
+    // The tile breathes while its arrow says a level can be bought.
+    button.gameObject().AddComponent<Pulse>().m_WhileShown = &arrow.gameObject();
 
     auto& levelButton = widget.gameObject().parent()->AddComponent<ButtonBoostLevel>();
     levelButton.m_Button = &button;

@@ -185,6 +185,18 @@ struct StageLayout {
     static constexpr Vector2 kIdleBoardOffset{30.0f, -152.0f};
     static constexpr Vector2 kIdleBoardPixels{420.0f, 100.0f};
 
+    // ---- the bottom bar (reference pixels from the canvas's bottom edge) ----------------
+    /// The bar's backing and its five round buttons, spread evenly; the settings button
+    /// sits on the top bar's right, under the diamond board and left of the share button
+    /// (from the canvas's top-right).
+    static constexpr float kBottomBarPixels = 220.0f;
+    static constexpr Vector2 kBottomButtonPixels{150.0f, 160.0f};
+    static constexpr float kBottomButtonY = 118.0f;
+    static constexpr float kBottomButtonSpacing = 200.0f;
+    static constexpr float kBottomCaptionY = -66.0f;
+    static constexpr Vector2 kSettingsButtonOffset{-170.0f, -150.0f};
+    static constexpr Vector2 kSettingsButtonPixels{112.0f, 120.0f};
+
     // ---- the view ----------------------------------------------------------------------
     /// Lowest scene y the view shows: the soil under the ground floor keeps 2.4 units free
     /// for the bottom bar.

@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "ui/effects/CoinFlight.h"
+#include "ui/effects/EffectionManager.h"
 
 namespace vs {
 
@@ -31,13 +31,13 @@ void CollectButton::ShowCollectEffect() {
 }
 
 void CollectButton::ShowCollectEffect(bool isCoin) {
-    std::function<void()> finish = std::exchange(OnEffectFinish, nullptr);
-    CoinFlight* flight = m_EndMark ? m_EndMark->GetComponent<CoinFlight>() : nullptr;
-    if (flight) {
-        flight->Fly(std::move(finish), isCoin);
-    } else if (finish) {
-        finish();
+    if (EffectionManager* effects = EffectionManager::instance.Get()) {
+        GameObject* start = m_StartMark ? m_StartMark.Get() : &gameObject();
+        effects->ShowEffection(*this, start, m_EndMark.Get(), isCoin);
+        return;
     }
+    // A scene without the effects layer still pays.
+    if (std::function<void()> finish = std::exchange(OnEffectFinish, nullptr)) finish();
 }
 
 }  // namespace vs

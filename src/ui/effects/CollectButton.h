@@ -1,8 +1,10 @@
 #pragma once
-// A button that pays out with a flight of coins (or diamonds) to a counter:
-// its owner sets OnEffectFinish just before ShowCollectEffect and grants the
-// reward there. The flight runs on the end mark's CoinFlight, which outlives
-// the menu the button sits on; without one the reward is granted at once.
+// A button that pays out with a burst of coins (or diamonds) flying to a
+// counter: its owner sets OnEffectFinish just before ShowCollectEffect and
+// grants the reward there. The burst and its collect routine run on the
+// scene's EffectionManager, which outlives the menu the button sits on; the
+// button is switched off until the routine ends. Without a manager the reward
+// is granted at once.
 
 #include <functional>
 
@@ -17,9 +19,10 @@ class Button;
 
 class CollectButton : public Behaviour {
 public:
-    /// Runs once when the effect has arrived; a new assignment replaces the old one. Not copied.
+    /// Runs once when the collect routine ends; a new assignment replaces the old one. Not copied.
     std::function<void()> OnEffectFinish;
-    /// Where the flight starts (else this button) and the counter it flies to (carrying a CoinFlight).
+    /// Where the burst starts (else this button) and the counter it flies to (the manager's
+    /// counter icon takes its place when it has one).
     Ref<GameObject> m_StartMark;
     Ref<GameObject> m_EndMark;
     /// Coins (true) or diamonds.
@@ -44,8 +47,8 @@ public:
     /// Lets the button take presses or not; one that takes none is tinted grey.
     void SetInteractable(bool interactable);
 
-    /// Starts the flight from the start mark to the end mark; OnEffectFinish runs on arrival
-    /// (and is cleared first, so a callback may set the next one).
+    /// Starts the burst from the start mark to the end mark; OnEffectFinish runs when the routine
+    /// ends (and is cleared first, so a callback may set the next one).
     void ShowCollectEffect();
     void ShowCollectEffect(bool isCoin);
 };

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
+#include "platform/math/Vector.h"
 
 namespace vs {
 
@@ -29,11 +30,33 @@ public:
                                      field::Optional("m_Text", &WalletLabel::m_Text));
     }
 
+    /// Seconds the cash figure takes to roll up (or down) to a new value.
+    static constexpr double kRollSeconds = 0.45;
+    /// How much the figure swells when cash arrives.
+    static constexpr float kArrivalSwell = 0.12f;
+
     void OnEnable() override;
     void OnDisable() override;
+    /// Rolls the cash figure and eases the counter's swell (only with ambient motion).
+    void Update() override;
 
-    /// Writes the current figure into the label.
+    /// Writes the current figure into the label; with ambient motion, the cash figure rolls
+    /// there from what it shows and swells when the cash grew.
     void Refresh();
+    /// The cash the label shows now (the rolled value while it rolls).
+    [[nodiscard]] double ShownCash() const { return m_Shown; }
+
+private:
+    void ShowCash(double cash);
+    void Swell(float amount);
+
+    double m_Shown = 0.0;
+    double m_RollFrom = 0.0;
+    double m_RollTo = 0.0;
+    double m_RollStart = -1.0;
+    bool m_HasShown = false;
+    double m_SwellStart = -1.0;
+    Vector3 m_TextRest = Vector3::One();
 };
 
 }  // namespace vs

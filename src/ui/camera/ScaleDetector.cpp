@@ -1,0 +1,21 @@
+#include "ui/camera/ScaleDetector.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace vs {
+
+void ScaleDetector::Update() {
+    const int count = Input::touchCount();
+    if (ScrollRect* area = m_ScrollArea.Get()) {
+        if (count == 1) area->SetEnabled(true);
+        if (count >= 2) area->SetEnabled(false);
+    }
+    Vector3& scale = gameObject().transform.localScale;
+    if (const std::optional<float> next = m_Tracking.Pinch(scale.x, m_MinScale, m_MaxScale)) {
+        scale = {*next, *next, *next};
+    }
+}
+
+}  // namespace vs

@@ -1,0 +1,48 @@
+#include "ui/effects/Bob.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/effects/Ambience.h"
+
+namespace vs {
+
+void Bob::Awake() {
+    if (const auto* rect = gameObject().GetComponent<RectTransform>()) {
+        m_Rest = rect->anchoredPosition;
+    } else {
+        m_Rest = gameObject().transform.localPosition.xy();
+    }
+}
+
+void Bob::LateUpdate() {
+    if (!Ambience::Enabled() || m_Period <= 0.0f) {
+        OnDisable();  // back at rest
+        return;
+    }
+    const double phase = std::fmod(Time::time() / m_Period, 1.0);
+    const Vector2 place = m_Rest + Vector2{0.0f, static_cast<float>(m_Height * std::sin(phase * 2.0 * std::numbers::pi))};
+    if (auto* rect = gameObject().GetComponent<RectTransform>()) {
+        rect->anchoredPosition = place;
+    } else {
+        gameObject().transform.localPosition.x = place.x;
+        gameObject().transform.localPosition.y = place.y;
+    }
+    m_Moved = true;
+}
+
+void Bob::OnDisable() {
+    if (!m_Moved) return;
+    if (auto* rect = gameObject().GetComponent<RectTransform>()) {
+        rect->anchoredPosition = m_Rest;
+    } else {
+        gameObject().transform.localPosition.x = m_Rest.x;
+        gameObject().transform.localPosition.y = m_Rest.y;
+    }
+    m_Moved = false;
+}
+
+}  // namespace vs

@@ -1,0 +1,98 @@
+// The interface's ambient motion: only with the switch on, driven by game
+// time, and always back at rest when it stops.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine_fixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/effects/Ambience.h"
+#include "ui/effects/Bob.h"
+#include "ui/effects/Flash.h"
+#include "ui/effects/Pulse.h"
+
+namespace vs::test {
+namespace {
+
+class AmbientMotion : public ::testing::Test, public EngineFixture {
+protected:
+    AmbientMotion() {
+        Ambience::SetEnabled(true);
+        engine.RegisterScene("Motion", [this](Scene& s) {
+            GameObject& tile = s.CreateGameObject("Tile");
+            tile.transform.localScale = {2, 2, 1};
+            arrow = &s.CreateGameObject("Arrow");
+            arrow->AddComponent<RectTransform>().anchoredPosition = {10, 20};
+            arrow->AddComponent<Bob>();
+            pulse = &tile.AddComponent<Pulse>();
+            GameObject& row = s.CreateGameObject("Row");
+            row.AddComponent<RectTransform>();
+            row.AddComponent<Image>().color = Color::FromBytes(200, 180, 150);
+            flash = &row.AddComponent<Flash>();
+            pulse->m_WhileShown = arrow;
+        });
+        engine.LoadScene("Motion");
+        Step();
+    }
+    ~AmbientMotion() override { Ambience::SetEnabled(false); }
+
+    Vector3 TileScale() const { return pulse->gameObject().transform.localScale; }
+    Vector2 ArrowPlace() const { return arrow->GetComponent<RectTransform>()->anchoredPosition; }
+
+    Color RowTint() const { return flash->gameObject().GetComponent<Image>()->color; }
+
+    GameObject* arrow = nullptr;
+    Pulse* pulse = nullptr;
+    Flash* flash = nullptr;
+};
+
+TEST_F(AmbientMotion, TheTileBreathesOnlyWhileItsArrowShowsAndRestsAfterwards) {
+    float smallest = 10.0f;
+    float largest = 0.0f;
+    float lowest = 1e9f;
+    float highest = -1e9f;
+    for (int i = 0; i < 90; ++i) {
+        Step();
+        smallest = std::min(smallest, TileScale().x);
+        largest = std::max(largest, TileScale().x);
+        lowest = std::min(lowest, ArrowPlace().y);
+        highest = std::max(highest, ArrowPlace().y);
+    }
+    EXPECT_NEAR(largest, 2.0f * (1.0f + pulse->m_Amplitude), 0.01f);
+    EXPECT_NEAR(smallest, 2.0f * (1.0f - pulse->m_Amplitude), 0.01f);
+    EXPECT_GT(highest - lowest, 10.0f) << "the arrow bobs";
+    arrow->SetActive(false);
+    Step();
+    EXPECT_EQ(TileScale(), (Vector3{2, 2, 1})) << "back at rest once nothing can be bought";
+    EXPECT_EQ(ArrowPlace(), (Vector2{10, 20}));
+}
+
+TEST_F(AmbientMotion, AFlashLightsTheRowUpAndFadesBackToItsOwnTint) {
+    const Color rest = RowTint();
+    flash->Play();
+    EXPECT_EQ(RowTint().r, flash->m_Color.r);
+    EXPECT_EQ(RowTint().b, flash->m_Color.b);
+    EngineFixture::Run(0.2);
+    EXPECT_GT(RowTint().b, rest.b) << "still fading";
+    EXPECT_LT(RowTint().b, flash->m_Color.b);
+    EngineFixture::Run(0.3);
+    EXPECT_EQ(RowTint().r, rest.r);
+    EXPECT_EQ(RowTint().b, rest.b);
+    Ambience::SetEnabled(false);
+    flash->Play();
+    EXPECT_EQ(RowTint().b, rest.b) << "no flash while the motion is off";
+}
+
+TEST_F(AmbientMotion, NothingMovesWhileTheSwitchIsOff) {
+    EngineFixture::Run(0.3);
+    Ambience::SetEnabled(false);
+    Step();
+    EngineFixture::Run(1.0);
+    EXPECT_EQ(TileScale(), (Vector3{2, 2, 1}));
+    EXPECT_EQ(ArrowPlace(), (Vector2{10, 20}));
+}
+
+}  // namespace
+}  // namespace vs::test
