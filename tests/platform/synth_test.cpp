@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/audio/SoundDefinition.h"
 #include "platform/audio/Synth.h"
@@ -121,7 +122,9 @@ TEST_P(SoundClip, WritesAReadableWavFile) {
     const auto definition = LoadSoundDefinition(SoundFolder() / (GetParam() + ".json"));
     ASSERT_TRUE(definition.has_value());
     const std::vector<float> samples = Synthesize(*definition, kRate);
-    const auto folder = std::filesystem::temp_directory_path() / "voltstack-sounds";
+    // A folder of this process's own: test runs of other builds may write the same clips at once.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("voltstack-sounds-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto file = folder / (GetParam() + ".wav");
     ASSERT_TRUE(WriteWav(file, InterleaveStereo16(samples), 2, kRate));
@@ -138,6 +141,9 @@ TEST_P(SoundClip, WritesAReadableWavFile) {
     EXPECT_EQ(bytes[22], 2);  // channels
     EXPECT_EQ(u32(24), static_cast<unsigned>(kRate));
     EXPECT_EQ(u32(40), samples.size() * 4);  // two 16-bit channels per frame
+    stream.close();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SoundClip, testing::ValuesIn(SoundFiles()),
@@ -268,7 +274,8 @@ TEST(SoundDefinitionReading, MissingFileGivesNoDefinitionAndLogs) {
 }
 
 TEST(SoundDefinitionReading, FolderSkipsBrokenFilesAndKeepsTheRest) {
-    const auto folder = std::filesystem::temp_directory_path() / "voltstack-synth-folder";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("voltstack-synth-folder-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "good.json") << R"({"layers": [{}]})";
