@@ -157,7 +157,8 @@ class WindowRun:
             shutil.rmtree(os.path.join(self.data, "cache"), ignore_errors=True)
         self.log = os.path.join(work, "frames.log")
         env = dict(os.environ, VOLTSTACK_FRAME_LOG=self.log, **env_extra)
-        args = [binary, "--skip-title", "--data-dir", self.data] + (["--quiet"] if quiet else [])
+        # The benchmark taps the units itself: no tutorial step may hold its taps back.
+        args = [binary, "--skip-title", "--no-guide", "--data-dir", self.data] + (["--quiet"] if quiet else [])
         if quit_after is not None:
             args += ["--screenshot", os.path.join(work, "last.png"), "--after", str(quit_after)]
         self.started = time.time()

@@ -28,7 +28,9 @@ class Game:
 
     def __init__(self, binary, data_dir, seed=1, start_time="12/22/2026 09:00:00"):
         self.process = subprocess.Popen(
-            [binary, "--headless", "--control", "--quiet", "--data-dir", data_dir,
+            # The script plays by its own taps and presses: the tutorial overlay is left out
+            # (the guided mode still holds its rules, which the taps follow).
+            [binary, "--headless", "--control", "--quiet", "--no-guide", "--data-dir", data_dir,
              "--seed", str(seed), "--start-time", start_time],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
 

@@ -11,6 +11,8 @@
 #   09-wide-window.png     the five-shaft stage in a 16:9 window (960 x 540)
 #   10-collect-menu.png    the idle cash offered on coming back two hours after the five-shaft
 #                          stage was left in automatic work (--autowork stands in for the skill)
+# These pictures show the stage itself: their games run with --no-guide, so that no tutorial
+# step covers the stage or holds the taps back (scripts/screenshots.d/70-guide.sh shows the steps).
 # Each subsystem's own pictures are taken by a script of its own in scripts/screenshots.d/,
 # run in name order after these with the helpers above (start_game, click, prepare, finish...).
 #
@@ -115,7 +117,7 @@ start_game "$work/title" "$out/01-title.png" 2
 finish "$pid" "$out/01-title.png"
 
 # 2. A fresh stage: Play pressed, the loading screen passed.
-start_game "$work/fresh" "$out/02-fresh-stage.png" 5
+start_game "$work/fresh" "$out/02-fresh-stage.png" 5 --no-guide
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
 fi
@@ -132,7 +134,7 @@ prepare() {
 # A played stage: Play pressed, then every unit tapped until just before the picture,
 # so every unit is in the middle of its work: stage_shot SAVE PICTURE SHAFTS_TO_TAP.
 stage_shot() {
-    start_game "$work/$1" "$2" 9.5
+    start_game "$work/$1" "$2" 9.5 --no-guide
     if wid="$(find_window "$pid")"; then
         click "$wid" "${play[@]}"
         sleep 2
@@ -143,7 +145,7 @@ stage_shot() {
 
 # The five-shaft stage in a window of another shape: window_shot PICTURE WIDTH HEIGHT.
 window_shot() {
-    start_game "$work/five" "$1" 8
+    start_game "$work/five" "$1" 8 --no-guide
     if wid="$(find_window "$pid")"; then
         click "$wid" "${play[@]}"
         sleep 2
@@ -161,7 +163,7 @@ prepare five 5 50
 stage_shot five "$out/04-five-shafts.png" 5
 
 # 5. The boost menu of shaft 1 over the same stage.
-start_game "$work/five" "$out/05-boost-menu.png" 8
+start_game "$work/five" "$out/05-boost-menu.png" 8 --no-guide
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2
@@ -174,7 +176,7 @@ finish "$pid" "$out/05-boost-menu.png"
 # mouse wheel over a tunnel, at the top.
 prepare fifteen 15 150
 stage_shot fifteen "$out/06-fifteen-shafts.png" 5
-start_game "$work/fifteen" "$out/07-fifteen-top.png" 7
+start_game "$work/fifteen" "$out/07-fifteen-top.png" 7 --no-guide
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2
@@ -192,8 +194,8 @@ window_shot "$out/09-wide-window.png" 960 540
 # stored idle rate and a quit time two hours ago and offers the idle cash.
 two_hours_ago="$(python3 -c "import time; print(time.strftime('%m/%d/%Y %H:%M:%S', time.localtime(time.time() - 7200)))")"
 printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"quit"}' |
-    "$game" --headless --control --quiet --autowork --data-dir "$work/five" --start-time "$two_hours_ago" >> "$log" 2>&1
-start_game "$work/five" "$out/10-collect-menu.png" 7 --autowork
+    "$game" --headless --control --quiet --autowork --no-guide --data-dir "$work/five" --start-time "$two_hours_ago" >> "$log" 2>&1
+start_game "$work/five" "$out/10-collect-menu.png" 7 --autowork --no-guide
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
 fi

@@ -44,7 +44,8 @@ class Game:
 
     def __init__(self, binary, data_dir, seed=1):
         self.process = subprocess.Popen(
-            [binary, "--headless", "--control", "--quiet", "--data-dir", data_dir,
+            # Its scripted run builds and plays by its own presses: no tutorial step holds them back.
+            [binary, "--headless", "--control", "--quiet", "--no-guide", "--data-dir", data_dir,
              "--seed", str(seed), "--start-time", START_TIME],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
 

@@ -5,6 +5,7 @@
 #                        income-up skill selected: its prices and what its first level does
 # The skills are bought headless through the control interface (the same buttons a player
 # presses), on a copy of the five-shaft save with the wallet filled for the purchases.
+# (Their games run with --no-guide: these pictures show their screens, not the tutorial's steps.)
 
 skill_button=(495 905)   # the game screen's skill button, bottom right (canvas 990, 1810)
 lab_button=(270 770)     # the skills menu's laboratory button (canvas 540, 1540)
@@ -24,10 +25,10 @@ printf '%s\n' \
     '{"cmd":"lab_buy","id":0,"pay":"cash"}' '{"cmd":"lab_buy","id":1,"pay":"cash"}' \
     '{"cmd":"lab_buy","id":2,"pay":"cash"}' '{"cmd":"advance","seconds":2}' \
     '{"cmd":"skill_run","id":2}' '{"cmd":"advance","seconds":20}' '{"cmd":"quit"}' |
-    "$game" --headless --control --quiet --data-dir "$work/skills" >> "$log" 2>&1
+    "$game" --headless --control --quiet --no-guide --data-dir "$work/skills" >> "$log" 2>&1
 
 # 20. The skills menu.
-start_game "$work/skills" "$out/20-skills-menu.png" 7
+start_game "$work/skills" "$out/20-skills-menu.png" 7 --no-guide
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2
@@ -36,7 +37,7 @@ fi
 finish "$pid" "$out/20-skills-menu.png"
 
 # 21. The laboratory, through the skills menu's button.
-start_game "$work/skills" "$out/21-laboratory.png" 8
+start_game "$work/skills" "$out/21-laboratory.png" 8 --no-guide
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2

@@ -4,6 +4,7 @@
 #   32-statue-on-roof.png    a finished Country1 scrolled to its top, a golden statue on the roof
 #   33-statistics.png        the statistics screen with four country stages played
 #   34-statue-menu.png       the statue menu of that stage: the golden statue up, the other models for sale
+# (Their games run with --no-guide: these pictures show their screens, not the tutorial's steps.)
 
 # Window pixels (540 x 960 at half scale): the game screen's map button and, on the map,
 # the statistics button, both at the bottom left.
@@ -13,7 +14,7 @@ worldmap_save="$here/screenshots.d/worldmap_save.py"
 
 # map_shot SAVE PICTURE [then]: Play, open the map; "statistics" then opens the statistics screen.
 map_shot() {
-    start_game "$work/$1" "$2" 7
+    start_game "$work/$1" "$2" 7 --no-guide
     if wid="$(find_window "$pid")"; then
         click "$wid" "${play[@]}"
         sleep 2
@@ -35,7 +36,7 @@ map_shot mapcity "$out/31-world-map-city.png"
 
 # 32. A statue on the roof of a finished building, scrolled up with the wheel as in picture 7.
 python3 "$worldmap_save" "$work/statue" statue
-start_game "$work/statue" "$out/32-statue-on-roof.png" 8
+start_game "$work/statue" "$out/32-statue-on-roof.png" 8 --no-guide
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2
@@ -51,7 +52,7 @@ map_shot stats "$out/33-statistics.png" statistics
 # 34. The statue menu, opened with the statue button of the finished building (the same
 # stage scrolled to its top; the button stands in the free storey under the roof).
 statue_button=(270 405)
-start_game "$work/statue" "$out/34-statue-menu.png" 9
+start_game "$work/statue" "$out/34-statue-menu.png" 9 --no-guide
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2

@@ -8,6 +8,7 @@
 #   45-city5-top.png    the city's fifth stage scrolled up to its roof
 #   46-future2-one.png  a one-shaft stage of the future (teal dawn): its skyline over the roof
 #   47-country5-one.png a one-shaft stage of the country (winter dusk)
+# (Their games run with --no-guide: these pictures show their screens, not the tutorial's steps.)
 
 # Copies the played save to a save on STAGE: land_save FROM NAME STAGE.
 land_save() {
@@ -27,7 +28,7 @@ PY
 
 # The stage scrolled up to its roof with the mouse wheel: top_shot SAVE PICTURE.
 top_shot() {
-    start_game "$work/$1" "$2" 7
+    start_game "$work/$1" "$2" 7 --no-guide
     if wid="$(find_window "$pid")"; then
         click "$wid" "${play[@]}"
         sleep 2

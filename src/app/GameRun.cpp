@@ -98,6 +98,7 @@ GameRun::GameRun(const Options& options, std::filesystem::path dataDir, bool win
     RegisterGameScenes(*m_Engine,
                        SceneOptions{.headless = !m_Windowed || m_Options.skipTitle,
                                     .autowork = m_Options.autowork,
+                                    .withGuide = !m_Options.noGuide,
                                     .openMenu = m_Options.openMenu});
 }
 

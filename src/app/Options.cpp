@@ -35,6 +35,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                  "Go on from the title screen without a press (for benchmarks and scripts)");
     app.add_flag("--autowork", options.autowork,
                  "The stage's land works by itself, as if its skill were learned (for scripts and pictures)");
+    app.add_flag("--no-guide", options.noGuide,
+                 "Leave the tutorial overlay out: no step shows or holds presses back; the guided mode of a "
+                 "stage still holds its rules (for scripts that play fresh stages by their own taps)");
     app.add_option("--time-server", options.timeServer,
                    std::string("Daytime server (host or host:port, TCP port 13 by default) that the trusted clock "
                                "asks for the true time; default: ") +

@@ -29,6 +29,7 @@ struct Options {
     bool devBuild = false;          ///< development-build rules (also a build option)
     bool noLog = false;
     bool autowork = false;          ///< until skills can be learned: the stage's land works by itself
+    bool noGuide = false;           ///< --no-guide: the main scene has no tutorial overlay (scripts)
     bool skipTitle = false;         ///< window: go on from the title screen without a press (benchmarks)
     std::string timeServer;         ///< --time-server: host[:port] of the daytime server; empty = the default
     bool noTimeServer = false;      ///< --no-time-server: the trusted clock asks no server

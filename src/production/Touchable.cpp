@@ -17,7 +17,10 @@ void Touchable::ShowGuide() {
         return;
     }
     if (GameObject* target = GetGuideTarget()) {
-        Seams::Get().tutorial->ShowGuideOn(*target, m_MsgKey, m_MoveButton.Get());
+        // The copy's press is a tap on this unit, then the press of the follow-up button.
+        Seams::Get().tutorial->ShowGuideOn(*target, m_MsgKey, m_MoveButton.Get(), [unit = Ref<Touchable>(this)] {
+            if (Touchable* touched = unit.Get()) touched->OnTouched();
+        });
     }
 }
 

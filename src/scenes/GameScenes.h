@@ -16,6 +16,9 @@ struct SceneOptions {
     /// A stand-in for a learned manager (scripts, pictures): the main scene's land works by itself
     /// (skills/AutoworkStandIn.h).
     bool autowork = false;
+    /// The main scene gets the tutorial overlay (the game's runs, unless --no-guide; tests
+    /// that play without its steps leave this off).
+    bool withGuide = false;
     /// A menu the main scene opens a moment after it starts, for scripts and pictures:
     /// "shop", "store" or "stars"; empty for none.
     std::string openMenu = {};

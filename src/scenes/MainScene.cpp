@@ -167,6 +167,9 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         BuildBottomBar(*boards.hud, gm, menus, skills.button ? &skills.button->gameObject() : nullptr);
         BuildRewards(scene, menus, gm, *boards.hud, boards.cash, boards.superCash);
     }
+    if (options.withGuide) {
+        BuildGuideOverlay(scene);
+    }
     if (options.autowork) {
         // Built last, so that it wakes after the skills manager and takes over its seam.
         scene.CreateGameObject("AutoworkStandIn").AddComponent<AutoworkStandIn>();

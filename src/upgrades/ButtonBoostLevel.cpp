@@ -92,12 +92,15 @@ void ButtonBoostLevel::UpdateUI() {
     }
     const bool can = model->CanBoost(1);
     m_FloatingArrow->SetActive(can);
-    if (WantsGuide()) {
+    // Once the step's press has opened the menu, the menu's own step goes on there.
+    if (WantsGuide() && !MenuController::Current) {
         GameManager& manager = *GameManager::Instance;
         manager.ShowBoostButtons();
         manager.ScrollDown2();
         if (m_Button) {
-            Seams::Get().tutorial->ShowGuide("guide05", m_Button.Get());
+            // The copy must not open the menu itself; the real button, hidden meanwhile, does.
+            Seams::Get().tutorial->Show(
+                GuideItem(*m_Button, "guide05", {GuideItem::Off<ButtonBoostLevel>()}, true));
         }
     }
 }

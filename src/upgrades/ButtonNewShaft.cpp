@@ -1,6 +1,7 @@
 #include "upgrades/ButtonNewShaft.h"
 
 #include "core/game/GameManager.h"
+#include "core/seams/Seams.h"
 #include "core/util/CashUtil.h"
 #include "core/util/ColorUtil.h"
 #include "platform/log/Log.h"
@@ -49,6 +50,11 @@ void ButtonNewShaft::Start() {
     if (GameManager* manager = GameManager::Instance.Get()) {
         Listen(manager->OnNewShaft, [this] { UpdateText(); });
         Listen(manager->OnCashChanged, [this] { UpdateText(); });
+        // A guided stage without a shaft starts with the first step on the cash sign; the copy
+        // must not build on its own, so its sign logic is off.
+        if (m_UseCash && m_Button && manager->IsGuidingMode() && manager->TotalShaftNumber() == 0) {
+            Seams::Get().tutorial->Show(GuideItem(*m_Button, "guide01", {GuideItem::Off<ButtonNewShaft>()}));
+        }
     }
 }
 

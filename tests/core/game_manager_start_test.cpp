@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "core/prefs/PrefsExt.h"
 #include "game_fixture.h"
+#include "platform/ui/Button.h"
 
 namespace vs::test {
 namespace {
@@ -48,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, VersionRule,
 
 /// A tutorial overlay that writes down the message of every step it is asked for.
 struct RecordingGuide : ITutorial {
-    bool ShowGuide(std::string_view key, Button*) override {
-        keys.emplace_back(key);
+    bool Show(const GuideItem& item) override {
+        keys.push_back(item.msgKey);
         return true;
     }
     std::vector<std::string> keys;
@@ -70,8 +71,7 @@ TEST_F(GameStart, FreshInstallBuildsNoShaftAndLocksScrolling) {
     EXPECT_FALSE(gm.m_FirstShaft->activeSelf());
     EXPECT_TRUE(gm.IsGuidingMode());
     EXPECT_FALSE(gm.m_ScrollView->enabled());
-    ASSERT_EQ(guides.size(), 1u);
-    EXPECT_EQ(guides[0], "guide01");
+    EXPECT_TRUE(guides.empty()) << "the first step is the new-shaft sign's, which this scene has not";
     EXPECT_FALSE(gm.m_WorldMap->activeSelf());
     EXPECT_EQ(analytics.Count("scene_start"), 1);
     EXPECT_EQ(skills->inits, 1);
@@ -203,10 +203,14 @@ TEST_F(GameStart, BoughtShaftsLogTeachAndAskForRatingsByStage) {
     SeamToken installed = Seams::Get().tutorial.Install(guide);
     const std::vector<std::string>& guides = guide.keys;
     GameManager& gm = StartMainScene();
+    // The controls the daily rewards and the watch-ads boost put in the scene.
+    GameObject& controls = scene().CreateGameObject("Controls");
+    gm.m_DailyRewardsButton = &controls.CreateChild("DailyRewards").AddComponent<Button>();
+    gm.m_WatchAdsButton = &controls.CreateChild("WatchAds").AddComponent<Button>();
     PrefsExt::For("Country1").SetBool(".finish_guide", true);
     gm.NewShaft(true);
     gm.NewShaft(true);
-    EXPECT_EQ(guides, (std::vector<std::string>{"guide01", "guide07"}));
+    EXPECT_EQ(guides, (std::vector<std::string>{"guide07"}));
     EXPECT_TRUE(PrefsExt::GetBool("guide_daily_rewards"));
     EXPECT_FALSE(PrefsExt::GetBool("did_significant_event")) << "the first stage asks no rating at its 2nd shaft";
     gm.NewShaft(true);

@@ -34,9 +34,10 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-/// A save with a built shaft and a few seconds of play.
+/// A save with a built shaft and a few seconds of play, by the test's own presses (the
+/// tutorial overlay is left out; guide_test.cpp follows its steps).
 void PlayASave(const fs::path& dataDir) {
-    GameProcess game(dataDir);
+    GameProcess game(dataDir, {"--no-guide"});
     ASSERT_TRUE(game.Send(Json{{"cmd", "build_shaft"}, {"pay", "cash"}}).value("ok", false));
     game.Send(Json{{"cmd", "advance"}, {"seconds", 5}});
     game.Send(Json{{"cmd", "quit"}});
@@ -59,7 +60,7 @@ TEST(SaveCommands, ExportThenImportGivesTheSameSave) {
     EXPECT_NE(ReadText(exported).find("\"kind\": \"int\""), std::string::npos);
 
     // The imported save plays as the exported one.
-    GameProcess game(second.path());
+    GameProcess game(second.path(), {"--no-guide"});
     const Json state = game.Send(Json{{"cmd", "state"}});
     EXPECT_EQ(state.at("shafts").size(), 1u);
     EXPECT_EQ(game.Finish(), 0);
@@ -109,7 +110,7 @@ TEST(SaveCommands, ListAndRestoreBackups) {
     EXPECT_EQ(RunVoltstack("save restore 7 " + Dir(dir.path()), out), 1);
     EXPECT_NE(ReadText(out).find("there is no backup 7"), std::string::npos);
     ASSERT_EQ(RunVoltstack("save restore 1 " + Dir(dir.path()), out), 0) << ReadText(out);
-    GameProcess game(dir.path());
+    GameProcess game(dir.path(), {"--no-guide"});
     EXPECT_EQ(game.Send(Json{{"cmd", "state"}}).at("shafts").size(), 1u) << "the restored save plays";
     EXPECT_EQ(game.Finish(), 0);
 }

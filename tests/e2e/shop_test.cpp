@@ -13,7 +13,9 @@
 namespace vs::e2e {
 namespace {
 
-const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00"};
+// These scenarios play fresh stages by their own presses: the tutorial overlay is left
+// out (guide_test.cpp follows its steps), and the guided mode still holds its rules.
+const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00", "--no-guide"};
 
 Json Cmd(GameProcess& game, const Json& request) {
     Json answer = game.Send(request);

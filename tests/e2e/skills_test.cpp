@@ -12,7 +12,9 @@
 namespace vs::e2e {
 namespace {
 
-const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00"};
+// These scenarios play fresh stages by their own presses: the tutorial overlay is left
+// out (guide_test.cpp follows its steps), and the guided mode still holds its rules.
+const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00", "--no-guide"};
 
 /// The country's manager: 4 × 10^4.
 constexpr double kManagerPrice = 40000.0;
@@ -83,7 +85,7 @@ TEST(SkillsEndToEnd, TheManagerBoughtInTheLaboratoryRunsTheStageAndEarnsWhileThe
     const std::optional<DateTime> quit = DateTime::Parse(quitAt);
     ASSERT_TRUE(quit) << quitAt;
     const std::string hourLater = quit->AddSeconds(3600).ToString();
-    GameProcess game(dir.path(), {"--seed", "7", "--start-time", hourLater});
+    GameProcess game(dir.path(), {"--seed", "7", "--start-time", hourLater, "--no-guide"});
     Cmd(game, {{"cmd", "advance"}, {"seconds", 1.5}});  // the offer waits a second
     const Json back = State(game);
     EXPECT_TRUE(back["autowork"].get<bool>()) << "the learned manager is kept";

@@ -145,7 +145,7 @@ public:
 TEST_F(FrameworkTest, TheHighlightIsAskedForOnlyWhileGuidedAndWithATarget) {
     // No game manager: the stage is not guided, so no highlight is asked for.
     struct CountingGuide : ITutorial {
-        bool ShowGuide(std::string_view, Button*) override { return ++asked, true; }
+        bool Show(const GuideItem&) override { return ++asked, true; }
         int asked = 0;
     } guide;
     SeamToken installed = Seams::Get().tutorial.Install(guide);

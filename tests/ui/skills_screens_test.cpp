@@ -52,8 +52,8 @@ struct RecordingGuide final : ITutorial {
         std::string msgKey;
         Button* target;
     };
-    bool ShowGuide(std::string_view msgKey, Button* target) override {
-        steps.push_back({std::string(msgKey), target});
+    bool Show(const GuideItem& item) override {
+        steps.push_back({item.msgKey, item.button.Get()});
         return shows;
     }
     std::vector<Step> steps;

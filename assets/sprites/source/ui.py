@@ -118,6 +118,10 @@ def build():
     # dialogs
     pn = shadow_rect(14, 26, 832, 1080, 48, 0.35) + rect(10, 10, 840, 1080, "tan", rx=48, sw=5) + rect(28, 28, 804, 1044, "cream", rx=34, sw=3)
     write("ui/panel.svg", 860, 1110, pn, "centre", "Dialog panel: cream body with a tan frame and soft shadow (stretchable in the middle).", blur=8)
+    gp = shadow_rect(14, 24, 932, 268, 40, 0.35) + rect(10, 10, 940, 270, "tan", rx=40, sw=5) + rect(26, 26, 908, 238, "cream", rx=28, sw=3)
+    gp += rect(60, 214, 840, 4, "tan", rx=2, sw=0, extra='opacity="0.8"')
+    write("ui/guide_dim.svg", 32, 32, rect(0, 0, 32, 32, "ink", sw=0), "centre", "Tutorial dimming: one flat dark tile, stretched over the screen and tinted translucent by the game.")
+    write("ui/guide_panel.svg", 960, 300, gp, "centre", "Tutorial message panel: cream card with a tan frame; the message above the rule at y 214, the hint to go on below it.", blur=8)
     rb = path("M40,40 L0,40 L30,80 L0,120 H100 V40 Z", "orange_dark", sw=4) + path("M720,40 H760 L730,80 L760,120 H660 V40 Z", "orange_dark", sw=4)
     rb += shadow_rect(70, 18, 620, 110, 24, 0.3) + rect(60, 10, 640, 110, "orange", rx=24, sw=5)
     rb += rect(80, 20, 600, 30, "orange_light", rx=15, sw=0, extra='opacity="0.7"')

@@ -5,6 +5,7 @@
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
 #include "app/control/GameState.h"
+#include "app/control/GuideGate.h"
 #include "core/game/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -84,6 +85,7 @@ void RegisterActionCommands(CommandTable& table, HeadlessSession& session) {
                        }
                        GameManager* gm = GameManager::Instance.Get();
                        if (!gm) return Reply::Error("the main scene is not running");
+                       if (auto refused = RefusalWhileGuided()) return Reply::Error(*refused);
                        const int before = gm->TotalShaftNumber();
                        ButtonNewShaft* sign = FindSign(session.engine(), *pay == "cash");
                        error = Press(sign ? sign->m_Button.Get() : nullptr, "new-shaft button");
@@ -100,6 +102,7 @@ void RegisterActionCommands(CommandTable& table, HeadlessSession& session) {
                        std::string error;
                        ButtonBoostLevel* level = LevelButton(args, error);
                        if (!level) return Reply::Error(error);
+                       if (auto refused = RefusalWhileGuided()) return Reply::Error(*refused);
                        const auto position = SwitchPosition(args, error);
                        if (!position) return Reply::Error(error);
                        error = Press(level->m_Button.Get(), "level button");

@@ -29,6 +29,9 @@ void RegisterShopCommands(CommandTable& table, HeadlessSession& session);
 /// The rewards' commands: video, wheel_spin, wheel_offer, daily_claim, watchads.
 void RegisterRewardCommands(CommandTable& table, HeadlessSession& session);
 
+/// The tutorial's command: guide_press.
+void RegisterGuideCommands(CommandTable& table, HeadlessSession& session);
+
 /// The world map's and the statues' commands: map_open, map_buy, map_go, statue.
 void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);
 /// The interface shell's commands: settings, scroll.

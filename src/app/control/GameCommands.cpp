@@ -8,6 +8,7 @@
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
 #include "app/control/GameState.h"
+#include "app/control/GuideGate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -124,6 +125,8 @@ void RegisterGameCommands(CommandTable& table, HeadlessSession& session) {
                           "warehouse) or over the middle of a shown widget (`target` widget with `path`)",
                    [&session](const Args& args) {
                        std::string error;
+                       const std::string widget = args.Has("path") ? args.String("path", error).value_or("") : "";
+                       if (auto refused = RefusalWhileGuided(widget)) return Reply::Error(*refused);
                        const auto screen = TapScreenPoint(session, args, error);
                        if (!screen) return Reply::Error(error);
                        InputSystem* input = InputSystem::CurrentOrNull();
@@ -144,6 +147,7 @@ void RegisterGameCommands(CommandTable& table, HeadlessSession& session) {
                        std::string error;
                        const auto path = args.String("path", error);
                        if (!path) return Reply::Error(error);
+                       if (auto refused = RefusalWhileGuided(*path)) return Reply::Error(*refused);
                        const ui::ClickResult result = ui::Click(session.engine(), *path);
                        if (!result.ok) return Reply::Error(result.error);
                        return Reply::Ok();

@@ -1,6 +1,7 @@
 #include "app/control/GameState.h"
 #include "app/control/WorldMapState.h"
 
+#include "app/control/GuideGate.h"
 #include "app/control/SaveState.h"
 #include "app/control/RewardState.h"
 
@@ -118,6 +119,7 @@ Json ReadGameState() {
     state["idleCashRate"] = gm ? gm->IdleCashRate() : 0.0;
     state["guided"] = gm ? gm->IsGuidingMode() : false;
     state["autowork"] = Seams::Get().skills->AutoworkMode();
+    state["guide"] = GuideState();
     state["skills"] = SkillsState();
 
     Json shafts = Json::array();

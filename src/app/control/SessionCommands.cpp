@@ -13,6 +13,7 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterWorldMapCommands(table, session);
     RegisterShellCommands(table, session);
     RegisterRewardCommands(table, session);
+    RegisterGuideCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {
         return Reply::Ok({{"commands", table.Describe()}});
     });

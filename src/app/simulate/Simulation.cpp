@@ -35,6 +35,9 @@ Options SessionOptions(std::uint32_t seed, const std::string& startTime) {
     options.seed = seed;
     options.startTime = startTime;
     options.noTimeServer = true;
+    // A strategy plays the economy by its own presses: the tutorial overlay, which would hold
+    // them back and press for it, is left out (the guided mode still holds its rules).
+    options.noGuide = true;
     return options;
 }
 

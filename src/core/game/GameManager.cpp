@@ -132,6 +132,12 @@ void GameManager::Start() {
     for (int i = 0; i < shafts; ++i) {
         AddShaft();
     }
+    if (shafts > 0 && TotalCash() > 0 && IsGuidingMode()) {
+        // Guided mode ends with the first cash; a stored stage that has both is past it, and
+        // keeping it guided would hold its elevator and warehouse back for ever.
+        log::Warning("GAME", "{} is stored as guided with {} shafts and cash; its guided mode ends", Stage(), shafts);
+        FinishGuidingMode();
+    }
     Backup(false, false);
 
     OnCashChanged.Invoke();
@@ -151,9 +157,6 @@ void GameManager::Start() {
     // A copy of the save every ten minutes of play, made off the frame.
     InvokeRepeating("BackupCopy", kBackupCopySeconds, kBackupCopySeconds, [] { PlayerPrefs::RequestBackupCopy(); });
     ResetBottomButtons();
-    if (shafts == 0) {
-        Seams::Get().tutorial->ShowGuide("guide01", m_NewShaftButton.Get());
-    }
     if (IsGuidingMode() && m_ScrollView) {
         m_ScrollView->SetEnabled(false);
     }

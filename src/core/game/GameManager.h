@@ -24,6 +24,7 @@
 #include "core/game/Feedback.h"
 #include "core/game/StageHooks.h"
 #include "core/game/UnitRef.h"
+#include "core/seams/ITutorial.h"
 #include "core/stage/ShaftStack.h"
 #include "core/stage/StageNumbering.h"
 #include "core/wallet/Wallet.h"
@@ -301,6 +302,10 @@ public:
     Ref<Button> m_CasinoButton;
     Ref<Button> m_WatchAdsButton;
     Ref<Button> m_MapUnlockButton;
+    /// What the tutorial switches off on its copy of the world-map button (the world map
+    /// screens set it to their button's behaviour, so the copy does not open the map itself).
+    /// Set by code, never copied.
+    std::vector<GuideItem::ComponentSwitch> m_WorldMapButtonCopyOff;
     std::vector<Ref<GameObject>> m_BoostButtons;
     Ref<CashBoard> m_CashBoard;
     Ref<IdleCashBoard> m_IdleCashBoard;

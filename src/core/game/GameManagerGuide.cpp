@@ -6,19 +6,26 @@
 #include "core/prefs/PrefsExt.h"
 #include "core/seams/Seams.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace vs {
 namespace {
 
-/// True when the flag was already set; sets it otherwise.
-bool TakeOnce(std::string_view flag) {
+/// Whether the one-time step `step` under `flag` shows now; if so, its flag is set. A step
+/// whose control is not in the scene (its subsystem is not built) is skipped without setting
+/// the flag, so it shows once the control exists; a step already shown never shows again.
+bool TakeOnce(std::string_view flag, const Button* control, std::string_view step) {
     if (PrefsExt::GetBool(flag)) {
-        return true;
+        return false;
+    }
+    if (!control) {
+        log::Info("GUIDE", "step {} is skipped: its control is not in this game", step);
+        return false;
     }
     PrefsExt::SetBool(flag, true);
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -56,16 +63,16 @@ void GameManager::ResetBottomButtons() {
 }
 
 void GameManager::ShowGuideForDailyRewards() {
-    if (TakeOnce(Key::GUIDE_DAILY_REWARDS)) {
+    if (!TakeOnce(Key::GUIDE_DAILY_REWARDS, m_DailyRewardsButton.Get(), "guide07")) {
         return;
     }
-    if (m_DailyRewardsButton) m_DailyRewardsButton->gameObject().SetActive(true);
+    m_DailyRewardsButton->gameObject().SetActive(true);
     Seams::Get().dailyRewards->SetTutorialMode(true);
     Seams::Get().tutorial->ShowGuide("guide07", m_DailyRewardsButton.Get());
 }
 
 void GameManager::ShowGuideForWatchAds() {
-    if (TakeOnce(Key::GUIDE_WATCH_ADS)) {
+    if (!TakeOnce(Key::GUIDE_WATCH_ADS, m_WatchAdsButton.Get(), "guide09")) {
         return;
     }
     ShowBottomButton(IBottomBar::BTN_ADS);
@@ -74,21 +81,21 @@ void GameManager::ShowGuideForWatchAds() {
 
 void GameManager::ShowGuideForLuckyWheel() {
     Invoke("ShowGuideForLuckyWheel", 1.0f, [this] {
-        if (TakeOnce(Key::GUIDE_LUCKY_WHEEL)) {
+        if (!TakeOnce(Key::GUIDE_LUCKY_WHEEL, m_WorldMapButton.Get(), "guide08")) {
             return;
         }
         ShowBottomButton(IBottomBar::BTN_MAP);
         Seams::Get().luckyWheel->SetTutorialMode(true);
-        Seams::Get().tutorial->ShowGuide("guide08", m_WorldMapButton.Get());
+        Seams::Get().tutorial->Show(GuideItem(*m_WorldMapButton, "guide08", m_WorldMapButtonCopyOff));
     });
 }
 
 void GameManager::ShowGuideForNewMap() {
-    if (TakeOnce(Key::GUIDE_NEW_BUILDING)) {
+    if (!TakeOnce(Key::GUIDE_NEW_BUILDING, m_WorldMapButton.Get(), "guide10")) {
         return;
     }
     ShowBottomButton(IBottomBar::BTN_MAP);
-    Seams::Get().tutorial->ShowGuide("guide10", m_WorldMapButton.Get());
+    Seams::Get().tutorial->Show(GuideItem(*m_WorldMapButton, "guide10", m_WorldMapButtonCopyOff));
     PrefsExt::Save();
 }
 

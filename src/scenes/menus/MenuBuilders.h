@@ -42,12 +42,15 @@ class ElevatorCarController;
 class WareHouseController;
 class GameManager;
 class StageButtonAnchor;
+class GuideHelper;
 struct StageRefs;
 
-/// Sorting orders: stage buttons above the stage, menus above the HUD, the alert
-/// banner above menus, the interstitial above everything.
+/// Sorting orders: stage buttons above the stage, menus above the HUD, the tutorial
+/// overlay above menus (its copy of a menu's button draws over the menu), the alert
+/// banner above it, the interstitial above everything.
 inline constexpr int kStageButtonsCanvasOrder = 5;
 inline constexpr int kMenuCanvasOrder = 50;
+inline constexpr int kGuideCanvasOrder = 55;
 inline constexpr int kAlertCanvasOrder = 60;
 /// Reward bursts fly above menus and messages, beneath an advertisement.
 inline constexpr int kEffectsCanvasOrder = 65;
@@ -165,5 +168,8 @@ ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, Butto
 void AttachStageButtons(const StageRefs& stage, GameManager& gm, const MenuObjects& menus);
 /// Makes `content` (a scroll content rect) grow by one shaft per shaft built, moving `scenery` down.
 ExtentScrollView& AddExtentScrollView(GameObject& content, GameObject& scenery);
+
+/// The tutorial overlay on a canvas of its own (the tutorial seam while it exists).
+GuideHelper& BuildGuideOverlay(Scene& scene);
 
 }  // namespace vs

@@ -9,6 +9,7 @@
 #include "scenes/menus/MenuWidgets.h"
 #include "scenes/stage/StageLayout.h"
 #include "ui/effects/ButtonClick.h"
+#include "ui/guide/FloatingArrow.h"
 #include "upgrades/ButtonNewShaft.h"
 #include "upgrades/ExtentScrollView.h"
 #include "upgrades/StageButtonAnchor.h"
@@ -69,6 +70,7 @@ ButtonNewShaft& AddNewShaftSign(GameObject& anchor, Vector2 localPosition, Butto
 
     Image& hand = CreateImage(sign, "FloatingArrow", "icons/hand_pointer", Place::At({0.5f, 0}, {205, 100}, {96, 96}));
     hand.raycastTarget = false;
+    hand.gameObject().AddComponent<FloatingArrow>();
     hand.gameObject().SetActive(false);
     cash.m_FloatingArrow = &hand.gameObject();
     if (diamondButton) {

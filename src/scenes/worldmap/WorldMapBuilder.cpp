@@ -178,6 +178,8 @@ WorldMapObjects BuildWorldMap(Scene& scene, GameManager& gm, GameObject& hud) {
     });
     open.gameObject().AddComponent<WorldMapButton>();
     gm.m_WorldMapButton = &open;
+    // The tutorial's copy of the button must not run its trigger again.
+    gm.m_WorldMapButtonCopyOff = {GuideItem::Off<WorldMapButton>()};
     return made;
 }
 

@@ -60,7 +60,8 @@ void ButtonSkill::OnCashChanged() {
     if (gm->TotalCash() < manager->CashForAutowork()) return;
     m_IsGuiding = true;
     gameObject().SetActive(true);
-    if (Seams::Get().tutorial->ShowGuide("guide06", m_Button.Get())) {
+    // The tutorial's copy of this button must not run this behaviour (its own press listener).
+    if (m_Button && Seams::Get().tutorial->Show(GuideItem(*m_Button, "guide06", {GuideItem::Off<ButtonSkill>()}))) {
         m_CashWatch.Unsubscribe();
         Seams::Get().bottomBar->SetButtonVisible(IBottomBar::BTN_STORE, true);
         PrefsExt::SetBool(Key::GUIDE_LEARN_SKILLS, true);

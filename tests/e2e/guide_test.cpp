@@ -1,0 +1,157 @@
+// The tutorial through the control interface: a fresh Country1 played by
+// pressing only what each step highlights, from the first build to the first
+// boost, with every other press refused while a step shows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_process.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "saved_game.h"
+
+namespace vs::e2e {
+namespace {
+
+const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00"};
+
+Json Cmd(GameProcess& game, const Json& request) {
+    Json answer = game.Send(request);
+    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
+    return answer;
+}
+
+/// Advances a second at a time until a step shows (its `guide` state) or `limit` seconds
+/// passed (null).
+Json WaitForStep(GameProcess& game, double limit) {
+    for (double t = 0.0; t < limit; t += 1.0) {
+        const Json guide = Cmd(game, {{"cmd", "state"}})["guide"];
+        if (!guide.is_null()) return guide;
+        Cmd(game, {{"cmd", "advance"}, {"seconds", 1.0}});
+    }
+    return nullptr;
+}
+
+/// Every press a player could make elsewhere is refused, naming the step.
+void ExpectOtherPressesRefused(GameProcess& game, const std::string& step) {
+    const std::vector<Json> elsewhere = {
+        {{"cmd", "click"}, {"path", "Canvas/CashBoard"}},
+        {{"cmd", "tap"}, {"target", "elevator"}},
+        {{"cmd", "build_shaft"}, {"pay", "cash"}},
+    };
+    for (const Json& press : elsewhere) {
+        const Json answer = game.Send(press);
+        EXPECT_FALSE(answer.value("ok", true)) << press.dump();
+        EXPECT_NE(answer.value("error", "").find(step), std::string::npos) << answer.dump();
+    }
+}
+
+TEST(Guide, AFreshGameIsLedFromItsFirstBuildToItsFirstBoost) {
+    TempDir dir;
+    GameProcess game(dir.path(), kFixedStart);
+    // The steps in order: the target of each, and how long the game may take to show it.
+    struct Step {
+        std::string key;
+        std::string target;
+        double wait;
+    };
+    const std::vector<Step> steps = {
+        {"guide01", "Stage/ExtentPoint/NewShaftSign/BuyWithCash", 1},
+        {"guide02", "Stage/Building/Shaft/Miner", 2},
+        {"guide03", "Stage/ElevatorCar", 20},
+        {"guide04", "Stage/WareHouse/Cargador", 40},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.key);
+        const Json guide = WaitForStep(game, step.wait);
+        ASSERT_FALSE(guide.is_null()) << "no step showed";
+        EXPECT_EQ(guide["message"], step.key);
+        EXPECT_EQ(guide["target"], step.target);
+        EXPECT_EQ(guide["phase"], "message");
+        EXPECT_TRUE(Cmd(game, {{"cmd", "state"}})["guided"].get<bool>());
+        ExpectOtherPressesRefused(game, step.key);
+        const Json highlighted = Cmd(game, {{"cmd", "guide_press"}})["guide"];
+        EXPECT_EQ(highlighted["phase"], "highlight");
+        ExpectOtherPressesRefused(game, step.key);
+        // The copy is pressed as a player presses it: a click on its button.
+        Cmd(game, {{"cmd", "click"}, {"path", highlighted["copy"]}});
+    }
+    // The warehouse's tap carries the first cash in, which ends guided mode; the first
+    // boost the wallet affords is the next step, after a few rounds of taps.
+    Json state = Cmd(game, {{"cmd", "state"}});
+    for (int round = 0; round < 40 && state["guide"].is_null(); ++round) {
+        Cmd(game, {{"cmd", "advance"}, {"seconds", 2.0}});
+        state = Cmd(game, {{"cmd", "state"}});
+        if (!state["guide"].is_null()) break;
+        Cmd(game, {{"cmd", "tap"}, {"target", "shaft"}, {"index", 1}});
+        Cmd(game, {{"cmd", "tap"}, {"target", "elevator"}});
+        Cmd(game, {{"cmd", "tap"}, {"target", "warehouse"}});
+    }
+    EXPECT_FALSE(state["guided"].get<bool>()) << "the first cash ended guided mode";
+    const Json boostStep = state["guide"];
+    ASSERT_FALSE(boostStep.is_null()) << "the first affordable boost was never shown";
+    EXPECT_EQ(boostStep["message"], "guide05");
+    EXPECT_EQ(boostStep["control"], "Stage/Building/Shaft/LevelButton/LevelButton/Widget/Button");
+    ExpectOtherPressesRefused(game, "guide05");
+    Cmd(game, {{"cmd", "guide_press"}});
+    Cmd(game, {{"cmd", "guide_press"}});  // the copy opens the boost menu
+    const Json boostButton = WaitForStep(game, 2);
+    ASSERT_FALSE(boostButton.is_null()) << "the boost menu's step did not follow";
+    EXPECT_EQ(boostButton["message"], nullptr);
+    EXPECT_EQ(boostButton["control"], "MenuCanvas/ShaftBoostMenu/Panel/BoostButton");
+    EXPECT_EQ(boostButton["phase"], "highlight");
+    Cmd(game, {{"cmd", "guide_press"}});
+    state = Cmd(game, {{"cmd", "state"}});
+    EXPECT_EQ(state["shafts"][0]["level"], 2) << "the copy's press boosted the shaft once";
+    EXPECT_TRUE(state["guide"].is_null());
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Guide, AStageStoredGuidedWithShaftsAndCashLeavesGuidedModeAtOnce) {
+    TempDir dir;
+    // What a damaged store might hold: a shaft and cash, but the guide not finished.
+    WriteReturningPlayer(dir.path(), 1, [] {
+        PlayerPrefs::SetString(".cash", "120");
+        PlayerPrefs::SetInt("Country1.finish_guide", 0);
+    });
+    GameProcess game(dir.path(), kFixedStart);
+    const Json state = Cmd(game, {{"cmd", "state"}});
+    EXPECT_FALSE(state["guided"].get<bool>()) << "nobody can be held in guided mode by a stored stage";
+    // Past guided mode, the cash affords the first boost: its step is what shows.
+    EXPECT_EQ(state["guide"].value("message", ""), "guide05");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Guide, TheNewStageStepShowsOnceTheSecondStageIsAffordableAndNeverAfterARestart) {
+    TempDir dir;
+    // A player past the lucky wheel's step, who has the map button on the bottom bar.
+    WriteReturningPlayer(dir.path(), 1, [] {
+        PlayerPrefs::SetString(".cash", "1e30");
+        PlayerPrefs::SetInt("guide_lucky_wheel", 1);
+    });
+    {
+        GameProcess game(dir.path(), kFixedStart);
+        Json guide = Cmd(game, {{"cmd", "state"}})["guide"];
+        // The first boost's step may come first; the map's is then dropped, as any step is.
+        for (int i = 0; i < 6 && !guide.is_null() && guide["message"] != "guide10"; ++i) {
+            Cmd(game, {{"cmd", "guide_press"}});
+            guide = Cmd(game, {{"cmd", "state"}})["guide"];
+        }
+        if (!guide.is_null()) {
+            EXPECT_EQ(guide["target"], "Canvas/WorldMapButton");
+        }
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    EXPECT_EQ(StoredInt(dir.path(), "guide_new_building"), 1) << "the step's flag is stored when it is asked for";
+    GameProcess again(dir.path(), kFixedStart);
+    for (int i = 0; i < 8; ++i) {
+        const Json guide = Cmd(again, {{"cmd", "state"}})["guide"];
+        EXPECT_TRUE(guide.is_null() || guide["message"] != "guide10") << "shown again after a restart";
+        if (!guide.is_null()) Cmd(again, {{"cmd", "guide_press"}});
+    }
+    EXPECT_EQ(again.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace vs::e2e
