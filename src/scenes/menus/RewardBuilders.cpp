@@ -161,7 +161,9 @@ WatchAdsMenuController& BuildWatchAdsMenu(GameObject& canvas, GameObject& backdr
     Button& open = barButton ? *barButton : CreateHudButton(hud, "WatchAdsButton", "ui/roundbutton_ads", 2);
     auto& controller = open.gameObject().AddComponent<WatchAdsButtonController>();
     controller.m_Button = &open;
-    Image& pill = CreateImage(open.gameObject(), "Time", "ui/countdown_pill", Place::At({0.5f, 0}, {0, 6}, {150, 56}));
+    // On the bar the caption sits under the button: the time goes above it there.
+    const Place timePlace = barButton ? Place::At({0.5f, 1}, {0, 20}, {150, 56}) : Place::At({0.5f, 0}, {0, 6}, {150, 56});
+    Image& pill = CreateImage(open.gameObject(), "Time", "ui/countdown_pill", timePlace);
     controller.m_Text = &CreateText(pill.gameObject(), "Text", "", Place::Fill(), 28, Color::White(),
                                     TextAnchor::MiddleCenter, true);
     controller.m_TimePlate = &pill.gameObject();
