@@ -6,9 +6,9 @@
 #   34-statue-menu.png       the statue menu of that stage: the golden statue up, the other models for sale
 # (Their games run with --no-guide: these pictures show their screens, not the tutorial's steps.)
 
-# Window pixels (540 x 960 at half scale): the game screen's map button and, on the map,
-# the statistics button, both at the bottom left.
-map_button=(60 888)
+# Window pixels (540 x 960 at half scale): the bottom bar's map button (its rightmost slot)
+# and, on the map, the statistics button at the bottom left.
+map_button=(470 898)
 statistics_button=(55 890)
 worldmap_save="$here/screenshots.d/worldmap_save.py"
 
@@ -27,7 +27,8 @@ map_shot() {
     finish "$pid" "$2"
 }
 
-# 30. A fresh game's map.
+# 30. A fresh game's map (its first shaft built, the wheel's first step behind it).
+python3 "$worldmap_save" "$work/mapfresh" fresh
 map_shot mapfresh "$out/30-world-map-fresh.png"
 
 # 31. The city land open.

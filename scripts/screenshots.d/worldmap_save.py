@@ -3,7 +3,7 @@
 
     worldmap_save.py DATA_DIR KIND
 
-KIND: "city" (the country land done, the city land bought, playing City1),
+KIND: "fresh" (a game on its first shaft of Country1), "city" (the country land done, the city land bought, playing City1),
 "statue" (Country1 finished with fifteen shafts and a golden statue on its roof),
 "statistics" (four country stages played, Country5 for sale).
 """
@@ -27,8 +27,10 @@ def write(data_dir, rows):
 
 
 def started(stage, cash, supercash=0):
+    # A player past the lucky wheel's first step: the bottom bar shows the map button.
     return [("version", INT, 7), ("initialized", INT, 1), ("stage_name", TEXT, stage),
-            (".cash", TEXT, cash), (".supercash", INT, supercash), ("locale", TEXT, "en")]
+            (".cash", TEXT, cash), (".supercash", INT, supercash), ("locale", TEXT, "en"),
+            ("guide_lucky_wheel", INT, 1)]
 
 
 def stage(name, lock, shafts=0, guide=True):
@@ -43,7 +45,10 @@ def stage(name, lock, shafts=0, guide=True):
 def main():
     data_dir, kind = sys.argv[1], sys.argv[2]
     country = ["Country%d" % n for n in range(1, 6)]
-    if kind == "city":
+    if kind == "fresh":
+        rows = started("Country1", "0")
+        rows += stage("Country1", 2, 1) + stage("Country2", 1, guide=False)
+    elif kind == "city":
         rows = started("City1", "4.0E+80", 120)
         for name in country:
             rows += stage(name, 2, 15)
