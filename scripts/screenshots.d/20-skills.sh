@@ -7,7 +7,7 @@
 # presses), on a copy of the five-shaft save with the wallet filled for the purchases.
 # (Their games run with --no-guide: these pictures show their screens, not the tutorial's steps.)
 
-skill_button=(495 905)   # the game screen's skill button, bottom right (canvas 990, 1810)
+skill_button=(370 898)   # the skill button in the bottom bar's fourth slot (canvas 740, 1802)
 lab_button=(270 770)     # the skills menu's laboratory button (canvas 540, 1540)
 income_tile=(360 280)    # the laboratory's country income-up tile (canvas 720, 560)
 
