@@ -127,12 +127,12 @@ void BuildDoubleIncomeRow(GameObject& body, int index) {
         "restore", 40);
 }
 
-void BuildCashGood(GameObject& body, int index, const L::CashGood& spec, GameObject* cashCounter) {
-    const Row row = CreateRow(body, spec.name, index, "icons/cash_pile");
+void BuildCashGood(GameObject& body, int index, const L::CashGood& offer, GameObject* cashCounter) {
+    const Row row = CreateRow(body, offer.name, index, "icons/cash_pile");
     Button& buy = PriceButton(*row.object, "ui/button_green");
     DiamondMark(buy);
     auto& good = row.object->AddComponent<GoodForCash>();
-    good.m_Price = spec.price;
+    good.m_Price = offer.price;
     good.m_GoodIcon = row.icon;
     good.m_PurchaseButton = &buy;
     good.m_PriceText = buy.gameObject().GetComponentInChildren<Text>(true);
@@ -144,14 +144,14 @@ void BuildCashGood(GameObject& body, int index, const L::CashGood& spec, GameObj
     good.m_CollectButton = &collect;
 }
 
-void BuildInvestment(GameObject& body, int index, const L::Investment& spec) {
-    const Row row = CreateRow(body, spec.name, index, "icons/investment");
+void BuildInvestment(GameObject& body, int index, const L::Investment& offer) {
+    const Row row = CreateRow(body, offer.name, index, "icons/investment");
     Button& buy = PriceButton(*row.object, "ui/button_green");
     DiamondMark(buy);
     auto& good = row.object->AddComponent<GoodForInvestment>();
-    good.m_Price = spec.price;
-    good.m_CashIncFactor = spec.factor;
-    good.m_CashIncDurationInHours = spec.hours;
+    good.m_Price = offer.price;
+    good.m_CashIncFactor = offer.factor;
+    good.m_CashIncDurationInHours = offer.hours;
     good.m_GoodIcon = row.icon;
     good.m_PurchaseButton = &buy;
     good.m_PriceText = buy.gameObject().GetComponentInChildren<Text>(true);
