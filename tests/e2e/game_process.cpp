@@ -1,5 +1,7 @@
 #include "game_process.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -106,5 +108,13 @@ TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(m_Path, ec);
 }
+
+Json Cmd(GameProcess& game, const Json& request) {
+    Json answer = game.Send(request);
+    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
+    return answer;
+}
+
+Json State(GameProcess& game) { return Cmd(game, {{"cmd", "state"}}); }
 
 }  // namespace vs::e2e

@@ -44,6 +44,18 @@ private:
     std::string m_Buffer;
 };
 
+/// The start of a scripted run: a fixed seed and device clock, and no tutorial overlay.
+/// These scenarios play fresh stages by their own taps and presses (guide_test.cpp
+/// follows the overlay's steps instead); the guided mode still holds its rules.
+inline const std::vector<std::string> kScriptedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00",
+                                                        "--no-guide"};
+
+/// Sends `request` and expects an ok answer (a test failure naming the request otherwise);
+/// returns the answer either way.
+Json Cmd(GameProcess& game, const Json& request);
+/// The game's `state` answer, expected ok.
+Json State(GameProcess& game);
+
 /// The log a run with GameLog::ToFile left in `dataDir` (empty when there is none).
 [[nodiscard]] std::string ReadLog(const std::filesystem::path& dataDir);
 

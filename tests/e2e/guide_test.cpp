@@ -16,12 +16,6 @@ namespace {
 
 const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00"};
 
-Json Cmd(GameProcess& game, const Json& request) {
-    Json answer = game.Send(request);
-    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-    return answer;
-}
-
 /// Advances a second at a time until a step shows (its `guide` state) or `limit` seconds
 /// passed (null).
 Json WaitForStep(GameProcess& game, double limit) {

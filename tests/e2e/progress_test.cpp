@@ -18,20 +18,6 @@
 namespace vs::e2e {
 namespace {
 
-// These scenarios play fresh stages by their own taps: the tutorial overlay is left out
-// (guide_test.cpp follows its steps), and the guided mode still holds its rules.
-const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00", "--no-guide"};
-
-Json Cmd(GameProcess& game, const Json& request) {
-    Json answer = game.Send(request);
-    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-    return answer;
-}
-
-Json State(GameProcess& game) {
-    return Cmd(game, {{"cmd", "state"}});
-}
-
 /// Shaft 1 one level below its first reward (level 10 pays 10 diamonds), with its level-9 figures.
 constexpr const char* kShaftAtLevel9 =
     R"({"level":9,"preLevelForRewards":1,"id":1,"number":1,"capability":90.0,"time":3.0,"current":0.0})";
@@ -45,7 +31,7 @@ TEST(ProgressKept, TheLastShaftTakesTheSignAwayAndAFullStageChargesNothing) {
         PlayerPrefs::SetString(".cash", "3.728E+17");
         PlayerPrefs::SetInt(".supercash", 100000);
     });
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     const Json last = Cmd(game, {{"cmd", "build_shaft"}, {"pay", "cash"}});
     EXPECT_TRUE(last.value("built", false));
     EXPECT_EQ(last.value("shafts", 0), 15);
@@ -72,7 +58,7 @@ TEST(ProgressKept, DiamondsStopAtTheLargestCountInsteadOfWrapping) {
         PlayerPrefs::SetInt(".supercash", kMaxInt - 5);
         PlayerPrefs::SetString("Country1_shaft_1", kShaftAtLevel9);
     });
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     const Json boost = Cmd(game, {{"cmd", "boost"}, {"unit", "shaft"}, {"index", 1}, {"levels", 1}});
     EXPECT_EQ(boost.value("to", 0), 10) << "level 10 pays 10 diamonds";
     Cmd(game, {{"cmd", "advance"}, {"seconds", 3}});
@@ -98,7 +84,7 @@ TEST(ProgressKept, ABoostRewardStillFlyingIsStoredByAPauseOrAQuit) {
             PlayerPrefs::SetString("Country1_shaft_1", kShaftAtLevel79);
         });
         {
-            GameProcess game(dir.path(), kFixedStart);
+            GameProcess game(dir.path(), kScriptedStart);
             // The menu stays open, so the reward (level 80 pays 20) is still flying at the end.
             Cmd(game, {{"cmd", "click"}, {"path", "Stage/Building/Shaft/LevelButton/LevelButton/Widget/Button"}});
             Cmd(game, {{"cmd", "advance"}, {"seconds", 0.1}});
@@ -108,7 +94,7 @@ TEST(ProgressKept, ABoostRewardStillFlyingIsStoredByAPauseOrAQuit) {
                 EXPECT_EQ(game.Finish(), 0);
             }
         }  // a process still running is killed here
-        GameProcess again(dir.path(), kFixedStart);
+        GameProcess again(dir.path(), kScriptedStart);
         const Json state = State(again);
         EXPECT_EQ(state["shafts"][0]["level"], 80);
         EXPECT_EQ(state["supercash"], 50);
@@ -142,13 +128,13 @@ TEST(ProgressKept, TheLanguageOfTheFirstStartIsKept) {
     TempDir dir;
     {
         const DeviceLanguage japanese("ja_JP.UTF-8");
-        GameProcess first(dir.path(), kFixedStart);
+        GameProcess first(dir.path(), kScriptedStart);
         EXPECT_EQ(Cmd(first, {{"cmd", "find"}, {"path", kSignTitle}}).value("text", ""), "建てる");
         EXPECT_EQ(first.Finish(), 0);
     }
     EXPECT_EQ(StoredString(dir.path(), "locale"), "ja") << "the fresh-install wipe must not take it";
     const DeviceLanguage english("en_US.UTF-8");
-    GameProcess next(dir.path(), kFixedStart);
+    GameProcess next(dir.path(), kScriptedStart);
     EXPECT_EQ(Cmd(next, {{"cmd", "find"}, {"path", kSignTitle}}).value("text", ""), "建てる");
     EXPECT_EQ(next.Finish(), 0);
 }
@@ -166,7 +152,7 @@ TEST(ProgressKept, AStoredMapThatDoesNotParseGivesWayToThePackagedMapWithOneLogL
         PlayerPrefs::SetInt("Country2.lock", 1);
         PlayerPrefs::SetString("WORLDMAP", "{\"slices\": [{\"id\": 0,");
     });
-    GameProcess game(dir.path(), kFixedStart, GameLog::ToFile);
+    GameProcess game(dir.path(), kScriptedStart, GameLog::ToFile);
     Cmd(game, {{"cmd", "advance"}, {"seconds", 10}});
     EXPECT_EQ(State(game)["stage"], "Country1");
     Cmd(game, {{"cmd", "quit"}});
@@ -197,7 +183,7 @@ TEST(ProgressKept, StoredCashOutOfRangeStartsFromTheNearestBalanceWithALogLine) 
         SCOPED_TRACE(c.stored);
         TempDir dir;
         WriteReturningPlayer(dir.path(), 1, [&] { PlayerPrefs::SetString(".cash", c.stored); });
-        GameProcess game(dir.path(), kFixedStart, GameLog::ToFile);
+        GameProcess game(dir.path(), kScriptedStart, GameLog::ToFile);
         const Json state = State(game);
         EXPECT_EQ(state["cash"].get<double>(), c.cash);
         EXPECT_EQ(state["shafts"].size(), 1u);
@@ -238,7 +224,7 @@ TEST(ProgressKept, DamagedStoredUnitsKeepWhatCanBeReadWithALogLine) {
             PlayerPrefs::SetString("Country1_shaft_1", kShaftAtLevel79);
             PlayerPrefs::SetString(c.key, c.stored);
         });
-        GameProcess game(dir.path(), kFixedStart, GameLog::ToFile);
+        GameProcess game(dir.path(), kScriptedStart, GameLog::ToFile);
         const Json state = State(game);
         const bool shaft = std::string(c.key) != "Country1elevator";
         EXPECT_EQ(shaft ? state["shafts"][1]["level"] : state["elevator"]["level"], c.level);
@@ -254,7 +240,7 @@ TEST(ProgressKept, DamagedStoredUnitsKeepWhatCanBeReadWithALogLine) {
 
 TEST(ProgressKept, AnAdvanceBeyondTheDocumentedRangeIsRefused) {
     TempDir dir;
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     for (const double seconds : {1e308, 2592000.5}) {
         const Json answer = game.Send(Json{{"cmd", "advance"}, {"seconds", seconds}});
         EXPECT_FALSE(answer.value("ok", true)) << seconds;

@@ -17,12 +17,6 @@
 namespace vs::e2e {
 namespace {
 
-Json Cmd(GameProcess& game, Json request) {
-    Json answer = game.Send(request);
-    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-    return answer;
-}
-
 TEST(Rewards, ADailyClaimTwoSpinsAndADoubledPrizeAreAllInTheStore) {
     TempDir dir;
     int diamonds = 0;

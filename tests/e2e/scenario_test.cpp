@@ -11,16 +11,6 @@
 namespace vs::e2e {
 namespace {
 
-// These scenarios play fresh stages by their own taps: the tutorial overlay is left out
-// (guide_test.cpp follows its steps), and the guided mode still holds its rules.
-const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00", "--no-guide"};
-
-Json Cmd(GameProcess& game, Json request) {
-    Json answer = game.Send(request);
-    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-    return answer;
-}
-
 /// Advances in steps of `step` seconds until `done(state)` holds or `limit` seconds passed.
 template <typename Done>
 Json AdvanceUntil(GameProcess& game, Done done, double limit, double step = 1.0) {
@@ -56,7 +46,7 @@ Json DeliverOnce(GameProcess& game) {
 
 TEST(Scenario, AFreshGameReachesItsFirstCash) {
     TempDir dir;
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     const Json fresh = Cmd(game, {{"cmd", "state"}});
     EXPECT_EQ(fresh["stage"], "Country1");
     EXPECT_TRUE(fresh["guided"].get<bool>());
@@ -75,7 +65,7 @@ TEST(Scenario, QuitAndRestartKeepCashLevelsAndShafts) {
     TempDir dir;
     Json before;
     {
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         PlayToFirstCash(game);
         before = Cmd(game, {{"cmd", "state"}});
         Cmd(game, {{"cmd", "restart"}});
@@ -89,7 +79,7 @@ TEST(Scenario, QuitAndRestartKeepCashLevelsAndShafts) {
         EXPECT_EQ(game.Finish(), 0);
     }
     // A new process on the same data folder reads the same game back.
-    GameProcess again(dir.path(), kFixedStart);
+    GameProcess again(dir.path(), kScriptedStart);
     const Json reopened = Cmd(again, {{"cmd", "state"}});
     EXPECT_EQ(reopened["cash"], before["cash"]);
     EXPECT_EQ(reopened["shafts"].size(), before["shafts"].size());
@@ -100,7 +90,7 @@ TEST(Scenario, QuitAndRestartKeepCashLevelsAndShafts) {
 TEST(Scenario, AQuitLeavesAFullBackupInTheStore) {
     TempDir dir;
     {
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         PlayToFirstCash(game);
         EXPECT_EQ(game.Finish(), 0) << "end of input quits";
     }
@@ -124,7 +114,7 @@ TEST(Scenario, AQuitLeavesAFullBackupInTheStore) {
 
 TEST(Scenario, TapsOnButtonsAndOpenMenusStayOffTheBuilding) {
     TempDir dir;
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     PlayToFirstCash(game);
     ASSERT_EQ(DeliverOnce(game)["cash"].get<double>(), 20.0) << "enough for shaft 1's first boost";
     const auto tapWidget = [&game](const char* path) {
@@ -160,7 +150,7 @@ TEST(Scenario, ATapOnAUnitFindsThePartOfItThatTheInterfaceLeavesUncovered) {
     // the bar. A tap names the unit, so it goes where the player can see it.
     TempDir dir;
     WriteReturningPlayer(dir.path(), 5);
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     for (int index = 1; index <= 5; ++index) Cmd(game, {{"cmd", "tap"}, {"target", "shaft"}, {"index", index}});
     Cmd(game, {{"cmd", "advance"}, {"seconds", 8}});
     const Json state = Cmd(game, {{"cmd", "state"}});
@@ -174,7 +164,7 @@ TEST(Scenario, TheSameSeedAndStartRepeatToTheLastDigit) {
     std::vector<std::string> answers[2];
     for (auto& run : answers) {
         TempDir dir;
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         PlayToFirstCash(game);
         Cmd(game, {{"cmd", "advance"}, {"seconds", 30}});
         run.push_back(Cmd(game, {{"cmd", "state"}}).dump());
@@ -188,7 +178,7 @@ TEST(Scenario, TheSameSeedAndStartRepeatToTheLastDigit) {
 // automatic work with the control interface's stand-in over the skills.
 TEST(Scenario, TwoHoursAwayInAutomaticWorkAreOfferedCollectedAndKept) {
     TempDir dir;
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     PlayToFirstCash(game);
     EXPECT_FALSE(Cmd(game, {{"cmd", "state"}})["autowork"].get<bool>());
     Cmd(game, {{"cmd", "autowork"}});
@@ -228,7 +218,7 @@ TEST(Scenario, TwoHoursAwayInAutomaticWorkAreOfferedCollectedAndKept) {
 // is learned, so nothing starts and every rate stays 1.
 TEST(Scenario, ASkillThatIsNotLearnedDoesNotStart) {
     TempDir dir;
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     PlayToFirstCash(game);
     const Json answer = Cmd(game, {{"cmd", "skill"}, {"kind", "incomeup"}});
     EXPECT_FALSE(answer["started"].get<bool>());

@@ -10,12 +10,6 @@
 namespace vs::e2e {
 namespace {
 
-Json Cmd(GameProcess& game, const Json& request) {
-    Json answer = game.Send(request);
-    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-    return answer;
-}
-
 TEST(Shell, SettingsGoThroughTheMenuAndAreKeptAcrossARestart) {
     TempDir dir;
     WriteReturningPlayer(dir.path(), 2);

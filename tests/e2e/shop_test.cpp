@@ -13,16 +13,6 @@
 namespace vs::e2e {
 namespace {
 
-// These scenarios play fresh stages by their own presses: the tutorial overlay is left
-// out (guide_test.cpp follows its steps), and the guided mode still holds its rules.
-const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00", "--no-guide"};
-
-Json Cmd(GameProcess& game, const Json& request) {
-    Json answer = game.Send(request);
-    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-    return answer;
-}
-
 /// The test store's own records in `dataDir`.
 Json StoreRecords(const std::filesystem::path& dataDir) {
     std::ifstream in(dataDir / "test_store.json");
@@ -40,7 +30,7 @@ std::string CreditedTransactions(const std::filesystem::path& dataDir) {
 TEST(Shop, APackSpentOnCashAndAnInvestmentIsKeptExactlyOnceAcrossARestart) {
     TempDir dir;
     {
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         Cmd(game, {{"cmd", "advance"}, {"seconds", 2}});
         const Json shop = Cmd(game, {{"cmd", "state"}})["shop"];
         EXPECT_TRUE(shop["testStore"].get<bool>());
@@ -78,7 +68,7 @@ TEST(Shop, APackSpentOnCashAndAnInvestmentIsKeptExactlyOnceAcrossARestart) {
 TEST(Shop, APurchaseTheStoreAnswersAsTheGameClosesIsCreditedOnceAtTheNextStart) {
     TempDir dir;
     {
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         Cmd(game, {{"cmd", "advance"}, {"seconds", 2}});
         Cmd(game, {{"cmd", "click"}, {"path", "Canvas/SuperCashBoard"}});
         Cmd(game, {{"cmd", "advance"}, {"seconds", 0.1}});
@@ -89,7 +79,7 @@ TEST(Shop, APurchaseTheStoreAnswersAsTheGameClosesIsCreditedOnceAtTheNextStart) 
     }
     ASSERT_EQ(StoreRecords(dir.path())["unfinished"].size(), 1u) << "the store keeps what it took";
     {
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         Cmd(game, {{"cmd", "advance"}, {"seconds", 1}});
         EXPECT_EQ(Cmd(game, {{"cmd", "state"}})["supercash"], 80);
         Cmd(game, {{"cmd", "restart"}});
@@ -102,7 +92,7 @@ TEST(Shop, APurchaseTheStoreAnswersAsTheGameClosesIsCreditedOnceAtTheNextStart) 
 
 TEST(Shop, ADeclinedPurchaseGrantsNothingAndSaysSo) {
     TempDir dir;
-    std::vector<std::string> args = kFixedStart;
+    std::vector<std::string> args = kScriptedStart;
     args.insert(args.end(), {"--store-outcome", "declined"});
     GameProcess game(dir.path(), args);
     Cmd(game, {{"cmd", "advance"}, {"seconds", 2}});

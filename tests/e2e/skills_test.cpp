@@ -12,22 +12,8 @@
 namespace vs::e2e {
 namespace {
 
-// These scenarios play fresh stages by their own presses: the tutorial overlay is left
-// out (guide_test.cpp follows its steps), and the guided mode still holds its rules.
-const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00", "--no-guide"};
-
 /// The country's manager: 4 × 10^4.
 constexpr double kManagerPrice = 40000.0;
-
-Json Cmd(GameProcess& game, Json request) {
-    Json answer = game.Send(request);
-    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-    return answer;
-}
-
-Json State(GameProcess& game) {
-    return Cmd(game, {{"cmd", "state"}});
-}
 
 const Json& SkillOf(const Json& state, int id) {
     for (const Json& skill : state["skills"]) {
@@ -53,7 +39,7 @@ TEST(SkillsEndToEnd, TheManagerBoughtInTheLaboratoryRunsTheStageAndEarnsWhileThe
     std::string quitAt;
     double rate = 0.0;
     {
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         const Json fresh = State(game);
         EXPECT_FALSE(fresh["autowork"].get<bool>());
         EXPECT_EQ(SkillOf(fresh, 0)["level"], 0);

@@ -15,20 +15,6 @@
 namespace vs::e2e {
 namespace {
 
-// These scenarios play fresh stages by their own presses: the tutorial overlay is left out
-// (guide_test.cpp follows its steps), and the guided mode still holds its rules.
-const std::vector<std::string> kFixedStart = {"--seed", "7", "--start-time", "12/22/2026 10:00:00", "--no-guide"};
-
-Json Cmd(GameProcess& game, const Json& request) {
-    Json answer = game.Send(request);
-    EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-    return answer;
-}
-
-Json State(GameProcess& game) {
-    return Cmd(game, {{"cmd", "state"}});
-}
-
 /// Country1 open with `shafts` shafts, Country2 for sale, and the given balance.
 void WriteMapPlayer(const TempDir& dir, int shafts, const char* cash, int superCash = 0) {
     WriteReturningPlayer(dir.path(), shafts, [cash, superCash] {
@@ -50,7 +36,7 @@ TEST(WorldMapRun, BuysTheSecondStagePlaysItAndComesBackWithBothStagesKept) {
     TempDir dir;
     WriteMapPlayer(dir, 3, "1.0E+18");
     {
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         const Json fresh = Cmd(game, {{"cmd", "map_open"}});
         EXPECT_TRUE(fresh.value("mapOpen", false));
         ASSERT_EQ(fresh["map"].size(), 15u);
@@ -108,7 +94,7 @@ TEST(WorldMapRun, BuysTheSecondStagePlaysItAndComesBackWithBothStagesKept) {
 TEST(WorldMapRun, AStageTheWalletCannotPayOpensTheCashLessDialogAndChangesNothing) {
     TempDir dir;
     WriteMapPlayer(dir, 3, "1.0E+17");
-    GameProcess game(dir.path(), kFixedStart);
+    GameProcess game(dir.path(), kScriptedStart);
     const Json answer = Cmd(game, {{"cmd", "map_buy"}, {"stage", "Country2"}});
     EXPECT_EQ(answer["stage"], "Country1");
     EXPECT_EQ(answer["cash"].get<double>(), 1e17);
@@ -128,7 +114,7 @@ TEST(WorldMapRun, AStatueGoesUpOnAFinishedBuildingRaisesItsIncomeAndComesDown) {
         PlayerPrefs::SetInt(".supercash", 150);
     });
     {
-        GameProcess game(dir.path(), kFixedStart);
+        GameProcess game(dir.path(), kScriptedStart);
         EXPECT_TRUE(State(game)["statue"].is_null());
         const Json poor = game.Send(Json{{"cmd", "statue"}, {"action", "build"}, {"id", 3}});
         EXPECT_TRUE(poor.value("ok", false)) << poor.dump();
@@ -153,7 +139,7 @@ TEST(WorldMapRun, AStatueGoesUpOnAFinishedBuildingRaisesItsIncomeAndComesDown) {
     EXPECT_EQ(StoredInt(dir.path(), "Country1.statue"), 2);
     EXPECT_EQ(StoredInt(dir.path(), "Country1.statue2"), 2);
     EXPECT_EQ(StoredInt(dir.path(), ".supercash"), 50);
-    GameProcess later(dir.path(), kFixedStart);
+    GameProcess later(dir.path(), kScriptedStart);
     EXPECT_EQ(State(later)["boards"]["cash"]["factor"].get<double>(), 1.5) << "the statue counts again after a restart";
 }
 
