@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game/GameManager.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "support/ReturningPlayer.h"
 #include "support/TestAssets.h"
 
 namespace vs::sim::test {
@@ -32,27 +31,9 @@ private:
     std::filesystem::path m_Path;
 };
 
-/// Writes `<dataDir>/prefs.db` for a returning player on Country1: guided mode done,
-/// `shafts` shafts, and `cash` in the wallet.
-inline void WriteReturningPlayer(const std::filesystem::path& dataDir, int shafts, double cash) {
-    PlayerPrefs::Open(dataDir / "prefs.db");
-    PlayerPrefs::SetInt("version", GameManager::VERSION);
-    PlayerPrefs::SetInt("initialized", 1);
-    PlayerPrefs::SetString("stage_name", "Country1");
-    PlayerPrefs::SetInt("Country1.lock", 2);
-    PlayerPrefs::SetInt("Country1.shaft_num", shafts);
-    PlayerPrefs::SetInt("Country1.finish_guide", 1);
-    PlayerPrefs::SetInt("Country1.show_boost_buttons", 1);
-    PlayerPrefs::SetString(".cash", std::to_string(cash));
-    PlayerPrefs::Save();
-    PlayerPrefs::Close();
-}
-
 /// A number stored under `key` in the store of `dataDir` (0 when absent).
 inline double StoredNumber(const std::filesystem::path& dataDir, const std::string& key) {
-    PlayerPrefs::Open(dataDir / "prefs.db");
-    const std::string text = PlayerPrefs::GetString(key);
-    PlayerPrefs::Close();
+    const std::string text = vs::test::StoredString(dataDir, key);
     return text.empty() ? 0.0 : std::stod(text);
 }
 

@@ -10,6 +10,7 @@
 #include "app/simulate/Report.h"
 #include "app/simulate/Simulation.h"
 #include "app/simulate/Summary.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "simulate/SimTestSupport.h"
 
 namespace vs::sim {
@@ -92,7 +93,7 @@ TEST_F(SimulationTest, TheBottleneckIsTheSlowestOfShaftsElevatorAndWarehouse) {
 
 TEST_F(SimulationTest, TheOfflineGainIsWhatTheCollectMenuOffersAfterThatTimeAway) {
     ScratchDir data;
-    test::WriteReturningPlayer(data.path(), 3, 45000.0);
+    vs::test::WriteReturningPlayer(data.path(), 3, [] { PlayerPrefs::SetString(".cash", "45000"); });
     // The payback player buys the manager before anything else while the stage needs taps.
     const RunRecord run = Play("payback", 0.05, data.path());
     ASSERT_FALSE(run.series.empty());
