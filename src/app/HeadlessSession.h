@@ -8,6 +8,7 @@
 
 #include "app/GameRun.h"
 #include "app/Options.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/time/Clock.h"
 
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] const Options& options() const { return m_Options; }
 
 private:
+    // Nothing draws in a headless process: animators leave sprite frames until asked.
+    Animator::SpritesUndrawn m_SpritesUndrawn;
     Options m_Options;
     std::filesystem::path m_DataDir;
     VirtualClock m_Clock;

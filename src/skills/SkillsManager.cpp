@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/game/GameManager.h"
+#include "core/prefs/PrefsExt.h"
 #include "platform/engine/Time.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/log/Log.h"
 #include "skills/model/SkillStage.h"
 
@@ -15,7 +17,7 @@ void SkillsManager::Awake() {
 }
 
 void SkillsManager::OnDestroy() {
-    if (m_Skills) Skills::Save(*m_Skills);
+    SaveIfChanged();
     m_BackupSaves.Unsubscribe();
     m_Install.Reset();
 }
@@ -23,9 +25,7 @@ void SkillsManager::OnDestroy() {
 void SkillsManager::InitSkills() {
     LoadSkills();
     if (GameManager* gm = GameManager::Instance.Get()) {
-        m_BackupSaves = gm->OnBackup.Subscribe([this] {
-            if (m_Skills) Skills::Save(*m_Skills);
-        });
+        m_BackupSaves = gm->OnBackup.Subscribe([this] { SaveIfChanged(); });
     }
 }
 
@@ -50,6 +50,19 @@ void SkillsManager::LoadSkills() {
     }
     m_NextTime = Time::time();
     m_Autowork = false;
+}
+
+void SkillsManager::SaveIfChanged() {
+    if (!m_Skills) return;
+    // Writing is the costly part (the whole catalogue as JSON, every backup); the
+    // comparison is cheap. The stored text is checked too, so that a store cleared
+    // or written by someone else gets the catalogue back as it always did.
+    if (m_Written && json::SameWritten(*m_Written, *m_Skills) && PrefsExt::GetString(Skills::KEY) == m_WrittenText) {
+        return;
+    }
+    m_WrittenText = json::WriteRecord(*m_Skills);
+    PrefsExt::SetString(Skills::KEY, m_WrittenText);
+    m_Written = m_Skills;
 }
 
 Skills* SkillsManager::GetSkills() {

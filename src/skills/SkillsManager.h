@@ -10,6 +10,7 @@
 // backup of the game manager and when it goes away.
 
 #include <optional>
+#include <string>
 
 #include "core/seams/Seams.h"
 #include "platform/engine/Component.h"
@@ -96,8 +97,13 @@ private:
     /// One second on the land's skills that are enabled on this stage.
     void Tick();
     [[nodiscard]] const Skill* CurrentSkill(int kind) const;
+    /// Writes the catalogue into the store unless the store holds it as it is already.
+    void SaveIfChanged();
 
     std::optional<Skills> m_Skills;
+    /// The catalogue as last written into the store, and its text.
+    std::optional<Skills> m_Written;
+    std::string m_WrittenText;
     /// Catalogue index of the current land's first skill (kind AUTOWORK); empty while
     /// the catalogue has no block for the current land. Indexes, not pointers: a reload
     /// replaces the catalogue.

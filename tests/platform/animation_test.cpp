@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine_fixture.h"
 #include "platform/animation/Animator.h"
@@ -136,6 +137,55 @@ TEST(Animation, ClipsMoveTheObjectAndSendTheirEvents) {
     world.Run(1.0);
     EXPECT_FLOAT_EQ(label.transform.localPosition.y, 2.0f);
     EXPECT_EQ(listener.done, 1) << "an event fires once when its time is passed";
+}
+
+// A headless run draws nothing: the renderer's sprite waits for a reader, while
+// states, transitions, events and keyed transforms run as they do when drawn.
+TEST(Animation, WhileSpritesAreUndrawnOnlyTheFramesWaitForAReader) {
+    EngineFixture world;
+    std::optional<Animator::SpritesUndrawn> undrawn;
+    undrawn.emplace();
+    AnimatedObject miner(world);
+    Animator& a = *miner.animator;
+    EXPECT_EQ(miner.SpriteName(), "") << "nothing shown before it is asked for";
+
+    a.SetInteger("Speed", 2);
+    world.Step();
+    EXPECT_EQ(a.GetCurrentStateName(), "Run") << "transitions run undrawn";
+    a.Play("Run");
+    a.Advance(0.3f);  // four frames a second: frame 1
+    EXPECT_EQ(miner.SpriteName(), "");
+    EXPECT_EQ(a.currentFrame(), 1) << "the frame is worked out when read";
+    EXPECT_EQ(miner.SpriteName(), "characters/miner_run_1") << "and shown with it";
+    a.Advance(0.5f);
+    EXPECT_EQ(miner.SpriteName(), "characters/miner_run_1") << "left as it was";
+    a.ShowCurrentSprite();
+    EXPECT_EQ(miner.SpriteName(), "characters/miner_run_3");
+
+    a.SetTrigger("Dismiss");
+    a.Advance(0.01f);
+    a.Advance(1.1f);
+    EXPECT_EQ(a.GetCurrentStateName(), "After") << "exit times run undrawn";
+
+    // Keyed transforms move the object all the same; its frames still wait.
+    auto c = std::make_shared<AnimatorController>();
+    AnimationClip rise = Frames("characters/miner_work_", 4, 4);
+    rise.position = {{0.0f, {0, 0, 0}}, {1.0f, {0, 2, 0}}};
+    c->AddState("Rise", rise);
+    GameObject& label = world.scene().CreateGameObject("Label");
+    auto& labelRenderer = label.AddComponent<SpriteRenderer>();
+    Animator& rising = label.AddComponent<Animator>();
+    rising.SetController(c);
+    rising.Advance(0.5f);
+    EXPECT_FLOAT_EQ(label.transform.localPosition.y, 1.0f);
+    EXPECT_EQ(labelRenderer.sprite, nullptr);
+
+    undrawn.reset();
+    a.Play("Run", -1, 0.5f);
+    EXPECT_EQ(miner.SpriteName(), "characters/miner_run_2") << "drawn again: shown at once";
+    rising.Advance(0.3f);
+    ASSERT_NE(labelRenderer.sprite, nullptr);
+    EXPECT_EQ(labelRenderer.sprite->path(), "characters/miner_work_3");
 }
 
 TEST(Animation, ControllersReadFromJson) {

@@ -177,5 +177,42 @@ TEST(JsonRecordTest, ReadIntoKeepsValuesTheDocumentDoesNotMention) {
     EXPECT_EQ(save.name, "kept");
 }
 
+// A writer that skips unchanged records relies on SameWritten agreeing with the text:
+// every change that alters the text must count as a change, wherever it lies.
+TEST(JsonRecordTest, SameWrittenSeesEveryChangeThatAltersTheText) {
+    ShaftSave base;
+    base.remain_times = {10, 20};
+    base.history = {{2, 0.5f}};
+    base.statue = 1;
+    struct Case {
+        const char* what;
+        void (*change)(ShaftSave&);
+    };
+    const Case cases[] = {
+        {"an integer", [](ShaftSave& s) { s.level = 2; }},
+        {"a double", [](ShaftSave& s) { s.stock = 1e-300; }},
+        {"zero to minus zero", [](ShaftSave& s) { s.stock = -0.0; }},
+        {"a string", [](ShaftSave& s) { s.name = "shafts"; }},
+        {"a bool", [](ShaftSave& s) { s.automatic = true; }},
+        {"a list element", [](ShaftSave& s) { s.remain_times[1] = 21; }},
+        {"a list length", [](ShaftSave& s) { s.remain_times.push_back(0); }},
+        {"a nested record", [](ShaftSave& s) { s.upgrade.speed = 1.25f; }},
+        {"a record in a list", [](ShaftSave& s) { s.history[0].level = 3; }},
+        {"an optional emptied", [](ShaftSave& s) { s.statue.reset(); }},
+        {"an optional's value", [](ShaftSave& s) { s.statue = 2; }},
+        {"an enum", [](ShaftSave& s) { s.mood = Mood::Busy; }},
+    };
+    for (const Case& c : cases) {
+        ShaftSave changed = base;
+        c.change(changed);
+        ASSERT_NE(json::WriteRecord(changed), json::WriteRecord(base)) << c.what;
+        EXPECT_FALSE(json::SameWritten(changed, base)) << c.what;
+    }
+    ShaftSave copy = base;
+    EXPECT_TRUE(json::SameWritten(copy, base));
+    copy.stock = base.stock = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(json::SameWritten(copy, base)) << "the same NaN writes the same text";
+}
+
 }  // namespace
 }  // namespace vs

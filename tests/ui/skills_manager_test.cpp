@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine_fixture.h"
 #include "platform/input/InputSystem.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
@@ -253,6 +254,36 @@ TEST_F(SkillsInTheMainScene, AResumeCatchesTheStageUpOnTheTimeAwayFromTheSavedCa
     EXPECT_EQ(speedup.remain_time(), 0);
     EXPECT_EQ(speedup.remain_frozen(), SkillKind::FrozenTime(SkillsManager::SPEEDUP) - 60);
     EXPECT_FLOAT_EQ(skills.SpeedupPromoteRate(), 1.0f);
+}
+
+// Backups skip writing a catalogue that has not changed; the store must still hold
+// exactly what a write of the catalogue would give, after changes and after the
+// store lost the entry.
+TEST_F(SkillsInTheMainScene, EveryBackupLeavesTheCatalogueInTheStoreAsItIs) {
+    Store({.speedupLevel = 1});
+    SkillsManager& skills = Start();
+    GameManager& game = *GameManager::Instance;
+    const auto stored = [] { return PrefsExt::GetString(Skills::KEY); };
+    const auto written = [&] { return json::WriteRecord(*skills.GetSkills()); };
+
+    game.Backup(false, false);
+    EXPECT_EQ(stored(), written()) << "the first backup";
+    ASSERT_TRUE(skills.Run(SkillsManager::SPEEDUP));
+    game.Backup(false, false);
+    EXPECT_EQ(stored(), written()) << "a skill started";
+    EngineFixture::Run(2.0);
+    game.Backup(false, false);
+    EXPECT_EQ(stored(), written()) << "its timer counted down";
+    skills.CurrentSkill(SkillsManager::INCOMEUP)->level = 2;
+    game.Backup(false, false);
+    EXPECT_EQ(stored(), written()) << "a level bought";
+
+    PrefsExt::DeleteKey(Skills::KEY);
+    game.Backup(false, false);
+    EXPECT_EQ(stored(), written()) << "the store lost the entry";
+    PrefsExt::SetString(Skills::KEY, "{}");
+    game.Backup(false, false);
+    EXPECT_EQ(stored(), written()) << "someone else wrote the entry";
 }
 
 }  // namespace

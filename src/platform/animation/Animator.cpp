@@ -54,6 +54,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_Frame = -1;
     m_TransitionsSettled = false;
     m_PoseHeld = false;
+    m_SpriteBehind = false;
     if (!m_Controller) return;
     for (const auto& p : m_Controller->parameters()) m_Values.push_back(p.defaultValue);
     if (m_Controller->defaultState() >= 0) Enter(m_Controller->defaultState(), 0.0f);
@@ -146,6 +147,7 @@ void Animator::Enter(int state, float normalized) {
     m_Hints = {};
     m_PoseHeld = false;
     m_Frame = -1;  // shows its frame even if the index is the same as before
+    m_SpriteBehind = false;
     ApplyPose();
 }
 
@@ -282,18 +284,21 @@ void Animator::HoldFrame(int frame, float time, std::int64_t pass) {
 
 void Animator::ApplyPose() {
     if (m_State < 0 || !m_Controller || !m_GameObject) return;
-    if (m_PoseHeld && m_Time >= m_HeldFrom && m_Time <= m_HeldUntil) return;  // it shows already
+    const bool framesDrawn = SpritesDrawn();
+    if (!framesDrawn && m_SpriteCount > 0 && !m_HasKeys) {
+        m_SpriteBehind = true;  // nothing but the frame to pose: shown when asked
+        return;
+    }
+    if (!m_SpriteBehind && m_PoseHeld && m_Time >= m_HeldFrom && m_Time <= m_HeldUntil) return;  // it shows already
     std::int64_t pass = 0;
     const float time = m_Time;
     const float t = PassTime(time, pass);
     if (m_SpriteCount > 0) {
-        const int frame = FrameAt(t);
-        if (frame != m_Frame) {
-            m_Frame = frame;
-            if (!m_Renderer) m_Renderer.Reset(gameObject().GetComponent<SpriteRenderer>());
-            if (SpriteRenderer* r = m_Renderer.Get()) r->sprite = State()->sprites[static_cast<std::size_t>(frame)];
+        if (framesDrawn) {
+            ShowFrame(t, time, pass);
+        } else {
+            m_SpriteBehind = true;
         }
-        if (!m_HasKeys) HoldFrame(frame, time, pass);
     } else {
         m_Frame = -1;
         if (!m_HasKeys) {  // a clip without frames or keys: nothing ever changes
@@ -308,6 +313,31 @@ void Animator::ApplyPose() {
     if (!clip.position.empty()) tr.localPosition = Sample(clip.position, t, m_Hints.position);
     if (!clip.rotation.empty()) tr.localRotation = Sample(clip.rotation, t, m_Hints.rotation);
     if (!clip.scale.empty()) tr.localScale = Sample(clip.scale, t, m_Hints.scale);
+}
+
+void Animator::ShowFrame(float passTime, float time, std::int64_t pass) {
+    m_SpriteBehind = false;
+    const int frame = FrameAt(passTime);
+    if (frame != m_Frame) {
+        m_Frame = frame;
+        if (!m_Renderer) m_Renderer.Reset(gameObject().GetComponent<SpriteRenderer>());
+        if (SpriteRenderer* r = m_Renderer.Get()) r->sprite = State()->sprites[static_cast<std::size_t>(frame)];
+    }
+    if (!m_HasKeys) HoldFrame(frame, time, pass);
+}
+
+void Animator::ShowCurrentSprite() {
+    if (!m_SpriteBehind || m_State < 0 || !m_Controller || !m_GameObject || m_SpriteCount <= 0) return;
+    std::int64_t pass = 0;
+    const float t = PassTime(m_Time, pass);
+    ShowFrame(t, m_Time, pass);
+}
+
+int Animator::currentFrame() const {
+    // Catching up changes what is shown, not what the animator is: an animator
+    // is never created const, so the cast is sound.
+    if (m_SpriteBehind) const_cast<Animator*>(this)->ShowCurrentSprite();
+    return m_Frame;
 }
 
 }  // namespace vs

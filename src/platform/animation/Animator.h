@@ -11,6 +11,14 @@
 // transition happens per frame. Frame i of n shows from i / frameRate seconds;
 // a looping clip wraps, another holds its last frame.
 // A disabled animator keeps its state and pose until enabled again.
+//
+// Sprite frames only feed what is drawn, so while nothing draws them (a
+// headless run holds a SpritesUndrawn) an animator leaves its renderer's sprite
+// as it is and notes that it is behind; whoever reads the sprite then calls
+// ShowCurrentSprite first, and currentFrame() catches up by itself. Time,
+// events, transitions and parameters run as ever. Keyed transforms are always
+// applied: they move objects that bodies, colliders, anchored buttons and hit
+// tests read.
 
 #include <memory>
 #include <string>
@@ -69,8 +77,24 @@ public:
     [[nodiscard]] bool IsInState(std::string_view name) const;
     /// Time in the current state in passes of its clip (1.5: halfway through the second pass).
     [[nodiscard]] float normalizedTime() const;
-    /// The sprite frame shown now (-1 without frames).
-    [[nodiscard]] int currentFrame() const { return m_Frame; }
+    /// The sprite frame shown now (-1 without frames); catches up first while sprites are undrawn.
+    [[nodiscard]] int currentFrame() const;
+
+    /// Puts the current frame's sprite on the renderer if it is behind (sprites
+    /// undrawn); call it before reading the sprite of an animated renderer.
+    void ShowCurrentSprite();
+
+    /// While one lives, nothing draws sprite frames (a headless run): animators
+    /// leave them until asked. Scopes nest; the last one gone restores drawing.
+    class SpritesUndrawn {
+    public:
+        SpritesUndrawn() { ++s_Undrawn; }
+        ~SpritesUndrawn() { --s_Undrawn; }
+        SpritesUndrawn(const SpritesUndrawn&) = delete;
+        SpritesUndrawn& operator=(const SpritesUndrawn&) = delete;
+    };
+    /// False while a SpritesUndrawn lives.
+    [[nodiscard]] static bool SpritesDrawn() { return s_Undrawn == 0; }
 
     /// Moves the animation on by `seconds` of game time (Update does it with the frame's delta).
     void Advance(float seconds);
@@ -87,6 +111,7 @@ private:
     bool TryTransitions(float previousNormalized);
     void FireEvents(float from, float to);
     void ApplyPose();
+    void ShowFrame(float passTime, float time, std::int64_t pass);
     [[nodiscard]] const AnimatorState* State() const;
     [[nodiscard]] float PassTime(float time, std::int64_t& pass);
     [[nodiscard]] int FrameAt(float passTime) const;
@@ -126,7 +151,11 @@ private:
     bool m_PoseHeld = false;
     float m_HeldFrom = 0.0f;
     float m_HeldUntil = 0.0f;
+    // The renderer does not show the current frame yet (sprites undrawn).
+    bool m_SpriteBehind = false;
     Ref<SpriteRenderer> m_Renderer;
+
+    static inline int s_Undrawn = 0;  // live SpritesUndrawn scopes
 };
 
 }  // namespace vs

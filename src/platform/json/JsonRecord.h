@@ -27,6 +27,7 @@
 // another kind can take part by specialising vs::json::Codec.
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -237,6 +238,30 @@ template <Record T>
 template <Record T>
 [[nodiscard]] std::string WriteRecord(const T& record) {
     return Dump(ToJson(record));
+}
+
+/// Whether `a` and `b` hold the same value in every field that is written, so that
+/// their texts are the same: numbers of floating point compare by their bits (0 and
+/// -0 are written differently; a NaN equals the same NaN), everything else with ==.
+/// Far cheaper than writing both, for a writer that skips an unchanged record.
+template <typename T>
+[[nodiscard]] bool SameWritten(const T& a, const T& b) {
+    if constexpr (Record<T>) {
+        return std::apply([&](const auto&... field) { return (SameWritten(a.*field.member, b.*field.member) && ...); },
+                          T::JsonFields());
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!SameWritten(a[i], b[i])) return false;
+        }
+        return true;
+    } else if constexpr (detail::IsOptional<T>::value) {
+        return a.has_value() == b.has_value() && (!a || SameWritten(*a, *b));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    } else {
+        return a == b;
+    }
 }
 
 /// Fills `record` from the members of `json` that it knows; the others stay as they

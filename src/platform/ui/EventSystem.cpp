@@ -113,22 +113,58 @@ EventSystem::~EventSystem() {
 EventSystem* EventSystem::current() { return g_Current; }
 
 namespace {
-RaycastWalk WalkAt(Vector2 screen, Vector2 screenSize) {
+/// Collects, in walking order, the objects below `object` (itself included) that
+/// carry a canvas with none above them.
+void CollectTopCanvases(GameObject& object, std::vector<Ref<GameObject>>& out) {
+    if (object.GetComponent<Canvas>()) {
+        out.emplace_back(&object);
+        return;
+    }
+    for (const auto& child : object.children()) CollectTopCanvases(*child, out);
+}
+
+RaycastWalk WalkAt(Vector2 screen, Vector2 screenSize, const std::vector<Ref<GameObject>>& canvases) {
     RaycastWalk walk{screen, screenSize};
-    Engine* engine = Engine::CurrentOrNull();
-    if (!engine) return walk;
-    // The persistent scene's widgets draw after the active scene's.
-    for (Scene* scene : {&engine->ActiveScene(), &engine->PersistentScene()}) {
-        for (const auto& root : scene->roots()) walk.Visit(*root, nullptr, {});
+    // Nothing outside a canvas takes part, so the walk starts at each top canvas in
+    // the order a walk of the whole scene would meet them: the same hits, without
+    // visiting the stage's objects one by one.
+    for (const Ref<GameObject>& canvas : canvases) {
+        if (GameObject* object = canvas.Get()) walk.Visit(*object, nullptr, {});
     }
     return walk;
 }
 }  // namespace
 
-Graphic* EventSystem::Raycast(Vector2 screen) const { return WalkAt(screen, m_ScreenSize).best; }
+const std::vector<Ref<GameObject>>& EventSystem::TopCanvases() const {
+    Engine* engine = Engine::CurrentOrNull();
+    TopCanvasList& list = m_TopCanvases;
+    if (!engine) {
+        list.canvases.clear();
+        list.taken = false;
+        return list.canvases;
+    }
+    const Scene* active = &engine->ActiveScene();
+    const Scene* persistent = &engine->PersistentScene();
+    if (list.taken && list.version == GameObject::HierarchyVersion() && list.active == active &&
+        list.persistent == persistent) {
+        return list.canvases;
+    }
+    list.canvases.clear();
+    // The persistent scene's widgets draw after the active scene's.
+    for (const Scene* scene : {active, persistent}) {
+        for (const auto& root : scene->roots()) CollectTopCanvases(*root, list.canvases);
+    }
+    list.taken = true;
+    list.version = GameObject::HierarchyVersion();
+    list.active = active;
+    list.persistent = persistent;
+    return list.canvases;
+}
+
+Graphic* EventSystem::Raycast(Vector2 screen) const { return WalkAt(screen, m_ScreenSize, TopCanvases()).best; }
 
 bool EventSystem::IsOverInterface(Vector2 screen) const {
-    const RaycastWalk walk = WalkAt(screen, m_ScreenSize);
+    const RaycastWalk walk = WalkAt(screen, m_ScreenSize, TopCanvases());
     return walk.shielded || (walk.best && FindHandler(&walk.best->gameObject(), Want::Press));
 }
 
@@ -193,7 +229,7 @@ void EventSystem::Down(PointerState& state, const PointerSample& sample) {
     state.down = true;
     state.position = state.pressPosition = sample.position;
     state.eligibleForClick = true;
-    const RaycastWalk walk = WalkAt(sample.position, m_ScreenSize);
+    const RaycastWalk walk = WalkAt(sample.position, m_ScreenSize, TopCanvases());
     GameObject* object = walk.best ? &walk.best->gameObject() : nullptr;
     state.press.Reset(FindHandler(object, Want::Press));
     state.drag.Reset(FindHandler(object, Want::Drag));
@@ -253,7 +289,7 @@ void EventSystem::Up(PointerState& state, const PointerSample& sample, bool canc
     if (!cancelled) state.position = sample.position;
     PointerEventData data = DataFor(state, sample.pointerId);
     // Taken before the handlers run: a click may change what lies under the pointer.
-    const RaycastWalk walk = cancelled ? RaycastWalk{} : WalkAt(state.position, m_ScreenSize);
+    const RaycastWalk walk = cancelled ? RaycastWalk{} : WalkAt(state.position, m_ScreenSize, TopCanvases());
     Component* releasedOver = FindHandler(walk.best ? &walk.best->gameObject() : nullptr, Want::Press);
     const bool overInterface = state.overInterface || walk.shielded || releasedOver;
     if (PointerHandler* press = AsHandler(state.press)) {

@@ -23,6 +23,7 @@
 //   non-interactable one) or over a TapShield graphic (a menu's backdrop), at
 //   any depth. The game world's tap detector leaves such touches alone.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -115,10 +116,23 @@ private:
     void BeginDrag(PointerState& state, PointerEventData& data);
     [[nodiscard]] PointerEventData DataFor(const PointerState& state, int pointerId) const;
     [[nodiscard]] float ScreenToCanvasUnits(float pixels) const;
+    /// The objects of the active and persistent scenes that carry a canvas with
+    /// none above them, in walking order; taken again when the hierarchy
+    /// (GameObject::HierarchyVersion) or the scenes change.
+    [[nodiscard]] const std::vector<Ref<GameObject>>& TopCanvases() const;
+
+    struct TopCanvasList {
+        bool taken = false;
+        std::uint64_t version = 0;
+        const Scene* active = nullptr;
+        const Scene* persistent = nullptr;
+        std::vector<Ref<GameObject>> canvases;
+    };
 
     Vector2 m_ScreenSize;
     PointerFeed m_Feed;
     std::unordered_map<int, PointerState> m_Pointers;
+    mutable TopCanvasList m_TopCanvases;  // a cache of what the hit tests walk
 };
 
 }  // namespace vs

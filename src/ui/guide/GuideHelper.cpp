@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/game/GameManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Screen.h"
@@ -42,6 +43,12 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 /// Places `rect` on its parent's bottom-left corner at `area` (parent units).
+/// The highlight copies a picture and is placed by its size: an animated picture
+/// must show its current frame first (headless runs leave frames until asked).
+void ShowCurrentSprite(SpriteRenderer& source) {
+    if (auto* animator = source.gameObject().GetComponent<Animator>()) animator->ShowCurrentSprite();
+}
+
 void PlaceAt(RectTransform& rect, const Rect& area) {
     rect.anchorMin = {0, 0};
     rect.anchorMax = {0, 0};
@@ -184,6 +191,7 @@ void GuideHelper::CopyPictures(GameObject& target) {
     m_PictureRoot = &root;
     m_Copy = &root;
     for (SpriteRenderer* source : target.GetComponentsInChildren<SpriteRenderer>(false)) {
+        ShowCurrentSprite(*source);
         if (!source->enabled() || !source->sprite) continue;
         auto& copy = root.CreateChild(source->gameObject().name).AddComponent<SpriteRenderer>();
         m_Pictures.push_back({source, &copy});
@@ -234,6 +242,7 @@ bool GuideHelper::FollowSource() {
         SpriteRenderer* source = pair.source.Get();
         SpriteRenderer* copy = pair.copy.Get();
         if (!copy) continue;
+        if (source) ShowCurrentSprite(*source);
         const bool shown = source && source->sprite && source->enabled() &&
                            (m_OriginHidden || source->gameObject().activeInHierarchy());
         copy->gameObject().SetActive(shown);
