@@ -95,6 +95,47 @@ TEST(EngineLifecycle, InactiveObjectWakesWhenActivatedAndStopsUpdating) {
     EXPECT_EQ(Only(log, "C").back(), "OnDisable");
 }
 
+// Behaviours that wait for their Start are not looked at again until something is
+// switched; every way a wait can end must still start them on the next frame.
+TEST(EngineLifecycle, WaitingBehavioursStartOnTheFrameAfterAnyWayTheirWaitEnds) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports
+    EngineFixture world;
+    auto& hidden = world.scene().CreateGameObject("Hidden");
+    hidden.SetActive(false);
+    auto& below = hidden.CreateChild("Below").AddComponent<Recorder>(&log);
+    auto& off = world.scene().CreateGameObject("Off").AddComponent<Recorder>(&log);
+    off.SetEnabled(false);
+    auto& doomed = world.scene().CreateGameObject("Doomed").AddComponent<Recorder>(&log);
+    doomed.SetEnabled(false);
+    auto& moved = hidden.CreateChild("Moved").AddComponent<Recorder>(&log);
+    for (int i = 0; i < 5; ++i) world.Step();
+    const auto started = [&](const std::string& who) {
+        const auto hooks = Only(log, who);
+        return std::count(hooks.begin(), hooks.end(), "Start");
+    };
+    EXPECT_EQ(started("Off") + started("Below") + started("Doomed") + started("Moved"), 0);
+
+    off.SetEnabled(true);
+    world.Step();
+    EXPECT_EQ(started("Off"), 1) << "switched on";
+
+    // One waiting behaviour goes and a new one comes: the list is as long as before.
+    Destroy(doomed.gameObject());
+    world.Step();
+    world.scene().CreateGameObject("New").AddComponent<Recorder>(&log);
+    world.Step();
+    EXPECT_EQ(started("New"), 1) << "added while others wait";
+
+    moved.gameObject().SetParent(nullptr);
+    world.Step();
+    EXPECT_EQ(started("Moved"), 1) << "moved out from under an inactive parent";
+
+    hidden.SetActive(true);
+    world.Step();
+    EXPECT_EQ(started("Below"), 1) << "its parent activated";
+    EXPECT_EQ(below.updates, 1);
+}
+
 TEST(EngineLifecycle, DestroyIsDeferredToTheEndOfTheFrameAndEndsHandles) {
     std::vector<std::string> log;  // outlives the world, whose teardown still reports
     EngineFixture world;

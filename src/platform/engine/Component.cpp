@@ -22,6 +22,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    GameObject::ActivityChanged();
     if (!m_Awoken || IsDestroying() || !m_GameObject->activeInHierarchy()) return;
     if (enabled) {
         CallOnEnable();

@@ -167,6 +167,7 @@ void Engine::AwakeComponent(Component& component) {
         m_LateUpdates.push_back(&b);
     }
     m_PendingStarts.push_back(&b);
+    m_StartsSettled = false;
     // A scene builder has set every field by now: name the required ones it left unset.
     if (b.m_Class && b.m_Class->checkFields) b.m_Class->checkFields(b);
     Ref<Behaviour> alive(&b);
@@ -440,6 +441,11 @@ void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_Systems, system);
 
 void Engine::RunStarts() {
     if (m_PendingStarts.empty()) return;
+    // The list holds only behaviours that waited last time (inactive objects,
+    // switched-off behaviours; the menus of the main scene have many), and no
+    // object or behaviour has been switched since: none can start.
+    if (m_StartsSettled && m_StartsCheckedAt == GameObject::ActivityVersion()) return;
+    m_StartsCheckedAt = GameObject::ActivityVersion();  // a switch during these Starts means another look
     // The list is worked through apart from m_PendingStarts, which collects the
     // behaviours that wake during these Starts. Both buffers are kept from
     // frame to frame, so behaviours that keep waiting cost no allocation.
@@ -461,6 +467,8 @@ void Engine::RunStarts() {
     }
     m_PendingStarts.insert(m_PendingStarts.begin(), pending.begin(),
                            pending.begin() + static_cast<std::ptrdiff_t>(waiting));
+    // Starts that added behaviours leave them behind the waiting ones: another look.
+    m_StartsSettled = m_PendingStarts.size() == waiting;
     pending.clear();
     m_StartScratch = std::move(pending);
 }

@@ -171,6 +171,10 @@ private:
 
     std::vector<Behaviour*> m_PendingStarts;
     std::vector<Behaviour*> m_StartScratch;  // room RunStarts keeps between frames
+    // m_PendingStarts holds only what RunStarts left waiting when the activity
+    // version was m_StartsCheckedAt; while both hold, no wait can have ended.
+    bool m_StartsSettled = false;
+    std::uint64_t m_StartsCheckedAt = 0;
     std::vector<Behaviour*> m_Updates;
     std::vector<Behaviour*> m_FixedUpdates;
     std::vector<Behaviour*> m_LateUpdates;

@@ -84,6 +84,7 @@ GameObject& GameObject::CreateChild(std::string childName) {
 }
 
 void GameObject::RefreshActive() {
+    ActivityChanged();
     m_ActiveInHierarchy = m_ActiveSelf && (m_Parent ? m_Parent->m_ActiveInHierarchy : true);
     for (auto& child : m_Children) child->RefreshActive();
 }

@@ -163,6 +163,12 @@ public:
     [[nodiscard]] static std::uint64_t HierarchyVersion() { return s_HierarchyVersion; }
     static void HierarchyChanged() { ++s_HierarchyVersion; }
 
+    /// A number that changes whenever any object's active state in the hierarchy
+    /// may have changed or any behaviour was switched on or off: what decides
+    /// whether a behaviour waiting for its Start can have it now.
+    [[nodiscard]] static std::uint64_t ActivityVersion() { return s_ActivityVersion; }
+    static void ActivityChanged() { ++s_ActivityVersion; }
+
 private:
     friend class Scene;
     friend class Engine;
@@ -252,6 +258,7 @@ private:
     [[nodiscard]] std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
     static inline std::uint64_t s_HierarchyVersion = 0;
+    static inline std::uint64_t s_ActivityVersion = 0;
     Scene* m_Scene;
     GameObject* m_Parent = nullptr;
     bool m_ActiveSelf = true;
