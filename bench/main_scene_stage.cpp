@@ -183,6 +183,11 @@ void BM_ControlInterfaceDrive(benchmark::State& state) {
 }
 BENCHMARK(BM_ControlInterfaceDrive)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+/// The same for a fixed game minute (12 rounds): the same work in every run, for
+/// instruction counts of each command under callgrind (see docs/performance.md).
+void BM_ControlInterfaceDriveOneMinute(benchmark::State& state) { BM_ControlInterfaceDrive(state); }
+BENCHMARK(BM_ControlInterfaceDriveOneMinute)->Unit(benchmark::kMillisecond)->Iterations(12);
+
 }  // namespace
 
 BENCHMARK_MAIN();
