@@ -56,7 +56,7 @@ public:
     void Play(int stateHash, int layer = -1, float normalizedTime = 0.0f);
 
     // Parameters by name or hash; unknown names are logged and ignored.
-    void SetInteger(std::string_view name, int value) { SetValue(StringToHash(name), value, name); }
+    void SetInteger(std::string_view name, int value) { SetValue(StringToHash(name), static_cast<float>(value), name); }
     void SetInteger(int hash, int value) { SetValue(hash, static_cast<float>(value), {}); }
     void SetFloat(std::string_view name, float value) { SetValue(StringToHash(name), value, name); }
     void SetFloat(int hash, float value) { SetValue(hash, value, {}); }

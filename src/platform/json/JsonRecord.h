@@ -26,8 +26,9 @@
 // std::optional, std::vector of any of these, and other records; a type of
 // another kind can take part by specialising vs::json::Codec.
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -257,8 +258,10 @@ template <typename T>
         return true;
     } else if constexpr (detail::IsOptional<T>::value) {
         return a.has_value() == b.has_value() && (!a || SameWritten(*a, *b));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
     } else {
         return a == b;
     }
