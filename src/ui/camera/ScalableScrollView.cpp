@@ -1,5 +1,6 @@
 #include "ui/camera/ScalableScrollView.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/GameObject.h"
@@ -24,12 +25,20 @@ void ScalableScrollView::OnEnable() {
         zoomed->gameObject().transform.localScale = {m_Scale, m_Scale, m_Scale};
     }
     StopMovement();
+    m_Opened = true;
+    if (const std::optional<float> pos = std::exchange(m_PendingScroll, std::nullopt)) ScrollTo(*pos);
     if (AfterEnabled && !flag) {
         log::Warning("SCROLL", "call AfterEnabled!");
         std::exchange(AfterEnabled, nullptr)();
         log::Warning("SCROLL", "Disable AfterEnabled!");
         flag = true;
     }
+}
+
+void ScalableScrollView::OnDisable() {
+    ScrollRect::OnDisable();
+    m_Opened = false;
+    m_PendingScroll.reset();
 }
 
 void ScalableScrollView::LateUpdate() {
@@ -55,11 +64,32 @@ void ScalableScrollView::OnEndDrag(PointerEventData& data) {
     if (data.pointerId == 0) ScrollRect::OnEndDrag(data);
 }
 
+void ScalableScrollView::OnScroll(PointerEventData& data) {
+    Vector2 delta = data.scrollDelta;
+    const bool taller = vertical && ContentBounds().height > ViewBounds().height + 0.5f;
+    if (horizontal && !taller) {
+        // As a sideways-only view does: the wheel turned up shows what lies to the right.
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = -delta.y;
+        delta.y = 0.0f;
+    }
+    Scroll(delta);
+}
+
 void ScalableScrollView::ScrollTo(float pos) {
     RectTransform* zoomed = content.Get();
     if (!zoomed) return;
+    if (!m_Opened) {
+        // Being opened: the home view is not restored (or not even known) yet.
+        m_PendingScroll = pos;
+        return;
+    }
     const float width = zoomed->rect().width;
     zoomed->anchoredPosition = {m_Position.x + (0.5f - pos) * width, m_Position.y};
+    // A clamped view never shows past an end, not even for the frame before its own update:
+    // setting the position it has brings the content back inside.
+    if (movementType != MovementType::Clamped) return;
+    if (horizontal) SetHorizontalNormalizedPosition(horizontalNormalizedPosition());
+    if (vertical) SetVerticalNormalizedPosition(verticalNormalizedPosition());
 }
 
 }  // namespace vs
