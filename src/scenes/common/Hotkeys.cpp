@@ -10,6 +10,7 @@
 #include "production/TouchEventMonitor.h"
 #include "production/Touchable.h"
 #include "production/WareHouseController.h"
+#include "scenes/StageView.h"
 #include "ui/menu/MenuController.h"
 #include "ui/settings/ConfigMenuController.h"
 #include "upgrades/BoostMenuController.h"
@@ -80,6 +81,13 @@ bool Handle(HotKey key, Vector2 pointer) {
         case HotKey::SwitchOne: return SetSwitch(0.0f);
         case HotKey::SwitchTen: return SetSwitch(0.5f);
         case HotKey::SwitchMax: return SetSwitch(1.0f);
+        case HotKey::JumpTop:
+        case HotKey::JumpBottom: {
+            GameManager* gm = GameManager::Instance.Get();
+            const bool menuOpen = MenuController::Current.Get() || !MenuController::StackStyles().empty();
+            if (menuOpen || !gm || gm->IsWorldMapOpened()) return false;
+            return JumpStage(key == HotKey::JumpTop);
+        }
     }
     return false;
 }

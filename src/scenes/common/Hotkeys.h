@@ -14,6 +14,8 @@ namespace vs::hotkeys {
 ///   WorldMap: presses the world-map button of the bottom bar (while shown).
 ///   BoostUnderPointer: presses the level button of the shaft, elevator or warehouse under the pointer.
 ///   SwitchOne / SwitchTen / SwitchMax: sets the open boost menu's switch to ×1, ×10 or max.
+///   JumpTop / JumpBottom: glides the stage to the top or the foot of the building (not while a
+///   menu is open or guided mode locks the scrolling).
 bool Handle(HotKey key, Vector2 pointer);
 
 }  // namespace vs::hotkeys
