@@ -38,6 +38,12 @@ protected:
         EXPECT_GE(c.yMax(), v.yMax() - 0.01f) << when;
     }
 
+    /// Where stage `id`'s picture is on the screen.
+    Vector2 PictureCentre(int id) {
+        const Rect r = Picture(id).GetComponent<RectTransform>()->CanvasRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+
     /// Two fingers `half` pixels either side of the screen's middle (the first frame starts the pinch).
     void Fingers(float half, bool begin = false) {
         m_Half = half;
@@ -68,9 +74,12 @@ TEST_F(MapZoomAndDrawer, TheMapZoomsWithinItsLimitsAndNeverShowsPastItsEdges) {
     Start();
     OpenMap();
     ASSERT_FLOAT_EQ(Scale(), 1.0f);
+    // A pinch over the first stage's picture keeps that picture between the fingers.
     Fingers(100, true);
+    const Vector2 before = PictureCentre(0);
     Fingers(200);
     EXPECT_FLOAT_EQ(Scale(), 2.0f) << "twice the finger distance";
+    EXPECT_NEAR(PictureCentre(0).x, before.x + (before.x - kMiddle.x), 1.0f) << "zoomed about the fingers' middle";
     Fingers(1000);
     EXPECT_FLOAT_EQ(Scale(), 3.0f) << "never past the largest zoom";
     Fingers(30);
@@ -87,12 +96,12 @@ TEST_F(MapZoomAndDrawer, TheMapZoomsWithinItsLimitsAndNeverShowsPastItsEdges) {
     ExpectNoEdgeShows("wheel past the top");
     // Dragged far past the right end, it stops there.
     events.PointerDown(0, middle);
-    for (int step = 1; step <= 10; ++step) {
+    for (int step = 1; step <= 20; ++step) {
         events.PointerMove(0, middle - Vector2{600.0f * static_cast<float>(step), 0.0f});
         Step();
         ExpectNoEdgeShows("dragging past the right end");
     }
-    events.PointerUp(0, middle - Vector2{6000.0f, 0.0f});
+    events.PointerUp(0, middle - Vector2{12000.0f, 0.0f});
     Step();
     EXPECT_FLOAT_EQ(area().horizontalNormalizedPosition(), 1.0f);
 

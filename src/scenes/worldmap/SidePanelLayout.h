@@ -30,8 +30,8 @@ struct SidePanelLayout {
     static constexpr float kRowInset = 5.0f;  ///< the row's card inside its 110-unit slot
     static constexpr Vector2 kRowIconPosition{62.0f, 0.0f};
     static constexpr Vector2 kRowIconSize{84.0f, 84.0f};
-    static constexpr float kRowNameLeft = 120.0f;
-    static constexpr float kRowNameWidth = 250.0f;
+    static constexpr float kRowNameLeft = 140.0f;
+    static constexpr float kRowNameWidth = 240.0f;
     static constexpr Vector2 kRowCoinPosition{-18.0f, 0.0f};  ///< from the row's right edge
     static constexpr Vector2 kRowCoinSize{300.0f, 80.0f};
 

@@ -38,6 +38,9 @@ using L = WorldMapLayout;
 /// The scroll view and its wide content: it scrolls sideways and zooms (a pinch, or Ctrl with
 /// the wheel); zoomed in, it scrolls up and down too. It never shows past the map's edges.
 ScalableScrollView& BuildScrollArea(GameObject& screen, GameObject*& content) {
+    // The sea behind the scroll area: where the side panel slides the area aside, the sea fills
+    // in, and it takes the taps there so that none reaches the stage beneath the map.
+    CreateImage(screen, "Sea", "", Place::Fill(), L::kSea);
     Image& viewport = CreateImage(screen, "ScrollArea", "", Place::Fill(), L::kSea);
     viewport.gameObject().AddComponent<RectMask>();
     // The content spans the viewport's height and is three screens wide; the home view,

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/input/Screen.h"
 
 namespace vs {
 
@@ -45,11 +46,29 @@ void ScalableScrollView::LateUpdate() {
     if (RectTransform* zoomed = content.Get()) {
         Vector3& scale = zoomed->gameObject().transform.localScale;
         if (const std::optional<float> next = m_Tracking.Pinch(scale.x, m_MinScale, m_MaxScale)) {
+            const Rect before = ContentBounds();
             scale = {*next, *next, *next};
+            KeepUnderFingers(before);
         }
     }
     if (Input::touchCount() >= 2) return;  // while pinching the content neither scrolls nor glides
     ScrollRect::LateUpdate();
+}
+
+void ScalableScrollView::KeepUnderFingers(const Rect& before) {
+    const RectTransform* view = viewport ? viewport.Get() : GetComponent<RectTransform>();
+    const auto& fingers = m_Tracking.oldTouchPositions;
+    if (!view || !fingers[0] || !fingers[1] || before.width <= 0.0f || before.height <= 0.0f) return;
+    // The map point between the fingers stays between them, as on a photo zoomed with two fingers.
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Vector2 centre = view->ScreenToLocal((*fingers[0] + *fingers[1]) * 0.5f, screen);
+    const Vector2 share{(centre.x - before.x) / before.width, (centre.y - before.y) / before.height};
+    const Rect after = ContentBounds();
+    SetContentPosition({centre.x - share.x * after.width - after.x, centre.y - share.y * after.height - after.y});
+    // While fingers are down the view does not run its own frame, so a clamped one is kept inside here.
+    if (movementType != MovementType::Clamped) return;
+    if (horizontal) SetHorizontalNormalizedPosition(horizontalNormalizedPosition());
+    if (vertical) SetVerticalNormalizedPosition(verticalNormalizedPosition());
 }
 
 void ScalableScrollView::OnBeginDrag(PointerEventData& data) {

@@ -1,6 +1,6 @@
 #pragma once
 // A scroll view whose content can also be zoomed with two fingers (the mouse:
-// Ctrl with the wheel). While two fingers are down the content neither scrolls
+// Ctrl with the wheel) about the point between them. While two fingers are down the content neither scrolls
 // nor glides, and only the first finger drags. Each time the view becomes
 // active it shows its home view again: the content's anchored position and
 // scale when the view was made. A callback set before it opens runs once, the
@@ -55,6 +55,10 @@ public:
     TwoFingerTracking m_Tracking;
 
 private:
+    /// Moves the content so that the point between the fingers stays there after a zoom from
+    /// content bounds `before`.
+    void KeepUnderFingers(const Rect& before);
+
     Vector2 m_Position{};
     float m_Scale = 1.0f;
     /// The callback has run once: later ones stay stored and never run.
