@@ -47,12 +47,15 @@ protected:
     /// Two fingers `half` pixels either side of the screen's middle (the first frame starts the pinch).
     void Fingers(float half, bool begin = false) {
         m_Half = half;
+        // The first finger is also the pointer that drags the map.
         if (begin) {
             input.TouchDown(0, kMiddle - Vector2{half, 0});
             input.TouchDown(1, kMiddle + Vector2{half, 0});
+            events.PointerDown(0, kMiddle - Vector2{half, 0});
         } else {
             input.TouchMove(0, kMiddle - Vector2{half, 0});
             input.TouchMove(1, kMiddle + Vector2{half, 0});
+            events.PointerMove(0, kMiddle - Vector2{half, 0});
         }
         Step();
         ExpectNoEdgeShows("while pinching");
@@ -61,6 +64,7 @@ protected:
     void Lift() {
         input.TouchUp(0, kMiddle - Vector2{m_Half, 0});
         input.TouchUp(1, kMiddle + Vector2{m_Half, 0});
+        events.PointerUp(0, kMiddle - Vector2{m_Half, 0});
         Step();
         Step();
     }
@@ -74,12 +78,14 @@ TEST_F(MapZoomAndDrawer, TheMapZoomsWithinItsLimitsAndNeverShowsPastItsEdges) {
     Start();
     OpenMap();
     ASSERT_FLOAT_EQ(Scale(), 1.0f);
-    // A pinch over the first stage's picture keeps that picture between the fingers.
+    // The map zooms about the fingers' middle; the first finger's move drags nothing.
     Fingers(100, true);
+    Fingers(125);
+    EXPECT_FLOAT_EQ(Scale(), 1.25f);
     const Vector2 before = PictureCentre(0);
-    Fingers(200);
-    EXPECT_FLOAT_EQ(Scale(), 2.0f) << "twice the finger distance";
-    EXPECT_NEAR(PictureCentre(0).x, before.x + (before.x - kMiddle.x), 1.0f) << "zoomed about the fingers' middle";
+    Fingers(250);
+    EXPECT_FLOAT_EQ(Scale(), 2.5f) << "twice the finger distance";
+    EXPECT_NEAR(PictureCentre(0).x, kMiddle.x + 2.0f * (before.x - kMiddle.x), 1.0f) << "zoomed about the fingers' middle";
     Fingers(1000);
     EXPECT_FLOAT_EQ(Scale(), 3.0f) << "never past the largest zoom";
     Fingers(30);

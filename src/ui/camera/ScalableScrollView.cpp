@@ -76,11 +76,24 @@ void ScalableScrollView::OnBeginDrag(PointerEventData& data) {
 }
 
 void ScalableScrollView::OnDrag(PointerEventData& data) {
-    if (data.pointerId == 0) ScrollRect::OnDrag(data);
+    if (data.pointerId != 0) return;
+    // The first finger of a pinch moves too, but a pinch only zooms; when the other finger
+    // lifts, the drag goes on from where the finger is then.
+    if (Input::touchCount() >= 2) {
+        m_DragPaused = true;
+        return;
+    }
+    if (std::exchange(m_DragPaused, false)) {
+        ScrollRect::OnBeginDrag(data);
+        return;
+    }
+    ScrollRect::OnDrag(data);
 }
 
 void ScalableScrollView::OnEndDrag(PointerEventData& data) {
-    if (data.pointerId == 0) ScrollRect::OnEndDrag(data);
+    if (data.pointerId != 0) return;
+    m_DragPaused = false;
+    ScrollRect::OnEndDrag(data);
 }
 
 void ScalableScrollView::OnScroll(PointerEventData& data) {

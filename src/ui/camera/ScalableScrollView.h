@@ -1,7 +1,7 @@
 #pragma once
 // A scroll view whose content can also be zoomed with two fingers (the mouse:
 // Ctrl with the wheel) about the point between them. While two fingers are down the content neither scrolls
-// nor glides, and only the first finger drags. Each time the view becomes
+// nor glides, and only the first finger drags (not while a pinch is on). Each time the view becomes
 // active it shows its home view again: the content's anchored position and
 // scale when the view was made. A callback set before it opens runs once, the
 // first time it opens after being set, and never again in the view's life.
@@ -33,7 +33,7 @@ public:
     void OnEnable() override;
     /// The pinch, then the scroll view's own frame unless two or more fingers are down.
     void LateUpdate() override;
-    /// Drags belong to the first finger (pointer 0) only.
+    /// Drags belong to the first finger (pointer 0) only, and pause while a pinch is on.
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
@@ -66,6 +66,8 @@ private:
     /// Set once OnEnable has restored the home view; until then a jump is kept in m_PendingScroll.
     bool m_Opened = false;
     std::optional<float> m_PendingScroll;
+    /// The first finger's drag was held back by a pinch; it starts again from where it is.
+    bool m_DragPaused = false;
 };
 
 }  // namespace vs
