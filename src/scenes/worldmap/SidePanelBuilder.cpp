@@ -149,8 +149,13 @@ SidePanel& BuildSidePanel(const SidePanelSite& site) {
     Image& totalCard = CreateImage(drawer, "Total", "ui/panel_row", Place::At({0.5f, 0}, L::kTotalPosition, L::kTotalSize));
     totalCard.type = Image::Type::Sliced;
     totalCard.raycastTarget = false;
-    CreateLocalizedText(totalCard.gameObject(), "Label", "sidebar_total", {{0.05f, 0}, {0.5f, 1}, {0, 0.5f}, {}, {}},
-                        44, menu_look::kInk, TextAnchor::MiddleLeft, true);
+    Image& pile = CreateImage(totalCard.gameObject(), "Pile", "icons/cash_pile",
+                              Place::At({0, 0.5f}, L::kRowIconPosition, L::kRowIconSize));
+    pile.preserveAspect = true;
+    pile.raycastTarget = false;
+    CreateLocalizedText(totalCard.gameObject(), "Label", "sidebar_total",
+                        Place::At({0, 0.5f}, {L::kRowNameLeft, 0}, {L::kRowNameWidth, 80}, {0, 0.5f}), 44,
+                        menu_look::kInk, TextAnchor::MiddleLeft, true);
     Text& totalCash = CreateText(totalCard.gameObject(), "Cash", "0", {{0.4f, 0}, {0.83f, 1}, {0.5f, 0.5f}, {}, {}}, 48,
                                  menu_look::kGain, TextAnchor::MiddleRight, true);
     totalCash.bestFit = true;
