@@ -181,6 +181,17 @@ TEST_F(MapZoomAndDrawer, TheDrawerShowsOnceItsWaitingPeriodHasPassedAndListsTheO
     EXPECT_EQ(drawer().state(), SidePanel::State::COLLAPSED);
     EXPECT_EQ(area().GetComponent<RectTransform>()->anchoredPosition, map);
     EXPECT_FALSE(mask.activeSelf());
+
+    // A stage opened on the map (its purchase tells the screen) gets its row at once; one opened
+    // while the map was closed, when the map opens.
+    (*WorldMap::Load())[3]->unlock();
+    gm().m_WorldMap->BroadcastMessage("Reset");
+    EXPECT_EQ(content().ShownRows(), 4);
+    EXPECT_EQ(content().m_ScorllView->sizeDelta.y, 440.0f);
+    gm().m_WorldMap->SetActive(false);
+    (*WorldMap::Load())[4]->unlock();
+    OpenMap();
+    EXPECT_EQ(content().ShownRows(), 5);
 }
 
 }  // namespace
