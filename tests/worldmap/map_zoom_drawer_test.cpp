@@ -8,6 +8,8 @@
 #include "core/util/CashUtil.h"
 #include "map_world.h"
 #include "platform/ui/Button.h"
+#include "scenes/common/Hotkeys.h"
+#include "ui/menu/MenuController.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/camera/ScalableScrollView.h"
@@ -172,6 +174,15 @@ TEST_F(MapZoomAndDrawer, TheDrawerShowsOnceItsWaitingPeriodHasPassedAndListsTheO
     EXPECT_EQ(drawer().state(), SidePanel::State::COLLAPSED);
     EXPECT_FALSE(mask.activeSelf());
     EXPECT_EQ(area().GetComponent<RectTransform>()->anchoredPosition, map);
+
+    // Escape slides it shut as the backdrop does.
+    ASSERT_TRUE(drawer().m_TriggerButton->Press());
+    EngineFixture::Run(0.4);
+    ASSERT_EQ(drawer().state(), SidePanel::State::EXPANDED);
+    EXPECT_TRUE(hotkeys::Handle(HotKey::Back, {}));
+    EngineFixture::Run(0.4);
+    EXPECT_EQ(drawer().state(), SidePanel::State::COLLAPSED);
+    EXPECT_EQ(MenuController::Current.Get(), nullptr) << "no settings over the map";
 
     // Open when the map closes: everything is put back, and it opens shut the next time.
     ASSERT_TRUE(drawer().m_TriggerButton->Press());
