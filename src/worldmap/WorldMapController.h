@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "core/seams/Seams.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "ui/layers/LayerStack.h"
@@ -20,7 +21,7 @@ class Button;
 class ScrollRect;
 class MapTouchEventMonitor;
 
-class WorldMapController : public LayerStack {
+class WorldMapController : public LayerStack, public IWorldMap {
 public:
     /// The close button: takes the top layer away, or closes the map when no layer
     /// was open or the top one had been opened from the game screen.
@@ -49,12 +50,15 @@ public:
     void ScrollToRight();
     void ScrollToCenter();
     /// Shows the map at horizontal position `pos` (0 left end, 1 right end).
-    void ScrollTo(float pos = 0.2f);
+    void ScrollTo(float pos = 0.2f) override;
     /// Shows the land of the stage being played (the map's three screens are the three lands).
     void ShowCurrentLand();
     /// `action` runs once, the next time the map opens (the tutorial points at the map then).
     void SetAfterMapOpened(std::function<void()> action) { m_AfterOpened = std::move(action); }
 
+    /// The screen is the world-map seam from its first opening.
+    void Awake() override;
+    void OnDestroy() override;
     /// Wires the close button.
     void Start() override;
     /// The map opens: the game screen's top panel steps back, a stale layer goes, and
@@ -70,6 +74,7 @@ protected:
 
 private:
     std::function<void()> m_AfterOpened;
+    SeamToken m_Install;
 };
 
 }  // namespace vs
