@@ -1,5 +1,8 @@
-# The one-time tutorial steps of a returning player, each picture in a window of its own that
-# is played by pressing only what the overlay shows (sourced by scripts/screenshots.sh):
+# A fresh game played in the window to its first boost, pressing only what the overlay shows,
+# and the one-time tutorial steps of a returning player, each picture in a window of its own
+# that is played the same way (sourced by scripts/screenshots.sh):
+#   79-00-first-boost.png      a fresh game after its first boost, made through the steps
+#                              guide01 to guide05 and the boost menu's highlight
 #   79-01-guide07-message.png  the second shaft built: the daily rewards' message
 #   79-02-guide07-daily.png    the copy of the daily rewards button
 #   79-03-daily-claim.png      the daily page open, its claim button lit
@@ -24,6 +27,8 @@ once_casino=(249 800)    # the casino on the map scrolled to 0.2
 once_spin=(270 875)      # the wheel's spin button
 once_ads=(270 901)       # the bottom bar's watch-ads button
 once_unlock=(395 615)    # Country2's padlock on the map
+once_boost=(270 745)     # the boost menu's boost button
+once_cargador=(370 790)  # the cargador lit by guide04, in the warehouse's doorway
 
 # once_shot KIND PICTURE AFTER ACTIONS...: a store of KIND, then each action ("message",
 # "build", "build2", "daily", "claim", "map", "casino", "spin", "ads", "unlock": a click there, or a
@@ -50,6 +55,36 @@ once_shot() {
     fi
     finish "$pid" "$shot"
 }
+
+# 79-00: the guided steps (as 70-guide.sh presses them), then rounds of taps on the units until
+# the wallet affords the first boost, whose step takes the taps' presses from then on: its
+# message, its copy of the level button, then the boost menu's boost button.
+first_boost_shot="$out/79-00-first-boost.png"
+start_game "$work/once-first-boost" "$first_boost_shot" 58
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+    sleep 2.5
+    for action in message sign 0.5 message 0.3 miner 5 message 0.3 car 6 message 0.3 cargador; do
+        case "$action" in
+            message) click "$wid" "${guide_message[@]}" ;;
+            sign) click "$wid" "${guide_sign[@]}" ;;
+            miner) click "$wid" "${guide_miner[@]}" ;;
+            car) click "$wid" "${guide_car[@]}" ;;
+            cargador) click "$wid" "${once_cargador[@]}" ;;
+        esac
+        [[ "$action" =~ ^[0-9.]+$ ]] && sleep "$action"
+    done
+    while python3 -c "import sys, time; sys.exit(0 if time.time() < $shot_at - 7 else 1)"; do
+        tap_units "$wid" 1
+        sleep 1.5
+    done
+    click "$wid" "${guide_message[@]}"
+    sleep 0.5
+    click "$wid" "${guide_level[@]}"
+    sleep 1.5
+    click "$wid" "${once_boost[@]}"
+fi
+finish "$pid" "$first_boost_shot"
 
 once_shot daily "$out/79-01-guide07-message.png" 5.5 build
 once_shot daily "$out/79-02-guide07-daily.png" 6 build 0.5 message
