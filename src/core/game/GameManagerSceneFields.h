@@ -3,8 +3,8 @@
 // builder sets these on the object that carries the GameManager (that object
 // is also the scroll content, with a RectTransform) before the scene wakes;
 // the waking manager names every required one left unset. The fields marked
-// Later belong to subsystems still to come (the daily rewards page, the lucky
-// wheel, rewarded videos and the tutorial's boost buttons): no builder sets them
+// Later belong to subsystems still to come (the daily rewards page,
+// rewarded videos and the tutorial's boost buttons): no builder sets them
 // yet, and an empty one answers as a game without that subsystem. The subsystems themselves are reached through their
 // seams (core/seams/Seams.h), and the hub's sounds are fields of its feedback
 // part (m_Feedback, all optional: without clips the hub is silent).
