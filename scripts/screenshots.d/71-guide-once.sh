@@ -23,12 +23,16 @@ once_build2=(240 277)    # the build sign above the second shaft
 once_daily=(278 105)     # the daily rewards button in the top bar's second row
 once_claim=(270 700)     # the daily page's claim button
 once_map=(470 901)       # the bottom bar's map button
-once_casino=(249 800)    # the casino on the map scrolled to 0.2
+once_casino=(234 800)    # the casino on the map scrolled to 0.2
 once_spin=(270 875)      # the wheel's spin button
 once_ads=(270 901)       # the bottom bar's watch-ads button
 once_unlock=(395 615)    # Country2's padlock on the map
 once_boost=(270 745)     # the boost menu's boost button
 once_cargador=(370 790)  # the cargador lit by guide04, in the warehouse's doorway
+once_sign=(270 597)      # a fresh stage's build sign
+once_miner=(340 601)     # the miner of shaft 1
+once_car=(60 668)        # the elevator car in its house
+once_level=(474 540)     # shaft 1's level button
 
 # once_shot KIND PICTURE AFTER ACTIONS...: a store of KIND, then each action ("message",
 # "build", "build2", "daily", "claim", "map", "casino", "spin", "ads", "unlock": a click there, or a
@@ -65,22 +69,20 @@ if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2.5
     for action in message sign 0.5 message 0.3 miner 5 message 0.3 car 6 message 0.3 cargador; do
-        case "$action" in
-            message) click "$wid" "${guide_message[@]}" ;;
-            sign) click "$wid" "${guide_sign[@]}" ;;
-            miner) click "$wid" "${guide_miner[@]}" ;;
-            car) click "$wid" "${guide_car[@]}" ;;
-            cargador) click "$wid" "${once_cargador[@]}" ;;
-        esac
-        [[ "$action" =~ ^[0-9.]+$ ]] && sleep "$action"
+        if [[ "$action" =~ ^[0-9.]+$ ]]; then
+            sleep "$action"
+        else
+            point="once_$action[@]"
+            click "$wid" "${!point}"
+        fi
     done
     while python3 -c "import sys, time; sys.exit(0 if time.time() < $shot_at - 7 else 1)"; do
         tap_units "$wid" 1
         sleep 1.5
     done
-    click "$wid" "${guide_message[@]}"
+    click "$wid" "${once_message[@]}"
     sleep 0.5
-    click "$wid" "${guide_level[@]}"
+    click "$wid" "${once_level[@]}"
     sleep 1.5
     click "$wid" "${once_boost[@]}"
 fi

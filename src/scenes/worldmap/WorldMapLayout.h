@@ -55,7 +55,7 @@ struct WorldMapLayout {
 
     /// The casino (it opens the lucky wheel) on the country land, near the city's border: in
     /// view both when the map opens on the country and at the tutorial's position 0.2.
-    static constexpr Vector2 kCasinoPosition{930.0f, -640.0f};
+    static constexpr Vector2 kCasinoPosition{900.0f, -640.0f};
     static constexpr Vector2 kCasinoSize{200.0f, 210.0f};
     static constexpr Vector2 kCasinoLabelSize{300.0f, 64.0f};
 
