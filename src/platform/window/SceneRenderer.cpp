@@ -53,6 +53,10 @@ void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int
                                     static_cast<float>(width) * 0.5f - eye.x * pixelsPerUnit,
                                     static_cast<float>(height) * 0.5f - eye.y * pixelsPerUnit};
         m_Canvases->DrawWorldTexts(scenes, worldToScreen, width, height);
+    } else {
+        // No camera paints the world, so nothing else covers what the last frame left.
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);
     }
     m_Canvases->Draw(scenes, width, height);
 }

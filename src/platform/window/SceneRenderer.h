@@ -25,7 +25,8 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Draws `scenes` (the active one first, then the persistent one) into a
-    /// `width` x `height` pixel screen.
+    /// `width` x `height` pixel screen, every pixel of it: the camera's background
+    /// (or black without a camera) wherever nothing else is drawn.
     void Draw(const std::vector<const Scene*>& scenes, int width, int height);
 
     [[nodiscard]] CanvasPainter& canvases() { return *m_Canvases; }

@@ -311,9 +311,12 @@ void Window::Run(Engine& engine) {
         engine.Frame(dt);
         const Uint64 drawStart = SDL_GetPerformanceCounter();
 
-        SDL_SetRenderDrawColor(m_Impl->renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_Impl->renderer);
-        if (m_Drawer) m_Drawer();
+        if (m_Drawer) {
+            m_Drawer();  // paints every pixel: clearing first would write the window twice
+        } else {
+            SDL_SetRenderDrawColor(m_Impl->renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_Impl->renderer);
+        }
         const Uint64 drawEnd = SDL_GetPerformanceCounter();
 
         if (!scheduledTaken && m_Impl->scheduledAfter >= 0.0 &&

@@ -45,8 +45,9 @@ public:
     /// Runs frames until the window is closed or the engine quits.
     void Run(Engine& engine);
 
-    /// Draws one frame's picture; called after the engine's frame, on a cleared
-    /// window, before the picture is shown. It must not change game state.
+    /// Draws one frame's picture; called after the engine's frame, before the picture
+    /// is shown. It paints every pixel (the window is not cleared for it: what the last
+    /// frame left is there) and must not change game state. Without one the window is black.
     void SetDrawer(std::function<void()> drawer) { m_Drawer = std::move(drawer); }
     /// Sees every SDL event before the window's own handling (input goes here).
     void SetEventHandler(std::function<void(const SDL_Event&)> handler) { m_EventHandler = std::move(handler); }

@@ -11,6 +11,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/window/ScreenQuad.h"
 #include "platform/window/SpriteTextures.h"
 
 struct SDL_Renderer;
@@ -47,10 +48,13 @@ public:
     WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites);
 
     /// Starts a frame: the camera and the screen rectangle (pixels, top-left
-    /// origin) it draws into; clears that rectangle to the camera's background.
+    /// origin) it draws into. Flush paints that rectangle in the camera's background
+    /// first, unless a sprite hides all of it.
     void Begin(const OrthoView& view, int viewportX, int viewportY, int viewportWidth, int viewportHeight);
     void Add(const SpriteDraw& draw);
-    /// Sorts and draws what was added, then forgets it.
+    /// Sorts and draws what was added, then forgets it. Whatever lies under the
+    /// topmost sprite that hides the whole view (opaque, upright, at full alpha) is
+    /// skipped, background included: the picture is the same, for fewer pixels.
     void Flush();
 
     /// Screen pixels (top-left origin) of a world point under the current view.
@@ -62,6 +66,12 @@ private:
     /// `light`: the shine band, added with the texture's blend mode as the caller set it.
     void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv, bool lone,
                bool light);
+    /// The screen quad Piece draws.
+    [[nodiscard]] ScreenQuad QuadOf(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv,
+                                    bool lone, bool light) const;
+    /// Whether the whole sprite hides every pixel of the viewport.
+    [[nodiscard]] bool CoversView(const SpriteDraw& draw);
+    void FillBackground();
     void Shine(const SpriteTextures::Entry& texture, const SpriteDraw& draw);
     /// Whether any of the sprite's rectangle falls inside the viewport.
     [[nodiscard]] bool InView(const SpriteDraw& draw) const;
