@@ -24,6 +24,8 @@ namespace vs {
 
 namespace {
 
+const std::vector<std::unique_ptr<Component>> kNoComponents;
+
 Affine2 ScaleAbout(Vector2 centre, float s) {
     return Affine2::Translation(centre) * Affine2{s, 0, 0, s, 0, 0} * Affine2::Translation({-centre.x, -centre.y});
 }
@@ -51,35 +53,31 @@ ScreenBox CanvasPainter::ScreenBounds(const Rect& local, const Affine2& toCanvas
     });
 }
 
-void CanvasPainter::Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight) {
+void CanvasPainter::Draw(const std::vector<Canvas*>& all, int screenWidth, int screenHeight) {
     m_ScreenWidth = screenWidth;
     m_ScreenHeight = screenHeight;
     m_DrawCalls = 0;
-    std::vector<Canvas*> canvases;
-    for (const Scene* scene : scenes) {
-        for (Canvas* c : scene->FindObjectsOfType<Canvas>()) {
-            if (c->isActiveAndEnabled()) canvases.push_back(c);
-        }
+    m_Shown.clear();
+    for (Canvas* c : all) {
+        if (c->isActiveAndEnabled()) m_Shown.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::stable_sort(m_Shown.begin(), m_Shown.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : canvases) DrawCanvas(*canvas);
+    for (Canvas* canvas : m_Shown) DrawCanvas(*canvas);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }
 
-void CanvasPainter::DrawWorldTexts(const std::vector<const Scene*>& scenes, const Affine2& worldToScreen,
-                                   int screenWidth, int screenHeight) {
+void CanvasPainter::DrawWorldTexts(const std::vector<Text*>& texts, const Affine2& worldToScreen, int screenWidth,
+                                   int screenHeight) {
     m_ScreenWidth = screenWidth;
     m_ScreenHeight = screenHeight;
     // Window pixels stand in for canvas units here.
     m_Scale = 1.0f;
     m_OffsetX = 0.0f;
     m_OffsetY = 0.0f;
-    for (const Scene* scene : scenes) {
-        for (const Text* text : scene->FindObjectsOfType<Text>()) {
-            if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
-            DrawText(*text, worldToScreen * ObjectToWorld(text->transform()));
-        }
+    for (const Text* text : texts) {
+        if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
+        DrawText(*text, worldToScreen * ObjectToWorld(text->transform()));
     }
 }
 
@@ -102,7 +100,8 @@ void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const F
             swell = press * ScaleAbout(rt->CanvasRect().center(), kPressedScale);
         }
         toCanvas = swell * rt->LocalToCanvas();
-        for (const auto& component : object.components()) {
+        // Most objects of a canvas only hold others: one remembered lookup passes them.
+        for (const auto& component : object.GetComponent<Graphic>() ? object.components() : kNoComponents) {
             auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
             if (auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, toCanvas);

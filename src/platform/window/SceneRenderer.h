@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/window/RendererLists.h"
+
 struct SDL_Renderer;
 
 namespace vs {
@@ -32,11 +34,14 @@ public:
     [[nodiscard]] CanvasPainter& canvases() { return *m_Canvases; }
     /// Sprite pieces and widget draws of the last frame.
     [[nodiscard]] int drawCalls() const;
+    /// The components drawn, as the last Draw found them.
+    [[nodiscard]] const RendererLists& lists() const { return m_Lists; }
 
 private:
     SDL_Renderer* m_Renderer;
     std::unique_ptr<WorldPainter> m_World;
     std::unique_ptr<CanvasPainter> m_Canvases;
+    RendererLists m_Lists;
 };
 
 }  // namespace vs
