@@ -157,7 +157,7 @@ protected:
 
 TEST_F(CoveredViewTest, WhatTheSkyHidesIsSkippedAndThePictureStaysTheSame) {
     ASSERT_TRUE(m_Sprites->Get("country/background_sky").opaque) << "the test needs an opaque picture";
-    const SpriteDraw wholeView = Sky({-5.5f, -10.5f, 11.0f, 21.0f});  // 10 x 20 units are the 200 x 400 view
+    const SpriteDraw wholeView = Sky({-3.0f, -5.5f, 6.0f, 11.0f});  // the 200 x 400 view is 5 x 10 units
     const std::vector<std::uint32_t> alone = Frame(wholeView, false);
     EXPECT_EQ(m_Painter->drawCalls(), 2);
     const std::vector<std::uint32_t> covered = Frame(wholeView, true);
@@ -172,7 +172,7 @@ TEST_F(CoveredViewTest, WhatTheSkyHidesIsSkippedAndThePictureStaysTheSame) {
     faded.color.a = 0.99f;
     (void)Frame(faded, true);
     EXPECT_EQ(m_Painter->drawCalls(), 3);
-    const std::vector<std::uint32_t> short1 = Frame(Sky({-5.0f, -10.0f, 10.0f, 19.95f}), true);
+    const std::vector<std::uint32_t> short1 = Frame(Sky({-2.5f, -5.0f, 5.0f, 9.975f}), true);
     EXPECT_EQ(m_Painter->drawCalls(), 3);
     EXPECT_EQ(short1[0] & 0xFFFFFF, 0x0000FFu) << "the background shows in the top row the sky leaves open";
 }
