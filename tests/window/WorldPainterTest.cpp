@@ -1,6 +1,7 @@
 // Sprites through the orthographic camera: placement, mirroring, tint and
 // sorting by layer and order.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -167,14 +168,46 @@ TEST_F(CoveredViewTest, WhatTheSkyHidesIsSkippedAndThePictureStaysTheSame) {
         ASSERT_NE(pixel & 0xFFFFFF, 0xFF0000u) << "every pixel is painted over what the last frame left";
     }
 
-    // Its alpha below one, or a pixel short of the view's edge, it hides nothing.
+    // Its alpha below one, it hides nothing; a pixel short of the view's top, it
+    // still hides the button but leaves the background a row.
     SpriteDraw faded = wholeView;
     faded.color.a = 0.99f;
     (void)Frame(faded, true);
     EXPECT_EQ(m_Painter->drawCalls(), 3);
     const std::vector<std::uint32_t> short1 = Frame(Sky({-2.5f, -5.0f, 5.0f, 9.975f}), true);
-    EXPECT_EQ(m_Painter->drawCalls(), 3);
+    EXPECT_EQ(m_Painter->drawCalls(), 2);
     EXPECT_EQ(short1[0] & 0xFFFFFF, 0x0000FFu) << "the background shows in the top row the sky leaves open";
+    EXPECT_EQ(short1, Frame(Sky({-2.5f, -5.0f, 5.0f, 9.975f}), false));
+}
+
+TEST_F(CoveredViewTest, StripsAcrossTheViewHideWhatLiesWhollyInTheirRows) {
+    // Two strips of sky, the top and the bottom half of the view, meet at row 200.
+    SDL_SetRenderDrawColor(m_Renderer, 255, 0, 0, 255);
+    const auto frame = [&](float bottomHeight, bool withHidden) {
+        SDL_RenderClear(m_Renderer);
+        m_Painter->Begin(OrthoView{{0, 0}, 5.0f, Color{0, 0, 1, 1}}, 0, 0, 200, 400);
+        // The button's rows, 160 to 240, straddle the seam.
+        if (withHidden) {
+            m_Painter->Add({"ui/button_grey", {-2, -1, 4, 2}, Affine2{}, Color::White(), false, false,
+                            SortingLayers::IndexOf("Background"), -1});
+        }
+        m_Painter->Add(Sky({-3.0f, 0.0f, 6.0f, 5.5f}));
+        m_Painter->Add(Sky({-3.0f, -5.5f, 6.0f, bottomHeight}));
+        m_Painter->Flush();
+        const auto* pixels = static_cast<const std::uint32_t*>(m_Target->pixels);
+        return std::vector<std::uint32_t>(pixels, pixels + static_cast<std::ptrdiff_t>(m_Target->h) * (m_Target->pitch / 4));
+    };
+    const std::vector<std::uint32_t> alone = frame(5.5f, false);
+    const std::vector<std::uint32_t> covered = frame(5.5f, true);
+    EXPECT_EQ(m_Painter->drawCalls(), 2) << "the button under the two strips is not drawn";
+    EXPECT_EQ(covered, alone);
+    EXPECT_EQ(std::count(covered.begin(), covered.end(), 0xFFFF0000u), 0) << "the strips paint every pixel";
+
+    // Two rows open between the strips: the button shows through them and is drawn.
+    const std::vector<std::uint32_t> gap = frame(5.45f, true);
+    EXPECT_EQ(m_Painter->drawCalls(), 3);
+    EXPECT_NE(gap[200 * (m_Target->pitch / 4) + 100], frame(5.45f, false)[200 * (m_Target->pitch / 4) + 100])
+        << "in the open rows the button is what shows";
 }
 
 }  // namespace

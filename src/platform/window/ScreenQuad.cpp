@@ -96,11 +96,13 @@ UprightCopy PlanCopy(const ScreenQuad& q, int textureWidth, int textureHeight) {
 
 }  // namespace
 
-bool QuadCovers(const ScreenQuad& q, int textureWidth, int textureHeight, const SDL_Rect& area) {
+bool OpaqueCopyArea(const ScreenQuad& q, int textureWidth, int textureHeight, SDL_Rect& area) {
     if (!q.opaque || q.tint.a != 255 || textureWidth <= 0 || textureHeight <= 0 || !Upright(q)) return false;
     const UprightCopy plan = PlanCopy(q, textureWidth, textureHeight);
-    return plan.copies && plan.x0 <= static_cast<float>(area.x) && plan.y0 <= static_cast<float>(area.y) &&
-           plan.x1 >= static_cast<float>(area.x + area.w) && plan.y1 >= static_cast<float>(area.y + area.h);
+    if (!plan.copies) return false;
+    area = SDL_Rect{static_cast<int>(plan.x0), static_cast<int>(plan.y0), static_cast<int>(plan.x1 - plan.x0),
+                    static_cast<int>(plan.y1 - plan.y0)};
+    return true;
 }
 
 bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight,

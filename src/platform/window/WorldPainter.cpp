@@ -79,15 +79,40 @@ void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw&
     }
 }
 
-bool WorldPainter::CoversView(const SpriteDraw& d) {
+bool WorldPainter::WritesFullRows(const SpriteDraw& d, int& top, int& bottom) {
     // Only a whole, untiled sprite at full alpha can: its quad is then one opaque copy.
-    if (d.color.a < 1.0f || d.tile.x > 0.0f || d.tile.y > 0.0f || d.local.width == 0.0f || d.local.height == 0.0f) {
-        return false;
-    }
+    if (d.color.a < 1.0f || d.tile.x > 0.0f || d.tile.y > 0.0f) return false;
     const SpriteTextures::Entry& entry = m_Sprites.Get(d.sprite);
     if (!entry.texture || !entry.opaque) return false;
-    const ScreenQuad quad = QuadOf(entry, d, d.local, {0, 0, 1, 1}, true, false);
-    return QuadCovers(quad, entry.pixelWidth, entry.pixelHeight, m_Visible);
+    SDL_Rect area{};
+    if (!OpaqueCopyArea(QuadOf(entry, d, d.local, {0, 0, 1, 1}, true, false), entry.pixelWidth, entry.pixelHeight,
+                        area)) {
+        return false;
+    }
+    if (area.x > m_Visible.x || area.x + area.w < m_Visible.x + m_Visible.w) return false;
+    top = area.y;
+    bottom = area.y + area.h;
+    return true;
+}
+
+void WorldPainter::FindHidden() {
+    m_Hidden.assign(m_Draws.size(), false);
+    m_Covered.Clear();
+    const int viewTop = m_Visible.y, viewBottom = m_Visible.y + m_Visible.h;
+    for (std::size_t i = m_Draws.size(); i-- > 0;) {
+        const SpriteDraw& d = m_Draws[i];
+        if (d.color.a <= 0.0f || d.local.width == 0.0f || d.local.height == 0.0f || !InView(d)) continue;
+        const ScreenBox box = BoundsOf(d.local, [&](Vector2 p) { return WorldToScreen(d.toWorld.Apply(p)); });
+        // A pixel past the box either way: a lone picture may be copied a rounding larger.
+        const int from = std::max(viewTop, static_cast<int>(std::floor(box.y0)) - 1);
+        const int to = std::min(viewBottom, static_cast<int>(std::ceil(box.y1)) + 1);
+        if (m_Covered.Covers(from, to)) {
+            m_Hidden[i] = true;
+            continue;
+        }
+        int top = 0, bottom = 0;
+        if (WritesFullRows(d, top, bottom)) m_Covered.Add(std::max(top, viewTop), std::min(bottom, viewBottom));
+    }
 }
 
 bool WorldPainter::InView(const SpriteDraw& d) const {
@@ -116,17 +141,13 @@ void WorldPainter::Flush() {
     });
     const SDL_Rect clip{static_cast<int>(m_X), static_cast<int>(m_Y), static_cast<int>(m_W), static_cast<int>(m_H)};
     SDL_RenderSetClipRect(m_Renderer, &clip);
-    // The topmost sprite that hides the whole view hides the background and every
-    // sprite under it: drawing starts there, and the background is not filled.
-    std::size_t first = m_Draws.size();
-    while (first > 0 && !CoversView(m_Draws[first - 1])) --first;
-    if (first == 0) {
-        FillBackground();
-    } else {
-        --first;
-    }
-    for (std::size_t i = first; i < m_Draws.size(); ++i) {
+    // Opaque sprites across the whole view hide the rows they write: what lies wholly
+    // in such rows under them is not drawn, nor is the background where they cover it all.
+    FindHidden();
+    if (!m_Covered.Covers(m_Visible.y, m_Visible.y + m_Visible.h)) FillBackground();
+    for (std::size_t i = 0; i < m_Draws.size(); ++i) {
         const SpriteDraw& d = m_Draws[i];
+        if (m_Hidden[i]) continue;
         if (d.color.a <= 0.0f || d.local.width == 0.0f || d.local.height == 0.0f || !InView(d)) continue;
         const SpriteTextures::Entry& entry = m_Sprites.Get(d.sprite);
         if (!entry.texture) continue;

@@ -11,6 +11,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/window/CoveredRows.h"
 #include "platform/window/ScreenQuad.h"
 #include "platform/window/SpriteTextures.h"
 
@@ -52,9 +53,9 @@ public:
     /// first, unless a sprite hides all of it.
     void Begin(const OrthoView& view, int viewportX, int viewportY, int viewportWidth, int viewportHeight);
     void Add(const SpriteDraw& draw);
-    /// Sorts and draws what was added, then forgets it. Whatever lies under the
-    /// topmost sprite that hides the whole view (opaque, upright, at full alpha) is
-    /// skipped, background included: the picture is the same, for fewer pixels.
+    /// Sorts and draws what was added, then forgets it. A sprite (or the background)
+    /// that lies wholly in rows which opaque sprites across the whole view paint over
+    /// later (upright, at full alpha) is skipped: the picture is the same, for fewer pixels.
     void Flush();
 
     /// Screen pixels (top-left origin) of a world point under the current view.
@@ -69,8 +70,11 @@ private:
     /// The screen quad Piece draws.
     [[nodiscard]] ScreenQuad QuadOf(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv,
                                     bool lone, bool light) const;
-    /// Whether the whole sprite hides every pixel of the viewport.
-    [[nodiscard]] bool CoversView(const SpriteDraw& draw);
+    /// Whether the sprite writes whole rows of the viewport straight from an opaque
+    /// picture; if so, sets the rows [top, bottom) it writes.
+    [[nodiscard]] bool WritesFullRows(const SpriteDraw& draw, int& top, int& bottom);
+    /// Marks in m_Hidden the sorted draws that later ones paint over; fills m_Covered.
+    void FindHidden();
     void FillBackground();
     void Shine(const SpriteTextures::Entry& texture, const SpriteDraw& draw);
     /// Whether any of the sprite's rectangle falls inside the viewport.
@@ -82,6 +86,8 @@ private:
     float m_X = 0, m_Y = 0, m_W = 1, m_H = 1;
     SDL_Rect m_Visible{0, 0, 1, 1};
     std::vector<SpriteDraw> m_Draws;
+    std::vector<bool> m_Hidden;  // by index of the sorted m_Draws
+    CoveredRows m_Covered;
     int m_DrawCalls = 0;
 };
 
