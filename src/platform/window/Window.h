@@ -28,6 +28,10 @@ public:
     /// Frames a second while focused, and while another window has the focus.
     static constexpr double kFocusedFps = 60.0;
     static constexpr double kUnfocusedFps = 20.0;
+    /// The first frames of each scene are not held back to the frame rate: the
+    /// start-up and loading scenes last a frame or two each, and waiting out the rest
+    /// of each one's 1/60 s only delays the game's first picture.
+    static constexpr int kUnheldSceneFrames = 2;
 
     Window();
     ~Window();
