@@ -46,8 +46,10 @@ WARM_UP_SECONDS = 3.0       # frames of the main scene left out at the start
 STARTUP_RUNS = 3
 WARM_CACHE = "warm-cache"   # the art cache the cold starts made, copied into each frame run
 
-# Window pixels of the units (the stage camera at its lowest; see scripts/screenshots.sh).
-TAPS = [(331, 585), (331, 435), (331, 285), (331, 135), (60, 780), (430, 760)]
+# Window pixels of the units (the stage camera at its lowest; see scripts/screenshots.sh):
+# shaft 4 is tapped below the top bar, whose second row (the daily and wheel buttons) is
+# above it; a tap there would open the wheel and measure that menu instead of the stage.
+TAPS = [(331, 585), (331, 435), (331, 285), (331, 165), (60, 780), (430, 760)]
 
 
 def note(text):
