@@ -43,6 +43,7 @@ FULL_SHAFTS = 15            # a country stage's shaft limit
 PREPARE_WALL_SECONDS = 600  # the full stage takes about four minutes of wall time
 FRAME_RUN_SECONDS = 12.0    # window run for the frame figures
 WARM_UP_SECONDS = 3.0       # frames of the main scene left out at the start
+SCREENSHOT_SECONDS = 0.25   # and at the end, where the quitting screenshot is taken
 STARTUP_RUNS = 3
 WARM_CACHE = "warm-cache"   # the art cache the cold starts made, copied into each frame run
 
@@ -218,9 +219,12 @@ def frame_figures(binary, save, work, env_extra):
     main = [f for f in run.frames() if f[3] == "MainScene"]
     if not main:
         return None, run.peak, run.renderer()
-    first = main[0][0]
-    cpu = [f[1] for f in main if f[0] - first >= WARM_UP_SECONDS]
-    wall = [f[2] for f in main if f[0] - first >= WARM_UP_SECONDS]
+    first, last = main[0][0], main[-1][0]
+    # The run ends on the screenshot that quits it (read back and encoded on the last
+    # frames): those frames measure the benchmark's way out, not the game.
+    kept = [f for f in main if f[0] - first >= WARM_UP_SECONDS and last - f[0] > SCREENSHOT_SECONDS]
+    cpu = [f[1] for f in kept]
+    wall = [f[2] for f in kept]
     return (cpu, wall), run.peak, run.renderer()
 
 
