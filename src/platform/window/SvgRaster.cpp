@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include <SDL.h>
@@ -124,8 +125,8 @@ SurfacePtr RasterizeSvg(const std::filesystem::path& file, double scale) {
     auto* dst = static_cast<unsigned char*>(out.get()->pixels);
     const int dstStride = out.get()->pitch;
     for (int y = 0; y < ph; ++y) {
-        const auto* s = reinterpret_cast<const std::uint32_t*>(src + y * srcStride);
-        auto* d = reinterpret_cast<std::uint32_t*>(dst + y * dstStride);
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * srcStride);
+        auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * dstStride);
         for (int x = 0; x < pw; ++x) {
             const std::uint32_t p = s[x];
             const std::uint32_t a = p >> 24;

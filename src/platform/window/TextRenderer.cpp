@@ -249,7 +249,7 @@ void TextRenderer::Measure(std::string_view utf8, const TextLook& look, int& wid
 
 void TextRenderer::Draw(const TextBlock& block, float x, float y, float alpha, float scale) {
     const SDL_Color colour = ToSdlColor(block.color);
-    const auto a = static_cast<Uint8>(std::clamp(std::lround(colour.a * std::clamp(alpha, 0.0f, 1.0f)), 0L, 255L));
+    const auto a = static_cast<Uint8>(std::clamp(std::lround(static_cast<float>(colour.a) * std::clamp(alpha, 0.0f, 1.0f)), 0L, 255L));
     if (a == 0) return;
     if (block.label) {
         SDL_SetTextureAlphaMod(block.label, a);

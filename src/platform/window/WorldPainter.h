@@ -63,12 +63,12 @@ public:
     [[nodiscard]] int drawCalls() const { return m_DrawCalls; }
 
 private:
+    /// Draws the part `r` of sprite `d`'s rectangle with the texture part `uv`.
     /// `lone`: the piece is the whole sprite, free to be drawn at its texture's own size;
     /// `light`: the shine band, added with the texture's blend mode as the caller set it.
-    void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv, bool lone,
-               bool light);
+    void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone, bool light);
     /// The screen quad Piece draws.
-    [[nodiscard]] ScreenQuad QuadOf(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv,
+    [[nodiscard]] ScreenQuad QuadOf(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv,
                                     bool lone, bool light) const;
     /// Whether the sprite writes whole rows of the viewport straight from an opaque
     /// picture; if so, sets the rows [top, bottom) it writes.
