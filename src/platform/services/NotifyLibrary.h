@@ -7,6 +7,7 @@
 
 namespace vs {
 
+/// The functions, each of the type its header declares, all found or the library is absent.
 struct NotifyLibrary {
     decltype(&notify_init) init = nullptr;
     decltype(&notify_uninit) uninit = nullptr;

@@ -22,8 +22,11 @@ public:
     /// Brings the lists up to date for `scenes` (in drawing order).
     void Refresh(const std::vector<const Scene*>& scenes);
 
+    /// Every sprite renderer of the scenes, in hierarchy order, valid until the next Refresh.
     [[nodiscard]] const std::vector<SpriteRenderer*>& sprites() const { return m_Sprites; }
+    /// Every canvas, as sprites() holds the sprite renderers.
     [[nodiscard]] const std::vector<Canvas*>& canvases() const { return m_Canvases; }
+    /// Every text, on a canvas or standing in the stage, as sprites() holds the sprite renderers.
     [[nodiscard]] const std::vector<Text*>& texts() const { return m_Texts; }
     /// How many times the lists were found again (for tests and the profile).
     [[nodiscard]] int rebuilds() const { return m_Rebuilds; }

@@ -8,6 +8,7 @@
 
 namespace vs {
 
+/// The functions, each of the type its header declares, all found or the library is absent.
 struct RsvgLibrary {
     decltype(&rsvg_handle_new_from_file) newFromFile = nullptr;
     decltype(&rsvg_handle_get_intrinsic_size_in_pixels) intrinsicSizeInPixels = nullptr;
