@@ -52,7 +52,7 @@ protected:
         m_Sprites->SetScale(Canvas::Fit(Canvas::kReferenceResolution, {float(w), float(h)}).scale);
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Renderer);
-        m_Painter->Draw({&m_Engine.ActiveScene()}, w, h);
+        m_Painter->Draw(m_Engine.ActiveScene().FindObjectsOfType<Canvas>(true), w, h);
         // VOLTSTACK_TEST_PICTURES=<folder> keeps the pictures for a person to look at.
         if (const char* dir = std::getenv("VOLTSTACK_TEST_PICTURES")) {
             IMG_SavePNG(m_Target, (fs::path(dir) / (std::string(pictureName) + ".png")).c_str());

@@ -24,6 +24,8 @@ namespace vs {
 
 namespace {
 
+const std::vector<std::unique_ptr<Component>> kNoComponents;
+
 Affine2 ScaleAbout(Vector2 centre, float s) {
     return Affine2::Translation(centre) * Affine2{s, 0, 0, s, 0, 0} * Affine2::Translation({-centre.x, -centre.y});
 }
@@ -51,35 +53,31 @@ ScreenBox CanvasPainter::ScreenBounds(const Rect& local, const Affine2& toCanvas
     });
 }
 
-void CanvasPainter::Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight) {
+void CanvasPainter::Draw(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight) {
     m_ScreenWidth = screenWidth;
     m_ScreenHeight = screenHeight;
     m_DrawCalls = 0;
-    std::vector<Canvas*> canvases;
-    for (const Scene* scene : scenes) {
-        for (Canvas* c : scene->FindObjectsOfType<Canvas>()) {
-            if (c->isActiveAndEnabled()) canvases.push_back(c);
-        }
+    m_Shown.clear();
+    for (Canvas* c : canvases) {
+        if (c->isActiveAndEnabled()) m_Shown.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::stable_sort(m_Shown.begin(), m_Shown.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : canvases) DrawCanvas(*canvas);
+    for (Canvas* canvas : m_Shown) DrawCanvas(*canvas);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }
 
-void CanvasPainter::DrawWorldTexts(const std::vector<const Scene*>& scenes, const Affine2& worldToScreen,
-                                   int screenWidth, int screenHeight) {
+void CanvasPainter::DrawWorldTexts(const std::vector<Text*>& texts, const Affine2& worldToScreen, int screenWidth,
+                                   int screenHeight) {
     m_ScreenWidth = screenWidth;
     m_ScreenHeight = screenHeight;
     // Window pixels stand in for canvas units here.
     m_Scale = 1.0f;
     m_OffsetX = 0.0f;
     m_OffsetY = 0.0f;
-    for (const Scene* scene : scenes) {
-        for (const Text* text : scene->FindObjectsOfType<Text>()) {
-            if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
-            DrawText(*text, worldToScreen * ObjectToWorld(text->transform()));
-        }
+    for (const Text* text : texts) {
+        if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
+        DrawText(*text, worldToScreen * ObjectToWorld(text->transform()));
     }
 }
 
@@ -102,7 +100,8 @@ void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const F
             swell = press * ScaleAbout(rt->CanvasRect().center(), kPressedScale);
         }
         toCanvas = swell * rt->LocalToCanvas();
-        for (const auto& component : object.components()) {
+        // Most objects of a canvas only hold others: one remembered lookup passes them.
+        for (const auto& component : object.GetComponent<Graphic>() ? object.components() : kNoComponents) {
             auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
             if (auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, toCanvas);
@@ -297,7 +296,7 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     if (text.bestFit) {
         int w = 0, h = 0;
         m_Text.Measure(text.text, look, w, h);
-        if (w > 0 && h > 0 && (w > boxW || h > boxH)) {
+        if (w > 0 && h > 0 && (static_cast<float>(w) > boxW || static_cast<float>(h) > boxH)) {
             const float shrink = std::min(boxW / static_cast<float>(w), boxH / static_cast<float>(h));
             const int minPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.minFontSize) * pxPerUnit)));
             look.pixelSize = std::max(minPx, static_cast<int>(std::floor(static_cast<float>(look.pixelSize) * shrink)));
@@ -306,7 +305,7 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     if (text.wrap) {
         int w = 0, h = 0;
         m_Text.Measure(text.text, look, w, h);
-        if (w > boxW + 1.0f) look.wrapWidth = std::max(1, static_cast<int>(boxW));
+        if (static_cast<float>(w) > boxW + 1.0f) look.wrapWidth = std::max(1, static_cast<int>(boxW));
     }
     const TextBlock& block = m_Text.Layout(text.text, look, reinterpret_cast<std::uintptr_t>(&text));
     const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);

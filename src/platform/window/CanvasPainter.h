@@ -36,12 +36,12 @@ public:
 
     CanvasPainter(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text);
 
-    /// Draws every active canvas of `scenes` (in order, then by sortingOrder).
-    void Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight);
-    /// Draws the labels that stand in the stage rather than on a canvas (a price over
-    /// a unit): `worldToScreen` maps scene units to window pixels with y upward.
-    void DrawWorldTexts(const std::vector<const Scene*>& scenes, const Affine2& worldToScreen,
-                        int screenWidth, int screenHeight);
+    /// Draws the active ones of `canvases` (in hierarchy order) by sortingOrder.
+    void Draw(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight);
+    /// Draws the active ones of `texts` that stand in the stage rather than on a canvas
+    /// (a price over a unit): `worldToScreen` maps scene units to window pixels with y upward.
+    void DrawWorldTexts(const std::vector<Text*>& texts, const Affine2& worldToScreen, int screenWidth,
+                        int screenHeight);
 
     /// Makes a texture known to raw images by `name` (not owned).
     void SetRawTexture(const std::string& name, SDL_Texture* texture) { m_RawTextures[name] = texture; }
@@ -78,6 +78,7 @@ private:
     float m_OffsetY = 0.0f;
     int m_DrawCalls = 0;
     SDL_Rect m_Visible{0, 0, 0, 0};  ///< where drawing shows: the window or the innermost mask
+    std::vector<Canvas*> m_Shown;    ///< this frame's canvases in drawing order (kept for its storage)
 };
 
 }  // namespace vs
