@@ -24,6 +24,8 @@
 #include "scenes/stage/StageAnimations.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StagePieces.h"
+#include "ui/effects/ShineEffect.h"
+#include "ui/effects/Twinkle.h"
 
 namespace vs {
 
@@ -36,6 +38,7 @@ using L = StageLayout;
 constexpr int kFloorOrder = 0;
 constexpr int kFurnitureOrder = 2;
 constexpr int kPlateOrder = 3;
+constexpr int kSparkleOrder = kFurnitureOrder;  // on its rock wall (later in the hierarchy)
 constexpr int kMinerOrder = 5;
 constexpr int kRopeOrder = 6;
 constexpr int kCarOrder = 8;
@@ -66,6 +69,20 @@ Rigidbody2D& AddMoverBody(GameObject& object) {
     return body;
 }
 
+/// The ore of a rock wall catches the light: a band sweeps across it and its crystals glint in turn.
+void AddOreGleam(GameObject& rock) {
+    auto& shine = rock.AddComponent<ShineEffect>();
+    shine.m_ShineDuration = L::kOreShineSeconds;
+    shine.m_ShineWidth = L::kOreShineWidth;
+    for (std::size_t i = 0; i < L::kOreSparkles.size(); ++i) {
+        GameObject& glint = CreatePicture(rock, "Sparkle", "effects/ore_sparkle", L::kOreSparkles[i], kSparkleOrder)
+                                .gameObject();
+        auto& twinkle = glint.AddComponent<Twinkle>();
+        twinkle.m_Period = L::kSparklePeriod;
+        twinkle.m_Phase = static_cast<float>(i) / static_cast<float>(L::kOreSparkles.size());
+    }
+}
+
 MinerController& BuildMiner(GameObject& shaft, Animator* machinery) {
     GameObject& object = CreateMarker(shaft, "Miner", L::kMinerPosition);
     AddPicture(object, "characters/miner_idle_0", kMinerOrder);
@@ -84,6 +101,7 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
                "shaft_floor?");
     GameObject& rock = CreateMarker(shaft, "Machinery", L::kMachineryPosition);
     AddCostume(AddPicture(rock, "country/shaft_rockwall", kFurnitureOrder), "shaft_rockwall");
+    AddOreGleam(rock);
     Animator& machinery = AddShaftAnimator(rock);
     AddCostume(CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder),
                "shaft_crane?");

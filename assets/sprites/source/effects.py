@@ -1,0 +1,71 @@
+"""The moving pieces of the interface and the building: drifting clouds, the title's
+turning rays, ore sparkles and the tap ripple. Each is drawn alone so the game can
+move, turn or fade it without touching the picture it lies over."""
+from base import *
+
+
+def cloud(parts, w, h):
+    """A flat cloud of overlapping puffs with its shaded underside."""
+    b = "".join(circle(x, y + 10, r, "cloud_shade", sw=0) for x, y, r in parts)
+    b += "".join(circle(x, y, r, "white", sw=0) for x, y, r in parts)
+    return b
+
+
+def title_rays():
+    """The sunburst alone: twelve light rays and the glow at their hub, on a square
+    that covers the screen at every turn (drawn at half size, shown twice as large)."""
+    s = 1300
+    h = s / 2
+    b = ""
+    for i in range(12):
+        a1 = math.radians(i * 30)
+        a2 = math.radians(i * 30 + 7.5)
+        b += poly([(h, h), (h + h * math.cos(a1), h + h * math.sin(a1)),
+                   (h + h * math.cos(a2), h + h * math.sin(a2))], "blue_light", sw=0, extra='opacity="0.35"')
+    # The rays end on the square's inscribed circle, so the turning square never shows a corner.
+    body = b
+    body += f'<circle cx="{f(h)}" cy="{f(h)}" r="210" fill="{c("gold")}" opacity="0.25"/>'
+    body += f'<circle cx="{f(h)}" cy="{f(h)}" r="130" fill="{c("gold_light")}" opacity="0.45"/>'
+    return s, body
+
+
+def title_hills():
+    w, h = 1080, 540
+    top = 1380  # where the hills' canvas sits on the 1920 px screen
+    b = path(f"M0,{1500 - top} Q270,{1380 - top} 540,{1460 - top} Q810,{1380 - top} 1080,{1470 - top} V{h} H0 Z", "green", sw=0)
+    b += path(f"M0,{1640 - top} Q300,{1560 - top} 620,{1630 - top} Q880,{1580 - top} 1080,{1620 - top} V{h} H0 Z", "green_dark", sw=0)
+    return w, h, b
+
+
+def sparkle_star():
+    """A four-pointed glint with a soft halo, for the ore of the rock walls."""
+    b = f'<circle cx="24" cy="24" r="14" fill="{c("gold_light")}" opacity="0.45"/>'
+    b += sparkle(24, 24, 22, "gold_light") + sparkle(24, 24, 12, "white")
+    return b
+
+
+def tap_ripple():
+    """A white ring with a faint fill, grown and faded by the game where the player taps."""
+    b = f'<circle cx="60" cy="60" r="50" fill="{c("white")}" opacity="0.25"/>'
+    b += f'<circle cx="60" cy="60" r="50" fill="none" stroke="{c("white")}" stroke-width="8" opacity="0.9"/>'
+    b += f'<circle cx="60" cy="60" r="50" fill="none" stroke="{c("ink")}" stroke-width="2" opacity="0.35"/>'
+    return b
+
+
+def build():
+    big = [(60, 92, 46), (120, 66, 58), (190, 90, 44), (124, 104, 46)]
+    write("effects/cloud_0.svg", 250, 170, cloud(big, 250, 170), "centre",
+          "A large cloud that drifts across the stage's sky (every land's).")
+    small = [(50, 62, 34), (96, 44, 42), (142, 64, 32)]
+    write("effects/cloud_1.svg", 190, 120, cloud(small, 190, 120), "centre",
+          "A small cloud that drifts across the stage's sky (every land's).")
+    s, b = title_rays()
+    write("ui/title_rays.svg", s, s, b, "centre",
+          "The title's sunburst alone, drawn at half size (shown 2600 x 2600): it turns about its centre over the backdrop.")
+    w, h, b = title_hills()
+    write("ui/title_hills.svg", w, h, b, f"bottom left (0, {h})",
+          "The title's green hills, in front of the turning rays; bottom of the screen.")
+    write("effects/ore_sparkle.svg", 48, 48, sparkle_star(), "centre",
+          "A glint that twinkles on the energy ore of a rock wall.")
+    write("effects/tap_ripple.svg", 120, 120, tap_ripple(), "centre",
+          "The ripple where the player taps: a ring the game grows and fades.")

@@ -1,0 +1,37 @@
+#include "ui/effects/Twinkle.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "ui/effects/Ambience.h"
+
+namespace vs {
+
+void Twinkle::Awake() {
+    m_Rest = gameObject().transform.localScale;
+    Show(0.0f);
+}
+
+float Twinkle::BrightnessAt(double seconds) const {
+    if (m_Period <= 0.0f || m_Flare <= 0.0f) return 0.0f;
+    double at = std::fmod(seconds / m_Period + m_Phase, 1.0);
+    if (at < 0.0) at += 1.0;
+    if (at >= m_Flare) return 0.0f;
+    return static_cast<float>(std::sin(at / m_Flare * std::numbers::pi));
+}
+
+void Twinkle::LateUpdate() {
+    Show(Ambience::Enabled() ? BrightnessAt(Time::time()) : 0.0f);
+}
+
+void Twinkle::Show(float brightness) {
+    if (brightness == m_Shown) return;  // most frames of a cycle it stays unseen
+    m_Shown = brightness;
+    gameObject().transform.localScale = m_Rest * brightness;
+    if (auto* picture = GetComponent<SpriteRenderer>()) picture->color.a = brightness;
+}
+
+}  // namespace vs
