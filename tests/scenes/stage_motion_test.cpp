@@ -42,8 +42,13 @@ TEST_F(StageMotion, CloudsDriftAcrossTheSkyAndComeBackFromTheOtherSide) {
 
 TEST_F(StageMotion, TheOreGlintsInTurnOnItsRockWall) {
     Play(2);
+    // A shaft built mid-flare is a copy of one that glints: it glints as fully.
+    EngineFixture::Run(0.3);
+    GameManager::Instance->SetTotalCash(1e9);
+    GameManager::Instance->NewShaft();
+    Step();
     const std::vector<Twinkle*> glints = Glints();
-    ASSERT_EQ(glints.size(), 6u) << "three on each shaft's rock wall";
+    ASSERT_EQ(glints.size(), 9u) << "three on each shaft's rock wall, a built shaft's too";
     for (Twinkle* glint : glints) {
         const auto* rock = glint->transform().parent()->gameObject().GetComponent<SpriteRenderer>();
         ASSERT_NE(rock, nullptr);
@@ -51,20 +56,20 @@ TEST_F(StageMotion, TheOreGlintsInTurnOnItsRockWall) {
         const Vector3 at = glint->transform().position();
         EXPECT_TRUE((Box{"glint", at.x, at.y, at.x, at.y}.Inside(wall))) << wall;
     }
-    // Over one cycle each glint is seen, never two of one wall at once.
+    // Over one cycle each glint is seen at its full size, never two of one wall at once.
     int seenTogether = 0;
     std::vector<bool> seen(glints.size(), false);
     for (int i = 0; i < 150; ++i) {
         Step();
-        int lit = 0;
-        for (std::size_t g = 0; g < 3; ++g) {
-            const bool on = glints[g]->GetComponent<SpriteRenderer>()->color.a > 0.0f;
-            seen[g] = seen[g] || on;
-            lit += on ? 1 : 0;
+        std::vector<int> lit(glints.size() / 3, 0);
+        for (std::size_t g = 0; g < glints.size(); ++g) {
+            if (glints[g]->GetComponent<SpriteRenderer>()->color.a < 0.9f) continue;
+            EXPECT_GT(glints[g]->transform().localScale.x, 0.9f) << "glint " << g;
+            seen[g] = true;
+            seenTogether = std::max(seenTogether, ++lit[g / 3]);
         }
-        seenTogether = std::max(seenTogether, lit);
     }
-    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(glints.size()));
     EXPECT_EQ(seenTogether, 1);
 }
 

@@ -38,9 +38,10 @@ def title_hills():
 
 
 def sparkle_star():
-    """A four-pointed glint with a soft halo, for the ore of the rock walls."""
-    b = f'<circle cx="24" cy="24" r="14" fill="{c("gold_light")}" opacity="0.45"/>'
-    b += sparkle(24, 24, 22, "gold_light") + sparkle(24, 24, 12, "white")
+    """A four-pointed white glint with a soft halo, bright against the gold ore of a rock wall."""
+    b = f'<circle cx="36" cy="36" r="20" fill="{c("white")}" opacity="0.4"/>'
+    b += sparkle(36, 36, 34, "white") + sparkle(36, 36, 16, "gold_light")
+    b += circle(36, 36, 5, "white", sw=0)
     return b
 
 
@@ -65,7 +66,7 @@ def build():
     w, h, b = title_hills()
     write("ui/title_hills.svg", w, h, b, f"bottom left (0, {h})",
           "The title's green hills, in front of the turning rays; bottom of the screen.")
-    write("effects/ore_sparkle.svg", 48, 48, sparkle_star(), "centre",
+    write("effects/ore_sparkle.svg", 72, 72, sparkle_star(), "centre",
           "A glint that twinkles on the energy ore of a rock wall.")
     write("effects/tap_ripple.svg", 120, 120, tap_ripple(), "centre",
           "The ripple where the player taps: a ring the game grows and fades.")

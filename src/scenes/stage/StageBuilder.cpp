@@ -38,7 +38,7 @@ using L = StageLayout;
 constexpr int kFloorOrder = 0;
 constexpr int kFurnitureOrder = 2;
 constexpr int kPlateOrder = 3;
-constexpr int kSparkleOrder = kFurnitureOrder;  // on its rock wall (later in the hierarchy)
+constexpr int kSparkleOrder = kFurnitureOrder + 1;  // on its rock wall, under the miners
 constexpr int kMinerOrder = 5;
 constexpr int kRopeOrder = 6;
 constexpr int kCarOrder = 8;
@@ -69,11 +69,8 @@ Rigidbody2D& AddMoverBody(GameObject& object) {
     return body;
 }
 
-/// The ore of a rock wall catches the light: a band sweeps across it and its crystals glint in turn.
-void AddOreGleam(GameObject& rock) {
-    auto& shine = rock.AddComponent<ShineEffect>();
-    shine.m_ShineDuration = L::kOreShineSeconds;
-    shine.m_ShineWidth = L::kOreShineWidth;
+/// The ore of a rock wall glints, its crystals in turn.
+void AddOreGlints(GameObject& rock) {
     for (std::size_t i = 0; i < L::kOreSparkles.size(); ++i) {
         GameObject& glint = CreatePicture(rock, "Sparkle", "effects/ore_sparkle", L::kOreSparkles[i], kSparkleOrder)
                                 .gameObject();
@@ -101,13 +98,17 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
                "shaft_floor?");
     GameObject& rock = CreateMarker(shaft, "Machinery", L::kMachineryPosition);
     AddCostume(AddPicture(rock, "country/shaft_rockwall", kFurnitureOrder), "shaft_rockwall");
-    AddOreGleam(rock);
+    AddOreGlints(rock);
     Animator& machinery = AddShaftAnimator(rock);
     AddCostume(CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder),
                "shaft_crane?");
 
     GameObject& batteryObject = CreateMarker(shaft, "Battery", L::kBatteryPosition);
     AddPicture(batteryObject, "country/shaft_battery_0", kFurnitureOrder);
+    // Light runs over the battery's metal now and then.
+    auto& shine = batteryObject.AddComponent<ShineEffect>();
+    shine.m_ShineDuration = L::kBatteryShineSeconds;
+    shine.m_ShineWidth = L::kBatteryShineWidth;
     AddBatteryAnimator(batteryObject);
     auto& battery = batteryObject.AddComponent<BatteryAnimation>();
     for (int i = 0; i < 5; ++i) {

@@ -236,9 +236,9 @@ struct StageLayout {
     static constexpr std::array<Vector2, 3> kOreSparkles = {Vector2{-1.20f, 1.78f}, Vector2{-0.62f, 1.21f},
                                                            Vector2{-1.42f, 0.85f}};
     static constexpr float kSparklePeriod = 2.4f;
-    /// The light sweeping across a rock wall: seconds per sweep and the band's width.
-    static constexpr float kOreShineSeconds = 2.5f;
-    static constexpr float kOreShineWidth = 0.25f;
+    /// The light sweeping across a shaft's battery: seconds per sweep and the band's width.
+    static constexpr float kBatteryShineSeconds = 2.0f;
+    static constexpr float kBatteryShineWidth = 0.2f;
     /// The share of the camera's movement the background layers make (0 keeps a layer
     /// on the building, 1 on the screen).
     static constexpr float kHillsParallax = 0.85f;

@@ -11,7 +11,6 @@
 namespace vs {
 
 void Twinkle::Awake() {
-    m_Rest = gameObject().transform.localScale;
     Show(0.0f);
 }
 
@@ -30,7 +29,8 @@ void Twinkle::LateUpdate() {
 void Twinkle::Show(float brightness) {
     if (brightness == m_Shown) return;  // most frames of a cycle it stays unseen
     m_Shown = brightness;
-    gameObject().transform.localScale = m_Rest * brightness;
+    // Unseen, it keeps its last size: the faded colour hides it.
+    if (brightness > 0.0f) gameObject().transform.localScale = Vector3::One() * (m_Size * brightness);
     if (auto* picture = GetComponent<SpriteRenderer>()) picture->color.a = brightness;
 }
 

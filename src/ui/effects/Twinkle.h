@@ -7,7 +7,6 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneFields.h"
-#include "platform/math/Vector.h"
 
 namespace vs {
 
@@ -19,25 +18,28 @@ public:
     float m_Flare = 0.3f;
     /// Where in the cycle it starts, as a share of the cycle.
     float m_Phase = 0.0f;
+    /// The glint's scale at its brightest. Set outright rather than taken from the object, so a
+    /// copy made mid-flare (a new shaft copied from another) still flares to its full size.
+    float m_Size = 1.0f;
 
     /// What a scene builder may set.
     static constexpr auto SceneFields() {
         return FieldsOf<Twinkle>(field::Optional("m_Period", &Twinkle::m_Period),
                                  field::Optional("m_Flare", &Twinkle::m_Flare),
-                                 field::Optional("m_Phase", &Twinkle::m_Phase));
+                                 field::Optional("m_Phase", &Twinkle::m_Phase),
+                                 field::Optional("m_Size", &Twinkle::m_Size));
     }
 
     /// How bright the glint is at game time `seconds` (0 unseen .. 1 full).
     [[nodiscard]] float BrightnessAt(double seconds) const;
 
-    /// Remembers the size at rest and hides the glint until it flares.
+    /// Hides the glint until it flares.
     void Awake() override;
     void LateUpdate() override;
 
 private:
     void Show(float brightness);
 
-    Vector3 m_Rest = Vector3::One();
     float m_Shown = -1.0f;
 };
 

@@ -1,0 +1,54 @@
+# The building's motion for the eye (sourced by scripts/screenshots.sh after its own):
+#   85-title-rays.png       the title screen two seconds in
+#   86-title-rays-later.png the same seven seconds in: the sunburst has turned, the Play button breathes
+#   87-fresh-clouds.png     a new game's stage: clouds have drifted across the sky; a tap ripple
+#                           on the sky where the pointer was just pressed
+#   88-ore-glints.png       the five-shaft stage: glints on the ore, light running over the batteries
+#   89-row-flash.png        the elevator's boost menu a moment after a level was bought there: its
+#                           rows light up and fade back
+# Window pixels (540 x 960 showing the 1080 x 1920 canvas at half scale).
+motion_sky=(270 300)              # open sky over the fresh stage's roof
+motion_elevator_level=(200 708)   # the elevator's level button
+motion_buy=(270 745)              # the boost menu's Boost button
+
+# Waits until SECONDS before the picture is taken.
+motion_wait_until_before_shot() {
+    python3 -c "import time; time.sleep(max(0.0, $shot_at - $1 - time.time()))"
+}
+
+start_game "$work/title" "$out/85-title-rays.png" 2
+finish "$pid" "$out/85-title-rays.png"
+start_game "$work/title" "$out/86-title-rays-later.png" 7
+finish "$pid" "$out/86-title-rays-later.png"
+
+start_game "$work/fresh" "$out/87-fresh-clouds.png" 14 --no-guide
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+    motion_wait_until_before_shot 0.2
+    click "$wid" "${motion_sky[@]}"
+fi
+finish "$pid" "$out/87-fresh-clouds.png"
+
+start_game "$work/five" "$out/88-ore-glints.png" 7.3 --no-guide
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+    sleep 2
+    tap_units "$wid" 4
+fi
+finish "$pid" "$out/88-ore-glints.png"
+
+# The five-shaft stage after a while of automatic work (headless), rich enough to buy an
+# elevator level.
+rm -rf "$work/motion_rich"
+cp -r "$work/five" "$work/motion_rich"
+printf '%s\n' '{"cmd":"advance","seconds":1200,"fps":20}' '{"cmd":"quit"}' |
+    "$game" --headless --control --quiet --autowork --no-guide --data-dir "$work/motion_rich" >> "$log" 2>&1
+start_game "$work/motion_rich" "$out/89-row-flash.png" 8 --no-guide
+if wid="$(find_window "$pid")"; then
+    click "$wid" "${play[@]}"
+    sleep 2
+    click "$wid" "${motion_elevator_level[@]}"
+    motion_wait_until_before_shot 0.2
+    click "$wid" "${motion_buy[@]}"
+fi
+finish "$pid" "$out/89-row-flash.png"
