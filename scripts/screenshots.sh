@@ -53,7 +53,7 @@ log="$out/screenshots.log"
 # Window pixels of the things the script presses.
 play=(270 672)           # the title screen's Play button (canvas 540, 1344)
 shaft_tap_x=331          # middle of a shaft's tunnel room (x 6.63)
-shaft_tap_y=(585 435 285 135 30)   # shafts 1 to 5 (y 1.5 + 3 (n - 1)); shaft 5 shows only its lower part
+shaft_tap_y=(585 435 285 165 30)   # shafts 1 to 5 (y 1.5 + 3 (n - 1), shaft 4 at y 9.9 below the top bar); shaft 5 shows only its lower part
 car=(60 780)             # the elevator car in the house doorway, below its level tile
 warehouse=(430 760)      # the warehouse's tap area (8.6, -1.5), a little below its middle
 shaft1_level=(474 540)   # shaft 1's level button, right of its hint slot (9.47, 2.4)

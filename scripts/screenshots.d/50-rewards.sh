@@ -4,17 +4,18 @@
 #   52-video-standin.png   a simulated network's stand-in video, started from the watch-ads menu
 #   53-daily-rewards.png   the daily rewards page on the day after the last play
 #   54-watch-ads-menu.png  the watch-ads menu with the boost of one watched video
-# Window pixels are half the canvas's: the daily and wheel buttons stand at the left edge,
-# the watch-ads button in the middle of the bottom bar.
-hud_daily=(50 190)
-hud_wheel=(50 275)
+# Window pixels are half the canvas's: the daily and wheel buttons stand in the top bar's
+# second row, the watch-ads button in the middle of the bottom bar.
+hud_daily=(278 105)
+hud_wheel=(348 105)
 hud_watchads=(270 901)
 wheel_spin=(270 870)
 watchads_watch=(270 665)
 video_close=(270 720)
 
 # A copy of the five-shaft save, last played yesterday: the daily reward is due today.
-yesterday="$(python3 -c "import time; print(time.strftime('%m/%d/%Y %H:%M:%S', time.localtime(time.time() - 90000)))")"
+# (noon of the day before: a fixed 25 hours back would be two days back shortly after midnight)
+yesterday="$(python3 -c "import datetime as d; print((d.date.today() - d.timedelta(days=1)).strftime('%m/%d/%Y 12:00:00'))")"
 cp -r "$work/five" "$work/rewards"
 printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"quit"}' |
     "$game" --headless --control --quiet --data-dir "$work/rewards" --start-time "$yesterday" >> "$log" 2>&1

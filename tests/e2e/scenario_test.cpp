@@ -112,6 +112,26 @@ TEST(Scenario, AQuitLeavesAFullBackupInTheStore) {
     PlayerPrefs::Close();
 }
 
+TEST(Scenario, TheSponsorBreakAfterBoostMenusIsReportedUntilItsCloseButton) {
+    TempDir dir;
+    GameProcess game(dir.path(), kScriptedStart);
+    PlayToFirstCash(game);
+    DeliverOnce(game);
+    const auto interstitial = [&game] { return State(game)["ads"]["interstitial"]; };
+    // Every fourth time a boost menu closes, the sponsor break covers the screen.
+    for (int closed = 1; closed <= 4; ++closed) {
+        ASSERT_TRUE(interstitial().is_null()) << "no break before the menu closed " << closed << " times";
+        Cmd(game, {{"cmd", "tap"}, {"target", "widget"}, {"path", "Stage/Building/Shaft/LevelButton/LevelButton/Widget/Button"}});
+        Cmd(game, {{"cmd", "tap"}, {"target", "widget"}, {"path", "MenuCanvas/ShaftBoostMenu/Panel/Close"}});
+        Cmd(game, {{"cmd", "advance"}, {"seconds", 1}});
+    }
+    const Json shown = interstitial();
+    ASSERT_TRUE(shown.is_object()) << "the fourth close opens the break";
+    Cmd(game, {{"cmd", "click"}, {"path", shown["close"]}});
+    EXPECT_TRUE(interstitial().is_null()) << "its close button ends it";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(Scenario, TapsOnButtonsAndOpenMenusStayOffTheBuilding) {
     TempDir dir;
     GameProcess game(dir.path(), kScriptedStart);

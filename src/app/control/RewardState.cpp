@@ -6,8 +6,12 @@
 #include "core/prefs/PrefsExt.h"
 #include "core/seams/Seams.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "rewards/ads/InterstitialOverlay.h"
 #include "rewards/ads/NetworkVideoButton.h"
 #include "rewards/ads/RewardedVideoButton.h"
+#include "rewards/ads/RewardedVideos.h"
 #include "rewards/ads/SDKConfigManager.h"
 #include "rewards/ads/VideoStandIn.h"
 #include "rewards/daily/DailyRewards.h"
@@ -31,10 +35,21 @@ Json AdsState() {
                                 : Json(nullptr);
     }
     auto* screen = dynamic_cast<VideoStandIn*>(NetworkVideoButton::Screen());
+    // The sponsor break holds every tap until it is closed: a script needs to see it and
+    // know what to click.
+    IAds& ads = Seams::Get().ads.Get();
+    const InterstitialOverlay* sponsor = dynamic_cast<InterstitialOverlay*>(&ads);
+    if (const auto* videos = dynamic_cast<RewardedVideos*>(&ads)) sponsor = videos->m_Interstitial.Get();
+    Json interstitial = nullptr;
+    if (sponsor && sponsor->isOpen()) {
+        const Button* close = sponsor->m_CloseButton.Get();
+        interstitial = Json{{"close", close ? Json(close->gameObject().Path()) : Json(nullptr)}};
+    }
     return {{"configured", manager && manager->config()},
             {"networks", networks},
             {"playing", RewardedVideoButton::IsPlaying()},
             {"video", screen && screen->isPlaying() ? Json{{"remaining", screen->remaining()}} : Json(nullptr)},
+            {"interstitial", interstitial},
             {"watched", PrefsExt::GetInt(Key::COLLECT_X2_TIMES)}};
 }
 

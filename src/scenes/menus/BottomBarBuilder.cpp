@@ -36,7 +36,7 @@ constexpr std::array<BarButtonLook, 5> kBarButtons = {{
     {"Shop", "ui/roundbutton_shop", "shop"},
     {"Store", "ui/roundbutton_wheel", "store"},
     {"Ads", "ui/roundbutton_ads", "watch_ads_title"},
-    {"Skill", "ui/roundbutton_skills", "laboratory"},
+    {"Skill", "ui/roundbutton_skills", "bottom_skills"},
     {"Map", "ui/roundbutton_map", "bottom_map"},
 }};
 

@@ -44,12 +44,14 @@ struct RewardLayout {
     // The stand-in video sits above the interstitial.
     static constexpr int kVideoCanvasOrder = kInterstitialCanvasOrder + 5;
     static constexpr Vector2 kVideoCard{900, 1180};
-    // The HUD's round buttons of the daily page and the wheel: a column at the left edge
-    // below the idle board (the bottom bar holds the watch-ads button).
-    static constexpr Vector2 kHudButton{150, 160};
-    static constexpr float kHudColumnLeft = 24.0f;
-    static constexpr float kHudColumnTop = -300.0f;
-    static constexpr float kHudStep = 170.0f;
+    // The HUD's round buttons of the daily page and the wheel sit in the top bar's second
+    // row, between the rate board and the settings button, sized like the settings button:
+    // lower down they would cover the elevator shaft (the bottom bar holds the watch-ads
+    // button).
+    static constexpr Vector2 kHudButton{112, 120};
+    static constexpr float kHudRowLeft = 500.0f;
+    static constexpr float kHudRowTop = -150.0f;
+    static constexpr float kHudStep = 140.0f;
     // The daily page: seven slots, four in the upper row and three below.
     static constexpr Vector2 kDailyPanel{960, 1120};
     static constexpr Vector2 kDailySlot{200, 250};
@@ -86,7 +88,7 @@ CombineRewardedVideoButton& CreateVideoButton(GameObject& parent, const std::str
 
 /// A round HUD button at place `slot` of the left column (0 the top); its picture is `sprite`.
 Button& CreateHudButton(GameObject& hud, const char* name, const char* sprite, int slot) {
-    const Place place = Place::At({0, 1}, {L::kHudColumnLeft, L::kHudColumnTop - L::kHudStep * static_cast<float>(slot)},
+    const Place place = Place::At({0, 1}, {L::kHudRowLeft + L::kHudStep * static_cast<float>(slot), L::kHudRowTop},
                                   L::kHudButton, {0, 1});
     return CreateButton(hud, name, sprite, place);
 }
