@@ -8,7 +8,7 @@
 #                           rows light up and fade back
 # Window pixels (540 x 960 showing the 1080 x 1920 canvas at half scale).
 motion_sky=(270 300)              # open sky over the fresh stage's roof
-motion_elevator_level=(200 708)   # the elevator's level button
+motion_elevator_level=(215 757)   # the elevator's level button (the rich stage shows its foot lower)
 motion_buy=(270 745)              # the boost menu's Boost button
 
 # Waits until SECONDS before the picture is taken.
@@ -29,11 +29,12 @@ if wid="$(find_window "$pid")"; then
 fi
 finish "$pid" "$out/87-fresh-clouds.png"
 
-start_game "$work/five" "$out/88-ore-glints.png" 7.3 --no-guide
+start_game "$work/five" "$out/88-ore-glints.png" 7.55 --no-guide  # a glint at its brightest
 if wid="$(find_window "$pid")"; then
     click "$wid" "${play[@]}"
     sleep 2
-    tap_units "$wid" 4
+    # Shafts 1 to 3 only: shaft 4 lies under the top bar's round buttons, and the car may carry the wheel button.
+    for y in "${shaft_tap_y[@]:0:3}"; do click "$wid" "$shaft_tap_x" "$y"; done
 fi
 finish "$pid" "$out/88-ore-glints.png"
 

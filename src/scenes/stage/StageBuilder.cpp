@@ -77,6 +77,7 @@ void AddOreGlints(GameObject& rock) {
         auto& twinkle = glint.AddComponent<Twinkle>();
         twinkle.m_Period = L::kSparklePeriod;
         twinkle.m_Phase = static_cast<float>(i) / static_cast<float>(L::kOreSparkles.size());
+        twinkle.m_PhasePerUnitHeight = L::kSparkleStepPerUnit;
     }
 }
 

@@ -236,6 +236,8 @@ struct StageLayout {
     static constexpr std::array<Vector2, 3> kOreSparkles = {Vector2{-1.20f, 1.78f}, Vector2{-0.62f, 1.21f},
                                                            Vector2{-1.42f, 0.85f}};
     static constexpr float kSparklePeriod = 2.4f;
+    /// Walls one above another glint out of step: a shaft higher is 0.37 of a cycle later.
+    static constexpr float kSparkleStepPerUnit = 0.37f / kShaftHeight;
     /// The light sweeping across a shaft's battery: seconds per sweep and the band's width.
     static constexpr float kBatteryShineSeconds = 2.0f;
     static constexpr float kBatteryShineWidth = 0.2f;

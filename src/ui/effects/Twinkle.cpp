@@ -16,7 +16,9 @@ void Twinkle::Awake() {
 
 float Twinkle::BrightnessAt(double seconds) const {
     if (m_Period <= 0.0f || m_Flare <= 0.0f) return 0.0f;
-    double at = std::fmod(seconds / m_Period + m_Phase, 1.0);
+    const Transform* base = transform().parent();
+    const double height = base && m_PhasePerUnitHeight != 0.0f ? base->position().y * m_PhasePerUnitHeight : 0.0;
+    double at = std::fmod(seconds / m_Period + m_Phase + height, 1.0);
     if (at < 0.0) at += 1.0;
     if (at >= m_Flare) return 0.0f;
     return static_cast<float>(std::sin(at / m_Flare * std::numbers::pi));
