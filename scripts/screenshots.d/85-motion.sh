@@ -1,5 +1,6 @@
 # The building's motion for the eye (sourced by scripts/screenshots.sh after its own):
-#   85-title-rays.png       the title screen two seconds in
+#   85-title-rays.png       the title screen two seconds in, drawn with GL (the sunburst turns only
+#                           where a graphics device draws; under Xvfb SDL_RENDER_DRIVER=opengl forces one)
 #   86-title-rays-later.png the same seven seconds in: the sunburst has turned, the Play button breathes
 #   87-fresh-clouds.png     a new game's stage: clouds have drifted across the sky; a tap ripple
 #                           on the sky where the pointer was just pressed
@@ -16,9 +17,9 @@ motion_wait_until_before_shot() {
     python3 -c "import time; time.sleep(max(0.0, $shot_at - $1 - time.time()))"
 }
 
-start_game "$work/title" "$out/85-title-rays.png" 2
+SDL_RENDER_DRIVER=opengl start_game "$work/title" "$out/85-title-rays.png" 2
 finish "$pid" "$out/85-title-rays.png"
-start_game "$work/title" "$out/86-title-rays-later.png" 7
+SDL_RENDER_DRIVER=opengl start_game "$work/title" "$out/86-title-rays-later.png" 7
 finish "$pid" "$out/86-title-rays-later.png"
 
 start_game "$work/fresh" "$out/87-fresh-clouds.png" 14 --no-guide

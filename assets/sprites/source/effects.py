@@ -11,22 +11,16 @@ def cloud(parts, w, h):
     return b
 
 
-def title_rays():
-    """The sunburst alone: twelve light rays and the glow at their hub, on a square
-    that covers the screen at every turn (drawn at half size, shown twice as large)."""
-    s = 1300
-    h = s / 2
-    b = ""
-    for i in range(12):
-        a1 = math.radians(i * 30)
-        a2 = math.radians(i * 30 + 7.5)
-        b += poly([(h, h), (h + h * math.cos(a1), h + h * math.sin(a1)),
-                   (h + h * math.cos(a2), h + h * math.sin(a2))], "blue_light", sw=0, extra='opacity="0.35"')
-    # The rays end on the square's inscribed circle, so the turning square never shows a corner.
-    body = b
-    body += f'<circle cx="{f(h)}" cy="{f(h)}" r="210" fill="{c("gold")}" opacity="0.25"/>'
-    body += f'<circle cx="{f(h)}" cy="{f(h)}" r="130" fill="{c("gold_light")}" opacity="0.45"/>'
-    return s, body
+def title_ray():
+    """One ray of the title's sunburst: a thin light wedge from the hub (the bottom centre)
+    out to 950 px, 7.5 degrees wide; the game sets twelve of them round the hub and turns
+    them. Twelve thin pictures cost the window far less to turn than one square holding
+    them all."""
+    length = 950
+    half = length * math.tan(math.radians(3.75))
+    w = math.ceil(2 * half)
+    b = poly([(w / 2, length), (w / 2 - half, 0), (w / 2 + half, 0)], "blue_light", sw=0, extra='opacity="0.35"')
+    return w, length, b
 
 
 def title_hills():
@@ -60,9 +54,9 @@ def build():
     small = [(50, 62, 34), (96, 44, 42), (142, 64, 32)]
     write("effects/cloud_1.svg", 190, 120, cloud(small, 190, 120), "centre",
           "A small cloud that drifts across the stage's sky (every land's).")
-    s, b = title_rays()
-    write("ui/title_rays.svg", s, s, b, "centre",
-          "The title's sunburst alone, drawn at half size (shown 2600 x 2600): it turns about its centre over the backdrop.")
+    w, h, b = title_ray()
+    write("ui/title_ray.svg", w, h, b, f"bottom centre ({f(w / 2)}, {h})",
+          "One ray of the title's sunburst, 950 px from the hub at its bottom centre: twelve turn round the hub.")
     w, h, b = title_hills()
     write("ui/title_hills.svg", w, h, b, f"bottom left (0, {h})",
           "The title's green hills, in front of the turning rays; bottom of the screen.")

@@ -1,13 +1,15 @@
 #pragma once
-// The picture the title screen and the loading screen share: the sky with its
-// slowly turning sunburst, the hills and the logo over them. Both screens make it here, so the logo stays
+// The picture the title screen and the loading screen share: the sunburst over
+// green hills with the logo over them. Where a graphics device draws the window
+// and motion plays, the sunburst turns slowly (in pieces of its own between the
+// sky and the hills); elsewhere it is one still picture. Both screens make it here, so the logo stays
 // put when one screen gives way to the other.
 
 namespace vs {
 
 class GameObject;
 
-/// Adds the backdrop (covering `canvasRoot`), the rays, the hills and the logo to a screen's canvas.
+/// Adds the backdrop (covering `canvasRoot`) and the logo to a screen's canvas.
 void CreateTitleArt(GameObject& canvasRoot);
 
 }  // namespace vs
