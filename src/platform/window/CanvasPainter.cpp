@@ -284,7 +284,7 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     if (text.bestFit) {
         int w = 0, h = 0;
         m_Text.Measure(text.text, look, w, h);
-        if (w > 0 && h > 0 && (w > boxW || h > boxH)) {
+        if (w > 0 && h > 0 && (static_cast<float>(w) > boxW || static_cast<float>(h) > boxH)) {
             const float shrink = std::min(boxW / static_cast<float>(w), boxH / static_cast<float>(h));
             const int minPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.minFontSize) * pxPerUnit)));
             look.pixelSize = std::max(minPx, static_cast<int>(std::floor(static_cast<float>(look.pixelSize) * shrink)));
@@ -293,7 +293,7 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     if (text.wrap) {
         int w = 0, h = 0;
         m_Text.Measure(text.text, look, w, h);
-        if (w > boxW + 1.0f) look.wrapWidth = std::max(1, static_cast<int>(boxW));
+        if (static_cast<float>(w) > boxW + 1.0f) look.wrapWidth = std::max(1, static_cast<int>(boxW));
     }
     const TextBlock& block = m_Text.Layout(text.text, look, reinterpret_cast<std::uintptr_t>(&text));
     const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
