@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/game/GameManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "scenes/stage/StageAnimations.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StagePieces.h"
+#include "ui/camera/ScrollCamera.h"
 #include "ui/effects/Drift.h"
 #include "worldmap/theme/BackgroundManipulator.h"
 #include "worldmap/theme/WaveController.h"
@@ -105,7 +107,7 @@ void StageScrollCamera::Update() {
     std::optional<float> hold;
     if (!m_Placed) {
         hold = lowest;
-    } else if (resized) {
+    } else if (resized || std::abs(cameraY - m_LastCameraY) > 0.0001f) {
         hold = cameraY;
     }
     if (m_Placed && top > m_LastTop + 0.001f) {
@@ -125,6 +127,25 @@ void StageScrollCamera::Update() {
     transform().localPosition = position;
     m_Placed = true;
     m_LastTop = top;
+    m_LastCameraY = position.y;
+    if (ScrollCamera* jumps = m_Jumps.Get()) {
+        jumps->m_MinX = jumps->m_MaxX = position.x;
+        jumps->m_MinY = lowest;
+        jumps->m_MaxY = lowest + range;
+    }
+}
+
+bool JumpStage(bool top) {
+    GameManager* gm = GameManager::Instance.Get();
+    ScrollRect* scroll = gm ? gm->m_ScrollView.Get() : nullptr;
+    if (!scroll || !scroll->isActiveAndEnabled()) return false;
+    const Camera* camera = Camera::main();
+    const auto* follow = camera ? camera->GetComponent<StageScrollCamera>() : nullptr;
+    ScrollCamera* jumps = follow ? follow->m_Jumps.Get() : nullptr;
+    if (!jumps) return false;
+    scroll->StopMovement();
+    top ? jumps->FastScrollToTop() : jumps->FastScrollToBottom();
+    return true;
 }
 
 // ---- building the view --------------------------------------------------------------
@@ -139,6 +160,11 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
     camera.backgroundColor = Color::FromBytes(30, 20, 16);
     auto& fit = cameraObject.AddComponent<StageCameraFit>();
     auto& follow = cameraObject.AddComponent<StageScrollCamera>();
+    // Only its jumps: the stage's scroll view pans the building under the finger.
+    auto& jumps = cameraObject.AddComponent<ScrollCamera>();
+    jumps.SetEnabled(false);
+    jumps.m_FastScrollSpeed = L::kJumpSpeed;
+    follow.m_Jumps = &jumps;
     follow.m_ScrollView = &scroll;
     follow.m_ExtentPoint = &extentPoint;
     follow.m_BottomY = L::kViewBottom;

@@ -16,6 +16,7 @@ class Camera;
 class GameObject;
 class RectTransform;
 class Scene;
+class ScrollCamera;
 class ScrollRect;
 
 /// Fits the camera on its object to the window: the building's whole width always
@@ -42,22 +43,27 @@ public:
 /// ground, 1 the roof just below the top bar) places the camera. The stage opens
 /// on its ground floor; when the content is resized (a shaft was built) the
 /// camera keeps its place, and a shaft just built is brought into view together
-/// with the build sign above it. The camera moves in Update, so that everything
-/// that follows it after the frame's updates (the buttons on the units, the
-/// parallax layers) sees where it is in this frame.
+/// with the build sign above it. A camera moved by someone else (the animated
+/// jumps to the top and the bottom) is followed: the scroll view is set to where
+/// it went. The camera moves in Update, so that everything that follows it after
+/// the frame's updates (the buttons on the units, the parallax layers) sees where
+/// it is in this frame.
 class StageScrollCamera : public Behaviour {
 public:
     Ref<ScrollRect> m_ScrollView;
     Ref<GameObject> m_ExtentPoint;  ///< the top of the highest shaft
     float m_BottomY = -6.0f;        ///< lowest scene y the view shows (below the ground floor)
     float m_RoofClearance = 6.0f;   ///< scene units that must show above the highest shaft (free storey and roof)
+    /// The jumps to the top and the bottom (may be empty): their rectangle is kept to the view range.
+    Ref<ScrollCamera> m_Jumps;
 
     /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<StageScrollCamera>(field::Required("m_ScrollView", &StageScrollCamera::m_ScrollView),
                                            field::Required("m_ExtentPoint", &StageScrollCamera::m_ExtentPoint),
                                            field::Optional("m_BottomY", &StageScrollCamera::m_BottomY),
-                                           field::Optional("m_RoofClearance", &StageScrollCamera::m_RoofClearance));
+                                           field::Optional("m_RoofClearance", &StageScrollCamera::m_RoofClearance),
+                                           field::Optional("m_Jumps", &StageScrollCamera::m_Jumps));
     }
 
     void Update() override;
@@ -79,7 +85,13 @@ private:
 
     bool m_Placed = false;
     float m_LastTop = 0.0f;
+    float m_LastCameraY = 0.0f;  ///< where this placed the camera last
 };
+
+/// Glides the stage's camera to the top of the building (`top`) or to its foot, as the
+/// player's jump does; false while the stage does not scroll (guided mode locks it) or has
+/// no camera with jumps.
+bool JumpStage(bool top);
 
 /// Builds the camera and the scenery of `stageRoot`; returns the camera.
 Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPoint, ScrollRect& scroll);

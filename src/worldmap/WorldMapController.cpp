@@ -5,8 +5,9 @@
 #include "core/game/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ScrollRect.h"
+#include "ui/camera/ScalableScrollView.h"
 #include "worldmap/MapTouchEventMonitor.h"
+#include "worldmap/sidepanel/SidePanel.h"
 
 namespace vs {
 
@@ -15,21 +16,23 @@ MapTouchEventMonitor* WorldMapController::m_TouchEventMonitor() const {
 }
 
 void WorldMapController::ScrollToLeft() {
-    ScrollTo(0.0f);
+    if (ScalableScrollView* area = m_ScrollArea.Get()) area->SetHorizontalNormalizedPosition(0.0f);
 }
 
 void WorldMapController::ScrollToRight() {
-    ScrollTo(1.0f);
+    if (ScalableScrollView* area = m_ScrollArea.Get()) area->SetHorizontalNormalizedPosition(1.0f);
 }
 
 void WorldMapController::ScrollToCenter() {
-    ScrollTo(0.5f);
+    if (ScalableScrollView* area = m_ScrollArea.Get()) area->SetHorizontalNormalizedPosition(0.5f);
 }
 
 void WorldMapController::ScrollTo(float pos) {
-    if (ScrollRect* area = m_ScrollArea.Get()) {
-        area->SetHorizontalNormalizedPosition(std::clamp(pos, 0.0f, 1.0f));
-    }
+    if (ScalableScrollView* area = m_ScrollArea.Get()) area->ScrollTo(pos);
+}
+
+void WorldMapController::SetAfterMapOpened(std::function<void()> action) {
+    if (ScalableScrollView* area = m_ScrollArea.Get()) area->AfterEnabled = std::move(action);
 }
 
 void WorldMapController::ShowCurrentLand() {
@@ -56,14 +59,11 @@ void WorldMapController::OnEnable() {
         top->SetActive(false);
     }
     ShowCurrentLand();
+    if (GameObject* side = m_SidePanel.Get()) {
+        if (auto* drawer = side->GetComponent<SidePanel>()) drawer->CheckActive();
+    }
     RemoveLayer();
     ShowPendingLayer();
-    if (m_AfterOpened) {
-        // Taken out first: the action may ask for another one.
-        std::function<void()> action = std::move(m_AfterOpened);
-        m_AfterOpened = nullptr;
-        action();
-    }
 }
 
 void WorldMapController::OnDisable() {

@@ -4,9 +4,9 @@
 // laboratory, the lucky wheel) that open over it. While any layer is open the
 // side panel steps back and taps on the map are off, so a tap meant for the
 // layer never switches the stage beneath it.
-//
-// The map's scroll area is one member (m_ScrollArea) so that a zoomable scroll
-// view can take its place without touching the rest of the screen.
+// The map scrolls sideways and zooms (a pinch, or Ctrl with the wheel) in its
+// scroll area; each time the map opens it shows the land being played at the
+// home scale.
 
 #include <functional>
 
@@ -17,7 +17,7 @@
 namespace vs {
 
 class Button;
-class ScrollRect;
+class ScalableScrollView;
 class MapTouchEventMonitor;
 
 class WorldMapController : public LayerStack {
@@ -29,8 +29,8 @@ public:
     Ref<GameObject> m_SidePanel;
     /// The game screen's top panel, hidden while the map shows; may be empty.
     Ref<GameObject> m_MainTopPanel;
-    /// The map's scroll area (sideways).
-    Ref<ScrollRect> m_ScrollArea;
+    /// The map's scroll area (sideways, and zoomed).
+    Ref<ScalableScrollView> m_ScrollArea;
 
     /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
@@ -44,21 +44,23 @@ public:
     /// The touch monitor on the same object, or nullptr.
     [[nodiscard]] MapTouchEventMonitor* m_TouchEventMonitor() const;
 
-    /// Shows the map's left end, right end or middle.
+    /// Shows the map's left end, right end or middle (its horizontal normalized position 0, 1, 0.5).
     void ScrollToLeft();
     void ScrollToRight();
     void ScrollToCenter();
-    /// Shows the map at horizontal position `pos` (0 left end, 1 right end).
+    /// The scroll area's ScrollTo: the home view moved sideways by (0.5 - `pos`) map widths,
+    /// so 0 shows the left end, 0.5 the middle and 1 the right end.
     void ScrollTo(float pos = 0.2f);
     /// Shows the land of the stage being played (the map's three screens are the three lands).
     void ShowCurrentLand();
-    /// `action` runs once, the next time the map opens (the tutorial points at the map then).
-    void SetAfterMapOpened(std::function<void()> action) { m_AfterOpened = std::move(action); }
+    /// `action` runs the next time the map opens (the tutorial points at the map then); the
+    /// scroll area runs such an action once in its life, a later one is kept and never runs.
+    void SetAfterMapOpened(std::function<void()> action);
 
     /// Wires the close button.
     void Start() override;
-    /// The map opens: the game screen's top panel steps back, a stale layer goes, and
-    /// a layer asked for beforehand opens.
+    /// The map opens: the game screen's top panel steps back, the side panel shows if it is
+    /// due, a stale layer goes, and a layer asked for beforehand opens.
     void OnEnable() override;
     /// The map closes: every layer goes, the top panel comes back, the side panel hides.
     void OnDisable() override;
@@ -67,9 +69,6 @@ public:
 
 protected:
     void OnLayersChanged(bool anyOpen) override;
-
-private:
-    std::function<void()> m_AfterOpened;
 };
 
 }  // namespace vs

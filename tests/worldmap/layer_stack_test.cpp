@@ -9,7 +9,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "ui/camera/ScalableScrollView.h"
 #include "ui/layers/AbstractLayer.h"
 #include "worldmap/MapTouchEventMonitor.h"
 #include "worldmap/WorldMapController.h"
@@ -41,7 +41,7 @@ protected:
         close = &closeObject.AddComponent<Button>();
         GameObject& area = map->CreateChild("Area");
         area.AddComponent<RectTransform>();
-        scroll = &area.AddComponent<ScrollRect>();
+        scroll = &area.AddComponent<ScalableScrollView>();
         monitor = &map->AddComponent<MapTouchEventMonitor>();
         controller = &map->AddComponent<WorldMapController>();
         controller->m_Close = close;
@@ -67,7 +67,7 @@ protected:
     GameObject* top = nullptr;
     GameObject* map = nullptr;
     Button* close = nullptr;
-    ScrollRect* scroll = nullptr;
+    ScalableScrollView* scroll = nullptr;
     MapTouchEventMonitor* monitor = nullptr;
     WorldMapController* controller = nullptr;
     TestLayer* lab = nullptr;

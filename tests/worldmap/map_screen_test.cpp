@@ -11,7 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "ui/camera/ScalableScrollView.h"
 #include "worldmap/WorldMapController.h"
 #include "platform/ui/Text.h"
 #include "rewards/shop/CashLessDialog.h"

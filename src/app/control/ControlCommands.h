@@ -36,6 +36,8 @@ void RegisterGuideCommands(CommandTable& table, HeadlessSession& session);
 void RegisterWorldMapCommands(CommandTable& table, HeadlessSession& session);
 /// The interface shell's commands: settings, scroll.
 void RegisterShellCommands(CommandTable& table, HeadlessSession& session);
+/// The world map's side panel: side_panel.
+void RegisterSidePanelCommands(CommandTable& table, HeadlessSession& session);
 
 /// The lifecycle and time commands: advance, pause, resume, quit, sleep, clock, restart, help.
 void RegisterLifecycleCommands(CommandTable& table, HeadlessSession& session, bool& stop);

@@ -169,6 +169,7 @@ Json ReadGameState() {
     state["saveError"] = SaveErrorState();
     AddWorldMapState(state);
     state["settings"] = SettingsState();
+    state["sidePanel"] = SidePanelState();
     AddRewardState(state);
     return state;
 }

@@ -18,6 +18,9 @@ namespace vs::control {
 [[nodiscard]] Json SkillsState();
 /// The player's settings: sound, music, notifications and language (ShellCommands.cpp).
 [[nodiscard]] Json SettingsState();
+/// The world map's side panel: unlock date, due, shown, slide state, rows, sum, buttons and the
+/// running idle-income doubling; null without a main scene (SidePanelCommands.cpp).
+[[nodiscard]] Json SidePanelState();
 
 /// The controller of shaft `number` (1 upward) of the running stage, or an error text.
 [[nodiscard]] ShaftController* FindShaft(int number, std::string& error);

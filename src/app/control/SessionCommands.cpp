@@ -12,6 +12,7 @@ void RegisterSessionCommands(CommandTable& table, HeadlessSession& session, bool
     RegisterShopCommands(table, session);
     RegisterWorldMapCommands(table, session);
     RegisterShellCommands(table, session);
+    RegisterSidePanelCommands(table, session);
     RegisterRewardCommands(table, session);
     RegisterGuideCommands(table, session);
     table.Register("help", "lists every command", [&table](const Args&) {

@@ -1,7 +1,8 @@
 // The interface shell through the control interface: the settings (sound,
 // music, notifications, language) changed by pressing the settings menu's
-// switches and the language menu's buttons, and the stage scrolled through its
-// scroll view as the wheel does. The state's "settings" block reads them back.
+// switches and the language menu's buttons, and the stage scrolled as the wheel
+// does or glided to an end as the Home and End keys do. The state's "settings"
+// block reads them back.
 
 #include <algorithm>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
+#include "scenes/StageView.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/menu/ConfirmDialog.h"
 #include "ui/settings/ConfigItem.h"
@@ -26,6 +28,8 @@ namespace {
 
 /// Seconds a language switch is given: the stage reloads through the loading screen.
 constexpr double kReloadSeconds = 2.0;
+/// Seconds a jump to the top or the bottom is given (the tallest building takes about 0.3 s).
+constexpr double kJumpSeconds = 0.5;
 
 /// Presses `button` as a finger would; an error text when a player could not.
 std::string Press(Button* button, const std::string& what) {
@@ -146,7 +150,9 @@ Reply Scroll(const Args& args, HeadlessSession& session) {
         const auto to = args.String("to", error);
         if (!to) return Reply::Error(error);
         if (*to != "top" && *to != "bottom") return Reply::Error("\"to\" must be \"top\" or \"bottom\"");
-        scroll->SetVerticalNormalizedPosition(*to == "top" ? 1.0f : 0.0f);
+        // The Home and End keys' animated jump: the camera glides there frame by frame.
+        if (!JumpStage(*to == "top")) return Reply::Error("the stage has no jumps now");
+        session.Advance(kJumpSeconds);
     } else if (args.Has("by")) {
         const auto by = args.Number("by", error);
         if (!by) return Reply::Error(error);
@@ -176,8 +182,9 @@ void RegisterShellCommands(CommandTable& table, HeadlessSession& session) {
                    "the stage); answers the settings",
                    [&session](const Args& args) { return Settings(args, session); });
     table.Register("scroll",
-                   "scrolls the stage through its scroll view: `to` \"top\" or \"bottom\", or `by` canvas units "
-                   "(positive shows what lies above), never past an end; answers the position (0 bottom, 1 top)",
+                   "scrolls the stage: `to` \"top\" or \"bottom\" glides there as the Home and End keys do, `by` "
+                   "canvas units (positive shows what lies above) scrolls as the wheel does, never past an end; "
+                   "answers the position (0 bottom, 1 top)",
                    [&session](const Args& args) { return Scroll(args, session); });
 }
 

@@ -11,6 +11,8 @@ enum class HotKey {
     SwitchOne,          ///< 1: the boost switch to ×1
     SwitchTen,          ///< 0: the boost switch to ×10
     SwitchMax,          ///< X: the boost switch to max
+    JumpTop,            ///< Home: glide to the top of the building
+    JumpBottom,         ///< End: glide to the foot of the building
 };
 
 }  // namespace vs

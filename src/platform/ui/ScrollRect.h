@@ -72,6 +72,10 @@ public:
     [[nodiscard]] Rect ContentBounds() const;
     [[nodiscard]] Rect ViewBounds() const;
 
+protected:
+    /// Moves the content by a viewport-space amount on the enabled axes; false when it did not move.
+    bool SetContentPosition(Vector2 viewMove);
+
 private:
     [[nodiscard]] RectTransform* viewRect() const;
     [[nodiscard]] float NormalizedPosition(int axis) const;
@@ -80,8 +84,6 @@ private:
     [[nodiscard]] Vector2 CalculateOffset(Vector2 delta) const { return CalculateOffset(delta, ContentBounds()); }
     /// The same, from the content's bounds as they are now (worked out once for a frame).
     [[nodiscard]] Vector2 CalculateOffset(Vector2 delta, const Rect& contentBounds) const;
-    /// Moves the content by a viewport-space amount on the enabled axes; false when it did not move.
-    bool SetContentPosition(Vector2 viewMove);
     /// A viewport-space vector in the content parent's space, and back.
     [[nodiscard]] Vector2 ViewToContentParent(Vector2 v) const;
     [[nodiscard]] Vector2 ContentParentToView(Vector2 v) const;

@@ -220,6 +220,8 @@ std::optional<HotKey> GameHotKey(SDL_Keycode key) {
         case SDLK_0:
         case SDLK_KP_0: return HotKey::SwitchTen;
         case SDLK_x: return HotKey::SwitchMax;
+        case SDLK_HOME: return HotKey::JumpTop;
+        case SDLK_END: return HotKey::JumpBottom;
         default: return std::nullopt;
     }
 }

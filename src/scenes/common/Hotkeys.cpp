@@ -1,7 +1,9 @@
 #include "scenes/common/Hotkeys.h"
 
 #include "core/game/GameManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -10,10 +12,12 @@
 #include "production/TouchEventMonitor.h"
 #include "production/Touchable.h"
 #include "production/WareHouseController.h"
+#include "scenes/StageView.h"
 #include "ui/menu/MenuController.h"
 #include "ui/settings/ConfigMenuController.h"
 #include "upgrades/BoostMenuController.h"
 #include "upgrades/ButtonBoostLevel.h"
+#include "worldmap/sidepanel/SidePanel.h"
 
 namespace vs::hotkeys {
 namespace {
@@ -23,9 +27,24 @@ bool Press(Button* button) {
     return button && button->gameObject().activeInHierarchy() && button->Press();
 }
 
+/// The world map's side panel while it is open, or nullptr.
+SidePanel* OpenSidePanel() {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    for (SidePanel* drawer : engine->ActiveScene().FindObjectsOfType<SidePanel>(false)) {
+        if (drawer->state() == SidePanel::State::EXPANDED) return drawer;
+    }
+    return nullptr;
+}
+
 bool Back() {
     if (MenuController::Current.Get() || !MenuController::StackStyles().empty()) {
         MenuController::DismissTopMenu();
+        return true;
+    }
+    // The open side panel is the top thing on the map: it slides shut first.
+    if (SidePanel* drawer = OpenSidePanel()) {
+        drawer->Collapse();
         return true;
     }
     if (ConfigMenuController* settings = ConfigMenuController::instance.Get()) {
@@ -80,6 +99,13 @@ bool Handle(HotKey key, Vector2 pointer) {
         case HotKey::SwitchOne: return SetSwitch(0.0f);
         case HotKey::SwitchTen: return SetSwitch(0.5f);
         case HotKey::SwitchMax: return SetSwitch(1.0f);
+        case HotKey::JumpTop:
+        case HotKey::JumpBottom: {
+            GameManager* gm = GameManager::Instance.Get();
+            const bool menuOpen = MenuController::Current.Get() || !MenuController::StackStyles().empty();
+            if (menuOpen || !gm || gm->IsWorldMapOpened()) return false;
+            return JumpStage(key == HotKey::JumpTop);
+        }
     }
     return false;
 }

@@ -23,6 +23,9 @@ struct StageLayout {
     static constexpr float kWidth = 10.8f;
     /// Half the visible height of the portrait view (1920 px).
     static constexpr float kCameraSize = 9.6f;
+    /// Scene units per frame of the animated jumps to the top and the foot of the building
+    /// (a fifteen-shaft building in about a third of a second).
+    static constexpr float kJumpSpeed = 2.5f;
 
     // ---- shafts (positions in a shaft's frame: its bottom-left corner) -------------
     /// Vertical distance between two shafts: the floor art is 300 px high.

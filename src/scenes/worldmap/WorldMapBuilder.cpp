@@ -8,13 +8,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TapShield.h"
 #include "platform/ui/Text.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/worldmap/SidePanelBuilder.h"
 #include "scenes/worldmap/WorldMapLayout.h"
+#include "ui/camera/ScalableScrollView.h"
 #include "ui/effects/ButtonClick.h"
 #include "ui/hud/WalletLabels.h"
 #include "worldmap/MapTouchEventMonitor.h"
@@ -22,6 +23,7 @@
 #include "worldmap/map/LandLockButton.h"
 #include "worldmap/map/MapMinesController.h"
 #include "worldmap/map/WorldMapButton.h"
+#include "worldmap/sidepanel/SidePanel.h"
 #include "scenes/worldmap/StatisticsBuilder.h"
 #include "scenes/worldmap/StatueBuilder.h"
 #include "worldmap/TopMostController.h"
@@ -33,15 +35,23 @@ namespace {
 
 using L = WorldMapLayout;
 
-/// The sideways scroll view and its wide content.
-ScrollRect& BuildScrollArea(GameObject& screen, GameObject*& content) {
+/// The scroll view and its wide content: it scrolls sideways and zooms (a pinch, or Ctrl with
+/// the wheel); zoomed in, it scrolls up and down too. It never shows past the map's edges.
+ScalableScrollView& BuildScrollArea(GameObject& screen, GameObject*& content) {
+    // The sea behind the scroll area: where the side panel slides the area aside, the sea fills
+    // in, and it takes the taps there so that none reaches the stage beneath the map.
+    CreateImage(screen, "Sea", "", Place::Fill(), L::kSea);
     Image& viewport = CreateImage(screen, "ScrollArea", "", Place::Fill(), L::kSea);
     viewport.gameObject().AddComponent<RectMask>();
-    auto& scroll = viewport.gameObject().AddComponent<ScrollRect>();
-    scroll.vertical = false;
+    // The content spans the viewport's height and is three screens wide; the home view,
+    // which the view takes from it when it wakes, is its middle.
+    RectTransform& map = CreateRect(viewport.gameObject(), "Map",
+                                    {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {}, {L::kMapWidth, 0}});
+    auto& scroll = viewport.gameObject().AddComponent<ScalableScrollView>();
+    scroll.movementType = ScrollRect::MovementType::Clamped;
+    scroll.m_MinScale = L::kMinZoom;
+    scroll.m_MaxScale = L::kMaxZoom;
     scroll.viewport = viewport.gameObject().GetComponent<RectTransform>();
-    // The content spans the viewport's height and is three screens wide, left end first.
-    RectTransform& map = CreateRect(viewport.gameObject(), "Map", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {L::kMapWidth, 0}});
     scroll.content = &map;
     content = &map.gameObject();
     return scroll;
@@ -50,8 +60,8 @@ ScrollRect& BuildScrollArea(GameObject& screen, GameObject*& content) {
 constexpr const char* kLandWords[3] = {"country", "city", "future"};
 
 /// A balance on the top strip: the board picture with its figure.
-void BuildBalance(GameObject& strip, const char* name, const char* sprite, Vector2 offset, Vector2 size,
-                  WalletFigure figure) {
+GameObject& BuildBalance(GameObject& strip, const char* name, const char* sprite, Vector2 offset, Vector2 size,
+                         WalletFigure figure) {
     Image& board = CreateImage(strip, name, sprite, Place::At({0, 1}, offset, size, {0, 1}));
     Text& label = CreateText(board.gameObject(), "Value", "0", {{0.3f, 0}, {0.95f, 1}, {0.5f, 0.5f}, {}, {}}, 50,
                              Color::White(), TextAnchor::MiddleCenter, true);
@@ -59,14 +69,16 @@ void BuildBalance(GameObject& strip, const char* name, const char* sprite, Vecto
     auto& wallet = label.gameObject().AddComponent<WalletLabel>();
     wallet.m_Figure = figure;
     wallet.m_Text = &label;
+    return board.gameObject();
 }
 
 /// The strip at the top: the balances (prices on the map are paid from them) and the close button.
-Button& BuildTopStrip(GameObject& screen) {
+/// `cashBoard` becomes the cash balance's board.
+Button& BuildTopStrip(GameObject& screen, GameObject*& cashBoard) {
     Image& strip = CreateImage(screen, "TopStrip", "ui/hud_topbar", Place::Top(L::kTopStripHeight));
     strip.gameObject().AddComponent<TapShield>();
-    BuildBalance(strip.gameObject(), "Cash", "ui/hud_cashboard", L::kCashBoardOffset, L::kCashBoardSize,
-                 WalletFigure::Cash);
+    cashBoard = &BuildBalance(strip.gameObject(), "Cash", "ui/hud_cashboard", L::kCashBoardOffset,
+                              L::kCashBoardSize, WalletFigure::Cash);
     BuildBalance(strip.gameObject(), "Diamonds", "ui/hud_diamondboard", L::kDiamondBoardOffset,
                  L::kDiamondBoardSize, WalletFigure::SuperCash);
     return CreateButton(strip.gameObject(), "Close", "ui/button_close",
@@ -150,7 +162,7 @@ WorldMapObjects BuildWorldMap(Scene& scene, GameManager& gm, GameObject& hud) {
     GameObject& screen = canvas.gameObject();
     made.screen = &screen;
 
-    ScrollRect& scroll = BuildScrollArea(screen, made.mapContent);
+    ScalableScrollView& scroll = BuildScrollArea(screen, made.mapContent);
     for (int land = 0; land < 3; ++land) {
         GameObject& ground = BuildLand(*made.mapContent, land);
         for (int slot = 0; slot < 5; ++slot) {
@@ -159,13 +171,16 @@ WorldMapObjects BuildWorldMap(Scene& scene, GameManager& gm, GameObject& hud) {
         if (land == 1) made.cityLand = &BuildLandButton(ground, 5, "finish_country_first", screen);
         if (land == 2) made.futureLand = &BuildLandButton(ground, 10, "finish_city_first", screen);
     }
-    Button& close = BuildTopStrip(screen);
+    GameObject* cashBoard = nullptr;
+    Button& close = BuildTopStrip(screen, cashBoard);
     made.bottomLeft = &CreateRect(screen, "Buttons", Place::Fill()).gameObject();
+    made.sidePanel = &BuildSidePanel({&screen, &scroll.gameObject(), cashBoard});
 
     screen.AddComponent<MapTouchEventMonitor>();
     auto& controller = screen.AddComponent<WorldMapController>();
     controller.m_Close = &close;
     controller.m_ScrollArea = &scroll;
+    controller.m_SidePanel = &made.sidePanel->gameObject();
     made.controller = &controller;
     // The map wakes the first time it opens.
     screen.SetActive(false);

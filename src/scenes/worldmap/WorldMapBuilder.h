@@ -10,6 +10,7 @@ class GameManager;
 class WorldMapController;
 class MapMinesController;
 class LandLockButton;
+class SidePanel;
 
 /// What BuildWorldMap made.
 struct WorldMapObjects {
@@ -20,6 +21,7 @@ struct WorldMapObjects {
     LandLockButton* cityLand = nullptr;
     LandLockButton* futureLand = nullptr;
     GameObject* bottomLeft = nullptr;      ///< where the map's own buttons sit
+    SidePanel* sidePanel = nullptr;        ///< the drawer with the other stages' idle cash
 };
 
 /// Builds the map's menus on `menuCanvas` (sharing `backdrop`): the statistics screen, opened

@@ -13,6 +13,9 @@ struct WorldMapLayout {
     /// The map is three screens wide: one land per screen, country on the left.
     static constexpr float kMapWidth = 3240.0f;
     static constexpr float kLandWidth = kMapWidth / 3.0f;
+    /// The map zooms in up to three times its size, never out past the screen's width.
+    static constexpr float kMinZoom = 1.0f;
+    static constexpr float kMaxZoom = 3.0f;
     /// The strip at the top with the title, the balances and the close button.
     static constexpr float kTopStripHeight = 200.0f;
     static constexpr Vector2 kClosePosition{-24.0f, -48.0f};

@@ -13,6 +13,14 @@
 
 namespace vs {
 
+void SidebarController::Awake() {
+    RegisterMessage("Reset", [this] { Reset(); });
+}
+
+void SidebarController::OnEnable() {
+    if (m_Wired) Reset();
+}
+
 void SidebarController::Start() {
     Reset();
     if (m_Wired) return;

@@ -43,8 +43,12 @@ public:
             field::Optional("m_BoostDuration", &SidebarController::m_BoostDuration));
     }
 
+    /// Answers the "Reset" message that purchases broadcast over the map screen.
+    void Awake() override;
     /// Refreshes the rows and wires the two video buttons.
     void Start() override;
+    /// Each time the drawer shows again: the rows of stages opened meanwhile appear.
+    void OnEnable() override;
     /// Both buttons take presses exactly when Sum() > 0 and more than one row shows.
     void Update() override;
 
