@@ -12,7 +12,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/window/PaintGeometry.h"
 #include "platform/window/ScreenQuad.h"
@@ -25,10 +24,6 @@ namespace vs {
 namespace {
 
 const std::vector<std::unique_ptr<Component>> kNoComponents;
-
-Affine2 ScaleAbout(Vector2 centre, float s) {
-    return Affine2::Translation(centre) * Affine2{s, 0, 0, s, 0, 0} * Affine2::Translation({-centre.x, -centre.y});
-}
 
 }  // namespace
 
@@ -87,19 +82,15 @@ void CanvasPainter::DrawCanvas(Canvas& canvas) {
     m_OffsetX = fit.offset.x;
     m_OffsetY = fit.offset.y;
     m_Visible = SDL_Rect{0, 0, m_ScreenWidth, m_ScreenHeight};
-    DrawObject(canvas.gameObject(), Affine2{}, Frame{});
+    DrawObject(canvas.gameObject(), Frame{});
 }
 
-void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const Frame& frame) {
+void CanvasPainter::DrawObject(GameObject& object, const Frame& frame) {
     if (!object.activeInHierarchy()) return;
-    Affine2 swell = press;
     Affine2 toCanvas;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt) {
-        if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->isPressed()) {
-            swell = press * ScaleAbout(rt->CanvasRect().center(), kPressedScale);
-        }
-        toCanvas = swell * rt->LocalToCanvas();
+        toCanvas = rt->LocalToCanvas();
         // Most objects of a canvas only hold others: one remembered lookup passes them.
         for (const auto& component : object.GetComponent<Graphic>() ? object.components() : kNoComponents) {
             auto* graphic = dynamic_cast<const Graphic*>(component.get());
@@ -129,7 +120,7 @@ void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const F
     for (const auto& child : object.children()) {
         // A canvas inside this one is drawn in its own sortingOrder turn.
         if (child->GetComponent<Canvas>()) continue;
-        DrawObject(*child, swell, inner);
+        DrawObject(*child, inner);
     }
     if (inner.clipped != frame.clipped || (inner.clipped && !SDL_RectEquals(&inner.clip, &frame.clip))) {
         SDL_RenderSetClipRect(m_Renderer, frame.clipped ? &frame.clip : nullptr);

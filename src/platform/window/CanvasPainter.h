@@ -3,7 +3,8 @@
 // sortingOrder (a canvas below another canvas is drawn in its own turn), the
 // 1080 x 1920 reference canvas scaled and letterboxed into the window. Images
 // (simple, nine-sliced, filled), raw images, text labels through the text
-// cache, masks as clip rectangles; a pressed button swells. Only reads widgets.
+// cache, masks as clip rectangles. Only reads widgets (a pressed button swells
+// through its own scale).
 
 #include <string>
 #include <unordered_map>
@@ -31,9 +32,6 @@ struct ScreenBox;
 
 class CanvasPainter {
 public:
-    /// How much a pressed button grows.
-    static constexpr float kPressedScale = 1.08f;
-
     CanvasPainter(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text);
 
     /// Draws the active ones of `canvases` (in hierarchy order) by sortingOrder.
@@ -52,7 +50,7 @@ public:
 private:
     struct Frame;
     void DrawCanvas(Canvas& canvas);
-    void DrawObject(GameObject& object, const Affine2& press, const Frame& frame);
+    void DrawObject(GameObject& object, const Frame& frame);
     void DrawImage(const Image& image, const Affine2& toCanvas);
     void DrawRawImage(const RawImage& image, const Affine2& toCanvas);
     void DrawText(const Text& text, const Affine2& toCanvas);

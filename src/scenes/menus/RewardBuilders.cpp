@@ -33,6 +33,7 @@
 #include "scenes/menus/MenuWidgets.h"
 #include "scenes/worldmap/WorldMapLayout.h"
 #include "ui/effects/CollectButton.h"
+#include "ui/effects/KeepRotation.h"
 #include "ui/menu/MenuAnimator.h"
 #include "ui/menu/MenuText.h"
 #include "worldmap/WorldMapController.h"
@@ -288,6 +289,8 @@ LuckyWheelController& BuildLuckyWheel(WorldMapController& map, WheelAdsMenuContr
                                             {L::kTrophyIconOut * std::cos(radians), L::kTrophyIconOut * std::sin(radians)},
                                             L::kTrophyIcon));
         icon.preserveAspect = true;
+        // The coins and diamonds stay upright while the dial turns under them.
+        icon.gameObject().AddComponent<KeepRotation>();
         wheel.m_Trophies.emplace_back(&icon);
     }
     Image& pointer = CreateImage(layer, "Pointer", "wheel/pointer",
