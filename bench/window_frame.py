@@ -5,12 +5,13 @@ country stage whose units are tapped to keep them working.
 Figures, each beside its goal:
   - process CPU time per frame, median and p99, with the software renderer
     (the game's own choice under Xvfb, or SDL_RENDER_DRIVER=software) and with the GL
-    one (SDL_RENDER_DRIVER=opengl)
-    (goal: median under 8 ms with the software renderer)
+    one (SDL_RENDER_DRIVER=opengl), the art cache warm as a player's starts after the
+    first find it (goal with the software renderer: median at most 2 ms, p99 at most 3 ms)
   - start to the first drawn frame of the main scene, warm rasterised-art cache
-    (goal under 300 ms) and cold cache (goal under 1 s)
-  - peak memory, VmHWM, with the renderer the game chooses itself (goal under
-    150 MB), beside the software and the forced GL runs
+    (goal at most 100 ms) and cold cache (goal at most 180 ms)
+  - peak memory, VmHWM, of the frame run with the renderer the game chooses itself
+    (goal at most 60 MB), beside the software and the forced GL runs, and the peak
+    of a first start that rasterises every sprite (no goal: shown for what it costs)
   - CPU while minimised, over 10 s (goal under 1 % of a core)
   - the cost of the interface's ambient motion (pulsing tiles, bobbing arrows, the
     rolling cash figure): the median CPU per frame of the chosen renderer beside a run
@@ -42,10 +43,14 @@ FULL_SHAFTS = 15            # a country stage's shaft limit
 PREPARE_WALL_SECONDS = 600  # the full stage takes about four minutes of wall time
 FRAME_RUN_SECONDS = 12.0    # window run for the frame figures
 WARM_UP_SECONDS = 3.0       # frames of the main scene left out at the start
+SCREENSHOT_SECONDS = 0.25   # and at the end, where the quitting screenshot is taken
 STARTUP_RUNS = 3
+WARM_CACHE = "warm-cache"   # the art cache the cold starts made, copied into each frame run
 
-# Window pixels of the units (the stage camera at its lowest; see scripts/screenshots.sh).
-TAPS = [(331, 585), (331, 435), (331, 285), (331, 135), (60, 780), (430, 760)]
+# Window pixels of the units (the stage camera at its lowest; see scripts/screenshots.sh):
+# shaft 4 is tapped below the top bar, whose second row (the daily and wheel buttons) is
+# above it; a tap there would open the wheel and measure that menu instead of the stage.
+TAPS = [(331, 585), (331, 435), (331, 285), (331, 165), (60, 780), (430, 760)]
 
 
 def note(text):
@@ -153,6 +158,9 @@ class WindowRun:
         if cache == "copy" or not os.path.isdir(self.data):
             shutil.rmtree(self.data, ignore_errors=True)
             shutil.copytree(save, self.data)
+            warm = os.path.join(work, WARM_CACHE)
+            if cache == "copy" and os.path.isdir(warm):
+                shutil.copytree(warm, os.path.join(self.data, "cache"))
         if cache == "cold":
             shutil.rmtree(os.path.join(self.data, "cache"), ignore_errors=True)
         self.log = os.path.join(work, "frames.log")
@@ -183,9 +191,11 @@ class WindowRun:
         self.peak = max(self.peak, peak_kb(self.process.pid))
 
     def wait(self, timeout=60):
-        try:
-            self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
+        deadline = time.time() + timeout
+        while self.process.poll() is None and time.time() < deadline:
+            self.watch()  # the high-water mark only grows: the last reading before the end is the peak
+            time.sleep(0.02)
+        if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
 
@@ -209,18 +219,22 @@ def frame_figures(binary, save, work, env_extra):
     main = [f for f in run.frames() if f[3] == "MainScene"]
     if not main:
         return None, run.peak, run.renderer()
-    first = main[0][0]
-    cpu = [f[1] for f in main if f[0] - first >= WARM_UP_SECONDS]
-    wall = [f[2] for f in main if f[0] - first >= WARM_UP_SECONDS]
+    first, last = main[0][0], main[-1][0]
+    # The run ends on the screenshot that quits it (read back and encoded on the last
+    # frames): those frames measure the benchmark's way out, not the game.
+    kept = [f for f in main if f[0] - first >= WARM_UP_SECONDS and last - f[0] > SCREENSHOT_SECONDS]
+    cpu = [f[1] for f in kept]
+    wall = [f[2] for f in kept]
     return (cpu, wall), run.peak, run.renderer()
 
 
 def startup_ms(binary, save, work, warm):
-    """Wall ms from starting the process to the first shown frame of the main scene."""
+    """Wall ms from starting the process to the first shown frame of the main scene,
+    and the peak memory (kB) of the run."""
     run = WindowRun(binary, save, work, {}, quit_after=1.5, cache="warm" if warm else "cold")
     run.wait()
     main = [f for f in run.frames() if f[3] == "MainScene"]
-    return (main[0][0] - run.started) * 1000.0 if main else None
+    return ((main[0][0] - run.started) * 1000.0 if main else None), run.peak
 
 
 def minimised_cpu(binary, save, work):
@@ -279,6 +293,15 @@ def main():
         note(f"the stage did not reach {FULL_SHAFTS} shafts in the time allowed; measuring what it has")
 
     with tempfile.TemporaryDirectory(prefix="voltstack-wbench-") as work:
+        # The cold runs leave the art cache behind for the warm ones, and a copy of it
+        # for the frame runs: a player's starts after the first find their art there.
+        cold_runs = [startup_ms(binary, save, work, warm=False) for _ in range(STARTUP_RUNS)]
+        cold = [ms for ms, _ in cold_runs]
+        cold_peak = max(peak for _, peak in cold_runs)
+        warm = [startup_ms(binary, save, work, warm=True)[0] for _ in range(STARTUP_RUNS)]
+        made = os.path.join(work, "data", "cache")
+        if os.path.isdir(made):
+            shutil.copytree(made, os.path.join(work, WARM_CACHE))
         # As a player starts it: the game picks its renderer (software where GL
         # would run on the CPU, as under Xvfb); then GL forced, for comparison.
         chosen, chosen_peak, chosen_name = frame_figures(binary, save, work, {})
@@ -289,9 +312,6 @@ def main():
         else:
             software = {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
             soft, soft_peak, _ = frame_figures(binary, save, work, software)
-        # The cold runs leave the art cache behind for the warm ones.
-        cold = [startup_ms(binary, save, work, warm=False) for _ in range(STARTUP_RUNS)]
-        warm = [startup_ms(binary, save, work, warm=True) for _ in range(STARTUP_RUNS)]
         idle, how = minimised_cpu(binary, save, work)
 
     print("window_frame: 540 x 960 window, units tapped every 0.3 s (shafts 1-4 on screen, car, warehouse)")
@@ -301,26 +321,29 @@ def main():
             continue
         cpu, wall = data
         print(f"  {name}: {len(cpu)} frames, wall ms per frame median {statistics.median(wall):.2f}")
-        figure(f"CPU ms per frame, median ({name.split()[0]})", statistics.median(cpu), "ms",
-               "< 8 ms" if name.startswith("software") else "(none)",
-               statistics.median(cpu) < 8.0 or not name.startswith("software"))
-        figure(f"CPU ms per frame, p99 ({name.split()[0]})", percentile(cpu, 99), "ms", "(none)", True)
+        software = name.startswith("software")
+        median, p99 = statistics.median(cpu), percentile(cpu, 99)
+        figure(f"CPU ms per frame, median ({name.split()[0]})", median, "ms",
+               "<= 2 ms" if software else "(none)", median <= 2.0 or not software)
+        figure(f"CPU ms per frame, p99 ({name.split()[0]})", p99, "ms",
+               "<= 3 ms" if software else "(none)", p99 <= 3.0 or not software)
     if chosen and still:
         moving_ms, still_ms = statistics.median(chosen[0]), statistics.median(still[0])
         cost = moving_ms - still_ms
         figure(f"ambient motion, CPU ms per frame ({chosen_name}: {moving_ms:.2f} on, {still_ms:.2f} off)",
                cost, "ms", "< 0.3 ms", cost < 0.3)
-    for name, values, goal in (("start to main scene, warm cache", warm, 300.0),
-                               ("start to main scene, cold cache", cold, 1000.0)):
+    for name, values, goal in (("start to main scene, warm cache", warm, 100.0),
+                               ("start to main scene, cold cache", cold, 180.0)):
         values = [v for v in values if v is not None]
         if not values:
             note(f"{name}: the main scene was never drawn")
             continue
         best = statistics.median(values)
-        figure(f"{name} (median of {len(values)})", best, "ms", f"< {goal:.0f} ms", best < goal)
+        figure(f"{name} (median of {len(values)})", best, "ms", f"<= {goal:.0f} ms", best <= goal)
     peak_mb = chosen_peak / 1024.0
-    figure(f"peak memory VmHWM (renderer chosen: {chosen_name})", peak_mb, "MB", "< 150 MB", peak_mb < 150.0)
+    figure(f"peak memory VmHWM (renderer chosen: {chosen_name})", peak_mb, "MB", "<= 60 MB", peak_mb <= 60.0)
     print(f"    software run {soft_peak / 1024.0:.1f} MB, GL run (SDL_RENDER_DRIVER=opengl) {gl_peak / 1024.0:.1f} MB")
+    figure("peak memory VmHWM, first start (cold art cache)", cold_peak / 1024.0, "MB", "(none)", True)
     if idle is None:
         note(f"minimised: could not measure ({how})")
     else:

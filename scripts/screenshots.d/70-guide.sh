@@ -72,6 +72,9 @@ rm -rf "$boost_base"
     done
     echo '{"cmd":"quit"}'
 } | "$game" --headless --control --quiet --no-guide --data-dir "$boost_base" >> "$log" 2>&1
+# Without the overlay the first affordable boost showed the level buttons, which marks its step
+# as seen on this stage; the pictures want a player who has not seen it yet.
+python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute("DELETE FROM prefs WHERE key = ?", ("Country1.show_boost_buttons",)); c.commit()' "$boost_base/prefs.db"
 boost_copy() {
     guide_data="$work/guide-$1"
     rm -rf "$guide_data"

@@ -43,6 +43,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     // (VOLTSTACK_AMBIENCE=0 keeps it still, for measuring what it costs).
     const char* ambience = std::getenv("VOLTSTACK_AMBIENCE");
     Ambience::SetEnabled(ambience == nullptr || std::string_view(ambience) != "0");
+    Ambience::SetDeviceDraws(!window.isSoftware());
     GameRun game(options, dataDir, /*windowed=*/true);
     Engine& engine = game.engine();
     FrontEndSettings settings;

@@ -35,6 +35,8 @@ namespace {
 
 struct HudBoards {
     GameObject* cash = nullptr;
+    /// The coin on the cash board: cash rewards fly to it and it pulses when cash arrives.
+    GameObject* cashIcon = nullptr;
     GameObject* superCash = nullptr;
     GameObject* hud = nullptr;
 };
@@ -128,7 +130,11 @@ HudBoards BuildHud(Scene& scene, GameManager& gm) {
                    Place::At({0, 1}, L::kIdleBoardOffset, L::kIdleBoardPixels, {0, 1}), WalletFigure::IdleRate);
     gm.m_CashBoard = &AddIncomeBoard<CashBoard>(cash, gm);
     gm.m_IdleCashBoard = &AddIncomeBoard<IdleCashBoard>(idle, gm);
-    return {&cash, &superCash, &hud};
+    // The same coin as the board's own, laid exactly over it, so that it can pulse alone.
+    Image& coin = CreateImage(cash, "Coin", "icons/coin", {L::kCashBoardCoinMin, L::kCashBoardCoinMax, {0.5f, 0.5f}, {}, {}});
+    coin.raycastTarget = false;
+    if (auto* figure = cash.GetComponentInChildren<WalletLabel>()) figure->m_Icon = &coin.gameObject();
+    return {&cash, &coin.gameObject(), &superCash, &hud};
 }
 
 }  // namespace
@@ -156,7 +162,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
     const WorldMapObjects map = BuildWorldMap(scene, gm, *boards.hud);
 
     if (options.withMenus) {
-        const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cash);
+        const MenuObjects menus = BuildMenus(scene, boards.superCash, boards.cashIcon);
         AttachShopEntry(*boards.superCash, *menus.purchaseMenu);
         if (GameObject* hud = boards.superCash->parent()) BuildShareButton(*hud);
         if (!options.openMenu.empty()) OpenMenuAtStart(scene, menus, options.openMenu);
@@ -165,7 +171,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
         const SkillsObjects skills = BuildSkillsScreens(menus, map, *boards.hud);
         // Last of the HUD: the bar takes the map's and the skills' buttons onto itself.
         BuildBottomBar(*boards.hud, gm, menus, skills.button ? &skills.button->gameObject() : nullptr);
-        BuildRewards(scene, menus, gm, *boards.hud, boards.cash, boards.superCash);
+        BuildRewards(scene, menus, gm, *boards.hud, boards.cashIcon, boards.superCash);
     }
     if (options.withGuide) {
         BuildGuideOverlay(scene);

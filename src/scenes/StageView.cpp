@@ -16,6 +16,7 @@
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StagePieces.h"
 #include "ui/camera/ScrollCamera.h"
+#include "ui/effects/Drift.h"
 #include "worldmap/theme/BackgroundManipulator.h"
 #include "worldmap/theme/WaveController.h"
 #include "worldmap/theme/WaveMoving.h"
@@ -176,6 +177,15 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
                                     {-L::kWidth / 2.0f, L::kCameraSize, 20.0f}, "Background", 0),
                             "background_sky?")
                      .gameObject();
+    // Clouds drift across the sky, in front of it and behind the hills.
+    for (const StageLayout::Cloud& cloud : L::kClouds) {
+        SpriteRenderer& puff = CreatePicture(*fit.m_Sky, "Cloud", cloud.sprite, cloud.start, 0, "Background");
+        puff.color.a = L::kCloudAlpha;
+        auto& drift = puff.gameObject().AddComponent<Drift>();
+        drift.m_Speed = cloud.speed;
+        drift.m_Left = L::kCloudLeft;
+        drift.m_Right = L::kCloudRight;
+    }
     GameObject& scenery = scene.CreateGameObject("Scenery");
     scenery.transform.localPosition = {0.0f, 0.0f, 10.0f};
     // The camera starts where the stage opens, so that the layers anchor on the

@@ -1,5 +1,7 @@
 #include "upgrades/ButtonBoostLevel.h"
 
+#include <utility>
+
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
 #include "core/prefs/PrefsExt.h"
@@ -75,7 +77,8 @@ void ButtonBoostLevel::OnEnable() {
 bool ButtonBoostLevel::WantsGuide() const {
     Base* model = m_Model.Get();
     GameManager* manager = GameManager::Instance.Get();
-    return manager && model && !manager->IsGuidingMode() && m_Guide && model->CanBoost(1) && model->level == 1;
+    return manager && model && !manager->IsGuidingMode() && m_Guide && !BoostButtonsShown() && model->CanBoost(1) &&
+           model->level == 1;
 }
 
 void ButtonBoostLevel::UpdateUI() {
@@ -92,14 +95,15 @@ void ButtonBoostLevel::UpdateUI() {
     }
     const bool can = model->CanBoost(1);
     m_FloatingArrow->SetActive(can);
-    // Once the step's press has opened the menu, the menu's own step goes on there.
-    if (WantsGuide() && !MenuController::Current) {
+    // While a menu or another step holds the screen, the step waits for a later change: showing
+    // the level buttons is what marks it as shown, so it must not happen unless the step can show.
+    if (WantsGuide() && !MenuController::Current && !Seams::Get().tutorial->IsGuideShowing()) {
         GameManager& manager = *GameManager::Instance;
         manager.ShowBoostButtons();
         manager.ScrollDown2();
         if (m_Button) {
             // The copy must not open the menu itself; the real button, hidden meanwhile, does.
-            Seams::Get().tutorial->Show(
+            m_GuidePending = Seams::Get().tutorial->Show(
                 GuideItem(*m_Button, "guide05", {GuideItem::Off<ButtonBoostLevel>()}, true));
         }
     }
@@ -110,7 +114,9 @@ void ButtonBoostLevel::OnClick() {
     if (!menu) {
         return;
     }
-    menu->Show(m_Model.Get(), WantsGuide());
+    Base* model = m_Model.Get();
+    const bool guide = std::exchange(m_GuidePending, false) && model && model->CanBoost(1) && model->level == 1;
+    menu->Show(model, guide);
 }
 
 }  // namespace vs

@@ -43,7 +43,9 @@ public:
     void SetModel(Base* model);
     [[nodiscard]] bool initialized() const { return m_Initialized; }
 
-    /// The level text and the arrow; the first affordable level-1 boost starts the tutorial step.
+    /// The level text and the arrow. The first affordable level-1 boost of a stage past its
+    /// guided mode starts the first-boost tutorial step, once per stage: the step shows the
+    /// stage's level buttons for good, so a returning player never sees it again.
     void UpdateUI();
     /// Opens the boost menu for the unit.
     void OnClick();
@@ -61,6 +63,9 @@ private:
 
     Ref<Base> m_Model;
     bool m_Initialized = false;
+    /// This button's first-boost step showed and its press is still to come: the menu it
+    /// opens goes on with the step's highlight of the boost button.
+    bool m_GuidePending = false;
 };
 
 }  // namespace vs

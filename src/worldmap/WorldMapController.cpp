@@ -42,6 +42,14 @@ void WorldMapController::ShowCurrentLand() {
     }
 }
 
+void WorldMapController::Awake() {
+    m_Install = Seams::Get().worldMap.Install(*this);
+}
+
+void WorldMapController::OnDestroy() {
+    m_Install.Reset();
+}
+
 void WorldMapController::Start() {
     if (Button* close = m_Close.Get()) {
         close->onClick.AddListener(*this, [this] { OnClose(); });

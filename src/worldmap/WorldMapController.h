@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "core/seams/Seams.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "ui/layers/LayerStack.h"
@@ -20,7 +21,7 @@ class Button;
 class ScalableScrollView;
 class MapTouchEventMonitor;
 
-class WorldMapController : public LayerStack {
+class WorldMapController : public LayerStack, public IWorldMap {
 public:
     /// The close button: takes the top layer away, or closes the map when no layer
     /// was open or the top one had been opened from the game screen.
@@ -50,13 +51,16 @@ public:
     void ScrollToCenter();
     /// The scroll area's ScrollTo: the home view moved sideways by (0.5 - `pos`) map widths,
     /// so 0 shows the left end, 0.5 the middle and 1 the right end.
-    void ScrollTo(float pos = 0.2f);
+    void ScrollTo(float pos = 0.2f) override;
     /// Shows the land of the stage being played (the map's three screens are the three lands).
     void ShowCurrentLand();
     /// `action` runs the next time the map opens (the tutorial points at the map then); the
     /// scroll area runs such an action once in its life, a later one is kept and never runs.
     void SetAfterMapOpened(std::function<void()> action);
 
+    /// The screen is the world-map seam from its first opening.
+    void Awake() override;
+    void OnDestroy() override;
     /// Wires the close button.
     void Start() override;
     /// The map opens: the game screen's top panel steps back, the side panel shows if it is
@@ -69,6 +73,9 @@ public:
 
 protected:
     void OnLayersChanged(bool anyOpen) override;
+
+private:
+    SeamToken m_Install;
 };
 
 }  // namespace vs

@@ -104,43 +104,129 @@ TEST(Guide, AFreshGameIsLedFromItsFirstBuildToItsFirstBoost) {
 
 TEST(Guide, AStageStoredGuidedWithShaftsAndCashLeavesGuidedModeAtOnce) {
     TempDir dir;
-    // What a damaged store might hold: a shaft and cash, but the guide not finished.
+    // What a damaged store might hold: a shaft and cash, but the guide not finished (and so
+    // the level buttons never shown).
     WriteReturningPlayer(dir.path(), 1, [] {
         PlayerPrefs::SetString(".cash", "120");
         PlayerPrefs::SetInt("Country1.finish_guide", 0);
+        PlayerPrefs::DeleteKey("Country1.show_boost_buttons");
     });
     GameProcess game(dir.path(), kFixedStart);
     const Json state = Cmd(game, {{"cmd", "state"}});
     EXPECT_FALSE(state["guided"].get<bool>()) << "nobody can be held in guided mode by a stored stage";
     // Past guided mode, the cash affords the first boost: its step is what shows.
-    EXPECT_EQ(state["guide"].value("message", ""), "guide05");
+    ASSERT_FALSE(state["guide"].is_null());
+    EXPECT_EQ(state["guide"]["message"], "guide05");
     EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(Guide, TheNewStageStepShowsOnceTheSecondStageIsAffordableAndNeverAfterARestart) {
+TEST(Guide, TheFirstBoostsStepShowsOncePerStageAndNeverAgainAfterARestart) {
     TempDir dir;
-    // A player past the lucky wheel's step, who has the map button on the bottom bar.
+    WriteReturningPlayer(dir.path(), 1, [] {
+        PlayerPrefs::SetString(".cash", "120");
+        PlayerPrefs::DeleteKey("Country1.show_boost_buttons");
+    });
+    {
+        GameProcess game(dir.path(), kFixedStart);
+        const Json guide = Cmd(game, {{"cmd", "state"}})["guide"];
+        ASSERT_FALSE(guide.is_null());
+        EXPECT_EQ(guide["message"], "guide05");
+        Cmd(game, {{"cmd", "guide_press"}});  // read, then the player leaves before the boost
+        Cmd(game, {{"cmd", "quit"}});
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    GameProcess again(dir.path(), kFixedStart);
+    EXPECT_TRUE(WaitForStep(again, 3).is_null()) << "a returning player is shown the first boost's step again";
+    // The level buttons it showed stay: the boost is one press away.
+    EXPECT_TRUE(Cmd(again, {{"cmd", "boost"}, {"unit", "shaft"}, {"index", 1}, {"levels", 1}}).value("ok", false));
+    EXPECT_EQ(again.Finish(), 0);
+}
+
+/// Presses through the next step: it must show within `limit` seconds on `target`, with the
+/// message `message` (null: a highlight at once); every other press is refused meanwhile.
+void PressThrough(GameProcess& game, const std::string& target, const Json& message, double limit = 3) {
+    SCOPED_TRACE(target);
+    Json guide = nullptr;
+    for (double t = 0.0; t < limit && guide.is_null(); t += 0.25) {
+        guide = Cmd(game, {{"cmd", "state"}})["guide"];
+        if (guide.is_null()) Cmd(game, {{"cmd", "advance"}, {"seconds", 0.25}});
+    }
+    ASSERT_FALSE(guide.is_null()) << "no step showed";
+    EXPECT_EQ(guide["target"], target);
+    EXPECT_EQ(guide["message"], message);
+    ExpectOtherPressesRefused(game, guide["step"].get<std::string>());
+    if (guide["phase"] == "message") Cmd(game, {{"cmd", "guide_press"}});
+    const Json pressed = Cmd(game, {{"cmd", "guide_press"}});
+    EXPECT_EQ(pressed["pressed"], "highlight");
+}
+
+TEST(Guide, TheOneTimeStepsLeadFromTheSecondShaftThroughTheDailyRewardAndTheWheelToTheVideoBoost) {
+    TempDir dir;
+    // A player past the first boost, with the cash for the second and third shafts (earning it
+    // by taps would take minutes of play).
+    WriteReturningPlayer(dir.path(), 1, [] { PlayerPrefs::SetString(".cash", "5000"); });
+    GameProcess game(dir.path(), kFixedStart);
+    EXPECT_TRUE(Cmd(game, {{"cmd", "state"}})["guide"].is_null());
+    ASSERT_TRUE(Cmd(game, {{"cmd", "build_shaft"}, {"pay", "cash"}})["built"].get<bool>());
+
+    PressThrough(game, "Canvas/DailyRewardsButton", "guide07");
+    PressThrough(game, "MenuCanvas/DailyRewards/Panel/Claim", nullptr);
+    // The claimed diamonds fly to the wallet; a second later the map's step follows.
+    PressThrough(game, "Canvas/BottomBar/WorldMapButton", "guide08", 5);
+    EXPECT_TRUE(Cmd(game, {{"cmd", "state"}})["mapOpen"].get<bool>()) << "the copy's press opened the map";
+    PressThrough(game, "WorldMap/ScrollArea/Map/Land_country/Casino", nullptr);
+    PressThrough(game, "WorldMap/LuckyWheel/Spin", nullptr);
+    Json state = Cmd(game, {{"cmd", "state"}});
+    EXPECT_EQ(state["supercash"], 10) << "20 claimed, 10 for the super wheel's first spin";
+    Cmd(game, {{"cmd", "advance"}, {"seconds", 3.0}});
+    Cmd(game, {{"cmd", "wheel_offer"}});
+    Cmd(game, {{"cmd", "advance"}, {"seconds", 3.0}});
+    // Closing the wheel returns to the map; closing the map returns to the stage.
+    Cmd(game, {{"cmd", "click"}, {"path", "WorldMap/TopStrip/Close"}});
+    Cmd(game, {{"cmd", "click"}, {"path", "WorldMap/TopStrip/Close"}});
+    ASSERT_FALSE(Cmd(game, {{"cmd", "state"}})["mapOpen"].get<bool>());
+
+    ASSERT_TRUE(Cmd(game, {{"cmd", "build_shaft"}, {"pay", "cash"}})["built"].get<bool>());
+    PressThrough(game, "Canvas/BottomBar/Ads", "guide09");
+    state = Cmd(game, {{"cmd", "state"}});
+    EXPECT_TRUE(state["guide"].is_null()) << "the chain ends with the video boost's menu";
+    Cmd(game, {{"cmd", "quit"}});
+    EXPECT_EQ(game.Finish(), 0);
+    for (const char* flag : {"guide_daily_rewards", "guide_lucky_wheel", "guide_watch_ads"}) {
+        EXPECT_EQ(StoredInt(dir.path(), flag), 1) << flag;
+    }
+}
+
+TEST(Guide, TheNewStageStepLeadsToTheSecondStagesPadlockOnceAndNeverAfterARestart) {
+    TempDir dir;
+    // A player past the lucky wheel's step, who has the map button on the bottom bar and the
+    // cash for the second stage.
     WriteReturningPlayer(dir.path(), 1, [] {
         PlayerPrefs::SetString(".cash", "1e30");
+        PlayerPrefs::SetInt("Country2.lock", 1);  // for sale
         PlayerPrefs::SetInt("guide_lucky_wheel", 1);
     });
     {
         GameProcess game(dir.path(), kFixedStart);
-        Json guide = Cmd(game, {{"cmd", "state"}})["guide"];
-        // The first boost's step may come first; the map's is then dropped, as any step is.
-        for (int i = 0; i < 6 && !guide.is_null() && guide["message"] != "guide10"; ++i) {
+        // The skills' step may come first: the new stage's waits for it, and is not lost.
+        Json guide = WaitForStep(game, 3);
+        for (int i = 0; i < 8 && !guide.is_null() && guide["message"] != "guide10"; ++i) {
             Cmd(game, {{"cmd", "guide_press"}});
-            guide = Cmd(game, {{"cmd", "state"}})["guide"];
+            guide = WaitForStep(game, 3);
         }
-        if (!guide.is_null()) {
-            EXPECT_EQ(guide["target"], "Canvas/WorldMapButton");
-        }
+        ASSERT_FALSE(guide.is_null()) << "the new stage's step never showed";
+        PressThrough(game, "Canvas/BottomBar/WorldMapButton", "guide10");
+        EXPECT_TRUE(Cmd(game, {{"cmd", "state"}})["mapOpen"].get<bool>());
+        PressThrough(game, "WorldMap/ScrollArea/Map/Land_country/Stage1/Lock", nullptr);
+        Cmd(game, {{"cmd", "advance"}, {"seconds", 1.0}});
+        EXPECT_EQ(Cmd(game, {{"cmd", "state"}})["stage"], "Country2") << "the padlock's press bought the stage";
+        Cmd(game, {{"cmd", "quit"}});
         EXPECT_EQ(game.Finish(), 0);
     }
-    EXPECT_EQ(StoredInt(dir.path(), "guide_new_building"), 1) << "the step's flag is stored when it is asked for";
+    EXPECT_EQ(StoredInt(dir.path(), "guide_new_building"), 1);
     GameProcess again(dir.path(), kFixedStart);
     for (int i = 0; i < 8; ++i) {
-        const Json guide = Cmd(again, {{"cmd", "state"}})["guide"];
+        const Json guide = WaitForStep(again, 1);
         EXPECT_TRUE(guide.is_null() || guide["message"] != "guide10") << "shown again after a restart";
         if (!guide.is_null()) Cmd(again, {{"cmd", "guide_press"}});
     }

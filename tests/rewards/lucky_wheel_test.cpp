@@ -198,7 +198,7 @@ TEST_F(Wheel, WithoutTheCashTheNormalWheelAlertsAndTheSuperWheelLeadsToTheShop) 
     EXPECT_EQ(Game().TotalSuperCash(), 0) << "the super wheel's first spin costs 10 diamonds";
 }
 
-TEST_F(Wheel, TheWheelsTutorialOpensItWithTheMapOnTheSuperWheelWithAFullDay) {
+TEST_F(Wheel, TheWheelsTutorialLeadsThroughTheMapsCasinoToTheSuperWheelWithAFullDay) {
     ASSERT_TRUE(Spin(0));
     TakeOnce();
     Game().ClosePopup();
@@ -207,7 +207,14 @@ TEST_F(Wheel, TheWheelsTutorialOpensItWithTheMapOnTheSuperWheelWithAFullDay) {
     wheel->SetTutorialMode(true);
     Game().OpenWorldMap();
     Frame();
-    EXPECT_TRUE(wheel->isShowing()) << "the map opens on the wheel";
+    EXPECT_FALSE(wheel->isShowing()) << "the map opens on the map, where the casino leads on";
+    EXPECT_TRUE(wheel->IsInTutorialMode());
+    Button* casino = Game().m_CasinoButton.Get();
+    ASSERT_NE(casino, nullptr);
+    ASSERT_TRUE(casino->Press());
+    Frame();
+    EXPECT_TRUE(wheel->isShowing());
+    EXPECT_TRUE(wheel->m_Nested) << "opened from inside the map: closing it returns to the map";
     EXPECT_FALSE(wheel->IsInTutorialMode()) << "the opening took the tutorial step";
     EXPECT_EQ(wheel->m_Style, wheel::kSuperWheel);
     EXPECT_EQ(wheel->m_RemainTimes, 10) << "the guided opening starts a full day";

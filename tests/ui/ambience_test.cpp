@@ -6,8 +6,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine_fixture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/common/TitleArt.h"
+#include "scenes/common/UiFactory.h"
 #include "ui/effects/Ambience.h"
 #include "ui/effects/Bob.h"
 #include "ui/effects/Flash.h"
@@ -92,6 +95,47 @@ TEST_F(AmbientMotion, NothingMovesWhileTheSwitchIsOff) {
     EngineFixture::Run(1.0);
     EXPECT_EQ(TileScale(), (Vector3{2, 2, 1}));
     EXPECT_EQ(ArrowPlace(), (Vector2{10, 20}));
+}
+
+}  // namespace
+}  // namespace vs::test
+
+namespace vs::test {
+namespace {
+
+class TitleSunburst : public ::testing::Test, public EngineFixture {
+protected:
+    ~TitleSunburst() override {
+        Ambience::SetEnabled(false);
+        Ambience::SetDeviceDraws(false);
+    }
+    GameObject& Build() {
+        engine.RegisterScene("Title", [](Scene& s) { CreateTitleArt(CreateCanvas(s, "Canvas", 0).gameObject()); });
+        engine.LoadScene("Title");
+        Step();
+        return *scene().Find("Canvas");
+    }
+};
+
+TEST_F(TitleSunburst, TurnsInPiecesOnlyWhereADeviceDrawsTheMotion) {
+    struct Case {
+        bool motion, device, turns;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        Ambience::SetEnabled(c.motion);
+        Ambience::SetDeviceDraws(c.device);
+        GameObject& canvas = Build();
+        GameObject* rays = canvas.Find("Rays");
+        ASSERT_EQ(rays != nullptr, c.turns) << c.motion << c.device;
+        if (!rays) {
+            EXPECT_EQ(canvas.Find("Backdrop")->GetComponent<Image>()->sprite, "ui/title_background") << "one still picture";
+            continue;
+        }
+        EXPECT_EQ(rays->children().size(), 12u);
+        const float before = rays->transform.localRotation;
+        EngineFixture::Run(1.0);
+        EXPECT_NEAR(rays->transform.localRotation - before, 5.0f, 0.2f) << "five degrees a second";
+    }
 }
 
 }  // namespace

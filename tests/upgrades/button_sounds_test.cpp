@@ -107,11 +107,11 @@ TEST_F(MainSceneButtons, EveryButtonClicksWhenPressed) {
     // side of the three switches once pressed on), and the language menu's close and the
     // select buttons of the two languages not shown; and of the rewards: the wheel's HUD
     // button (it opens the map under the wheel, so the map's stage and land locks, its
-    // statistics button and its close button are met as well), the watch-ads menu's close,
+    // casino, its statistics button and its close button are met as well), the watch-ads menu's close,
     // and the wheel offer's close and take (the daily page's button shows only with a
     // reward due; a video button takes presses only while a video is ready, and this game
     // has no settings).
-    EXPECT_EQ(pressed, 83);
+    EXPECT_EQ(pressed, 84);
 }
 
 TEST_F(MainSceneButtons, TheNewShaftSignSoundsAsItsPurchaseGoes) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/seams/Seams.h"
 #include "core/util/CashUtil.h"
 #include "core/util/ColorUtil.h"
 #include "platform/log/Log.h"
@@ -172,6 +173,44 @@ TEST_F(StageButtons, TheLevelButtonShowsTheLevelAndPointsAtAffordableBoosts) {
     levelButton->UpdateUI();
     EXPECT_EQ(levelButton->Model(), nullptr);
     EXPECT_EQ(levelButton->m_Text->text, "Lv. 1");
+}
+
+/// A tutorial overlay that takes a step unless one holds it; a step it takes holds it.
+struct StepRecorder : ITutorial {
+    [[nodiscard]] bool IsGuideShowing() const override { return busy; }
+    bool Show(const GuideItem& item) override {
+        if (busy) return false;
+        keys.push_back(item.msgKey);
+        busy = true;
+        return true;
+    }
+    std::vector<std::string> keys;
+    bool busy = false;
+};
+
+TEST_F(StageButtons, TheFirstBoostsStepWaitsForAFreeOverlayAndShowsOncePerStage) {
+    StepRecorder guide;
+    SeamToken installed = Seams::Get().tutorial.Install(guide);
+    GameManager& gm = StartGame(1);
+    PrefsWrapper stage = PrefsExt::For("Country1");
+    stage.SetBool(Key::SHOW_BOOSTBTNS, false);  // a stage that has not offered its first boost
+    levelButton->m_Guide = true;
+    auto shaft = MakeShaft(1);
+    levelButton->SetUnitModel(shaft.get());
+
+    guide.busy = true;  // another step holds the screen
+    gm.SetTotalCash(shaft->CashForBoost(1));
+    EXPECT_TRUE(guide.keys.empty());
+    EXPECT_FALSE(stage.GetBool(Key::SHOW_BOOSTBTNS)) << "a step not shown is not marked as seen";
+
+    guide.busy = false;
+    gm.SetTotalCash(shaft->CashForBoost(1) * 2);  // the next cash change tries again
+    EXPECT_EQ(guide.keys, (std::vector<std::string>{"guide05"}));
+    EXPECT_TRUE(stage.GetBool(Key::SHOW_BOOSTBTNS));
+
+    guide.busy = false;  // pressed; the player plays on without boosting
+    gm.SetTotalCash(shaft->CashForBoost(1) * 3);
+    EXPECT_EQ(guide.keys.size(), 1u) << "once per stage";
 }
 
 TEST_F(StageButtons, LevelButtonsWaitHiddenUntilTheStageShowsThem) {

@@ -1,5 +1,5 @@
 // Drawing canvases into memory with the software renderer: letterboxing,
-// sorting order, fills, masks, the pressed swell, sprites and text.
+// sorting order, fills, masks, sprites and text.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +10,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/resources/Resources.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -52,7 +51,7 @@ protected:
         m_Sprites->SetScale(Canvas::Fit(Canvas::kReferenceResolution, {float(w), float(h)}).scale);
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Renderer);
-        m_Painter->Draw({&m_Engine.ActiveScene()}, w, h);
+        m_Painter->Draw(m_Engine.ActiveScene().FindObjectsOfType<Canvas>(true), w, h);
         // VOLTSTACK_TEST_PICTURES=<folder> keeps the pictures for a person to look at.
         if (const char* dir = std::getenv("VOLTSTACK_TEST_PICTURES")) {
             IMG_SavePNG(m_Target, (fs::path(dir) / (std::string(pictureName) + ".png")).c_str());
@@ -164,26 +163,6 @@ TEST_F(CanvasPainterTest, MaskClipsChildrenAndInactiveOrDisabledDrawNothing) {
     EXPECT_EQ(At(150, 910), 0x000000u) << "the content reaches past the mask";
     EXPECT_EQ(At(350, 910), 0x000000u);
     EXPECT_EQ(At(350, 710), 0x000000u);
-}
-
-TEST_F(CanvasPainterTest, PressedButtonSwells) {
-    Button* button = nullptr;
-    Paint(540, 960, [&](Scene& s) {
-        GameObject& object = MakeBox(MakeCanvas(s, "Canvas", 0), "Button", {400, 800, 200, 200});
-        Plain(object, kRed);
-        button = &object.AddComponent<Button>();
-    }, "released");
-    // Box on screen: x 200..300, y 460..560 (from the top).
-    EXPECT_EQ(At(302, 510), 0x000000u);
-    PointerEventData press;
-    button->OnPointerDown(press);
-    ASSERT_TRUE(button->isPressed());
-    Render(540, 960, "pressed");
-    EXPECT_EQ(At(302, 510), 0xFF0000u);
-    EXPECT_EQ(At(198, 510), 0xFF0000u);
-    button->OnPointerUp(press);
-    Render(540, 960, "released_again");
-    EXPECT_EQ(At(302, 510), 0x000000u);
 }
 
 TEST_F(CanvasPainterTest, SpritesAndTextAreDrawn) {

@@ -84,5 +84,78 @@ TEST(SceneRenderer, SpritesFollowTheCameraAndCanvasesDrawAbove) {
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The lists of what is drawn are kept between frames and follow every change of
+// the hierarchy: objects made, destroyed, switched off, and whole scenes.
+TEST(SceneRenderer, KeptListsFollowTheHierarchyAndPaintEveryPixel) {
+    constexpr int kW = 100, kH = 200;
+    Screen::SetSize(kW, kH);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        SpriteTextures sprites(renderer, Resources::DefaultRoot() / "sprites", {});
+        sprites.SetScale(0.25);
+        TextRenderer text(renderer, *FindFontsForLanguage("en"));
+        SceneRenderer frame(renderer, sprites, text);
+        const auto at = [&](int x, int y) {
+            return static_cast<const std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] & 0xFFFFFF;
+        };
+        // What the last frame left: red. Every frame must paint over all of it.
+        const auto draw = [&](Engine& engine) {
+            SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            frame.Draw({&engine.ActiveScene(), &engine.PersistentScene()}, kW, kH);
+        };
+
+        Engine engine;
+        engine.RegisterScene("World", [](Scene& s) {
+            GameObject& cam = s.CreateGameObject("Main Camera");
+            cam.tag = Camera::kMainTag;
+            cam.transform.localPosition = {0, 0, -10};
+            auto& camera = cam.AddComponent<Camera>();
+            camera.orthographicSize = 2.0f;  // 50 px per unit
+            camera.backgroundColor = Color::Black();
+        });
+        engine.RegisterScene("Empty", [](Scene&) {});
+        engine.LoadScene("World");
+        engine.Frame(0.016);
+        draw(engine);
+        EXPECT_EQ(at(kW / 2, kH / 2), 0u) << "the camera's background";
+        const int rebuilds = frame.lists().rebuilds();
+        draw(engine);
+        EXPECT_EQ(frame.lists().rebuilds(), rebuilds) << "nothing changed: the lists are kept";
+
+        GameObject& box = engine.ActiveScene().CreateGameObject("Box");
+        auto& sr = box.AddComponent<SpriteRenderer>();
+        sr.sprite = std::make_shared<Sprite>("ui/button_grey", Vector2{360, 140}, Vector2{0.5f, 0.5f});
+        sr.color = Color{1, 1, 1, 1};
+        draw(engine);
+        EXPECT_NE(at(kW / 2, kH / 2), 0u) << "a sprite made after the first frame is drawn";
+
+        const int kept = frame.lists().rebuilds();
+        box.SetActive(false);
+        draw(engine);
+        EXPECT_EQ(at(kW / 2, kH / 2), 0u) << "switched off, it is not drawn";
+        box.SetActive(true);
+        draw(engine);
+        EXPECT_NE(at(kW / 2, kH / 2), 0u);
+        EXPECT_EQ(frame.lists().rebuilds(), kept) << "switching an object on and off changes no list";
+
+        Destroy(box);
+        engine.Frame(0.016);
+        draw(engine);
+        EXPECT_EQ(at(kW / 2, kH / 2), 0u) << "a destroyed sprite is gone from the lists";
+
+        engine.LoadScene("Empty");
+        engine.Frame(0.016);
+        draw(engine);
+        EXPECT_EQ(at(kW / 2, kH / 2), 0u) << "without a camera the window is painted black";
+        EXPECT_EQ(at(0, 0), 0u);
+        engine.Quit();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 }  // namespace
 }  // namespace vs

@@ -7,11 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/window/RasterCache.h"
 #include "platform/window/SpriteTextures.h"
 
 namespace vs {
@@ -82,6 +85,47 @@ TEST_F(SpriteTexturesTest, BackgroundPicturesAreHandedOverWhetherDrawnEarlyOrTak
     EXPECT_EQ(m_Sprites->stats().failed, 0);
     for (const auto& name : names) EXPECT_NE(m_Sprites->Get(name).texture, nullptr) << name;
     EXPECT_EQ(m_Sprites->stats().loaded, static_cast<int>(names.size())) << "nothing is read again";
+}
+
+// With a disk cache, preloading only fills it: a sprite takes memory once drawn.
+TEST(SpriteTexturesPreload, FillsTheDiskCacheAndMakesTexturesOnlyForWhatIsDrawn) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("voltstack-preload-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cache);
+    {
+        SpriteTextures sprites(renderer, Resources::DefaultRoot() / "sprites", cache);
+        sprites.SetScale(0.25);
+        std::vector<std::string> names = sprites.AllSprites();
+        names.resize(12);
+        sprites.PreloadInBackground(names);
+        EXPECT_NE(sprites.Get(names.back()).texture, nullptr) << "drawn while the workers are at it";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // only a guard against a hang
+        RasterCache files(cache);
+        const auto allOnDisk = [&] {
+            for (const auto& name : names) {
+                if (!std::filesystem::exists(files.CacheFileFor(Resources::DefaultRoot() / "sprites" / (name + ".svg"), 0.25))) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        while (!allOnDisk() && std::chrono::steady_clock::now() < deadline) {
+            sprites.TakeReady();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(allOnDisk()) << "every preloaded sprite is in the disk cache";
+        for (int i = 0; i < 20; ++i) sprites.TakeReady();
+        EXPECT_EQ(sprites.stats().loaded, 1) << "only the drawn sprite holds a texture";
+        const SpriteTextures::Entry& later = sprites.Get(names.front());
+        EXPECT_NE(later.texture, nullptr) << "drawn later, it is read from the disk cache";
+        EXPECT_EQ(sprites.stats().loaded, 2);
+        EXPECT_EQ(sprites.stats().failed, 0);
+    }
+    std::filesystem::remove_all(cache);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -150,6 +150,33 @@ TEST_F(TextRendererTest, SameLabelIsRenderedOnce) {
     EXPECT_GT(RedPixels(), 50);
 }
 
+TEST_F(TextRendererTest, MeasurementsAreKeptByTextSizeAndStyle) {
+    TextLook look{30, Color{1, 0, 0, 1}};
+    int w = 0, h = 0;
+    m_Text->Measure("Upgrade", look, w, h);
+    EXPECT_GT(w, 30);
+    EXPECT_GT(h, 10);
+    look.color = Color{0, 1, 0, 1};  // the colour does not change the size
+    int w2 = 0, h2 = 0;
+    m_Text->Measure("Upgrade", look, w2, h2);
+    EXPECT_EQ(w2, w);
+    EXPECT_EQ(h2, h);
+    EXPECT_EQ(m_Text->stats().textsMeasured, 1) << "asked again, the answer is the kept one";
+
+    int bigW = 0, boldW = 0, otherW = 0;
+    m_Text->Measure("Upgrade", TextLook{60}, bigW, h2);
+    m_Text->Measure("Upgrade", TextLook{30, Color::White(), FontStyle::Bold}, boldW, h2);
+    m_Text->Measure("Upgraded", TextLook{30}, otherW, h2);
+    EXPECT_EQ(m_Text->stats().textsMeasured, 4) << "another size, style or text is measured";
+    EXPECT_GT(bigW, w);
+    EXPECT_GT(otherW, w);
+
+    // Past the budget the kept answers are dropped, and still right when measured again.
+    for (std::size_t i = 0; i < TextRenderer::kMaxMeasures; ++i) m_Text->Measure(std::to_string(i), look, w2, h2);
+    m_Text->Measure("Upgrade", look, w2, h2);
+    EXPECT_EQ(w2, w);
+}
+
 TEST_F(TextRendererTest, ChangingCounterSwitchesToGlyphsAndReusesThem) {
     const TextLook look{36, Color{1, 0, 0, 1}};
     const std::uint64_t slot = 7;

@@ -1,6 +1,10 @@
 // Sprites through the orthographic camera: placement, mirroring, tint and
 // sorting by layer and order.
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -117,6 +121,93 @@ TEST_F(WorldPainterTest, ShineBrightensOnlyTheBand) {
     EXPECT_GT(brightness(100), plainMiddle + 60) << "the band in the middle is lit";
     EXPECT_EQ(brightness(40), plainLeft) << "outside the band nothing changes";
     EXPECT_EQ(At(100, 10), 0u) << "no light beyond the sprite";
+}
+
+}  // namespace
+}  // namespace vs
+
+namespace vs {
+namespace {
+
+// A sprite that hides the whole view hides what lies under it: those are not
+// drawn, and the picture is the same as if they had been.
+class CoveredViewTest : public WorldPainterTest {
+protected:
+    /// Paints the target red, then draws the sky (as `sky` says) over a button and
+    /// the camera's blue background, with a tinted button on top.
+    std::vector<std::uint32_t> Frame(const SpriteDraw& sky, bool withHidden) {
+        SDL_SetRenderDrawColor(m_Renderer, 255, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);
+        m_Painter->Begin(OrthoView{{0, 0}, 5.0f, Color{0, 0, 1, 1}}, 0, 0, 200, 400);
+        if (withHidden) {
+            m_Painter->Add({"ui/button_grey", {-4, -1, 8, 2}, Affine2{}, Color::White(), false, false,
+                            SortingLayers::IndexOf("Background"), -1});
+        }
+        m_Painter->Add(sky);
+        m_Painter->Add({"ui/button_grey", {-2, -1, 4, 2}, Affine2{}, Color{0, 1, 0, 1}, false, false,
+                        SortingLayers::IndexOf("Default"), 0});
+        m_Painter->Flush();
+        const auto* pixels = static_cast<const std::uint32_t*>(m_Target->pixels);
+        return {pixels, pixels + static_cast<std::ptrdiff_t>(m_Target->h) * (m_Target->pitch / 4)};
+    }
+    static SpriteDraw Sky(Rect local) {
+        return {"country/background_sky", local, Affine2{}, Color::White(), false, false,
+                SortingLayers::IndexOf("Background"), 0};
+    }
+};
+
+TEST_F(CoveredViewTest, WhatTheSkyHidesIsSkippedAndThePictureStaysTheSame) {
+    ASSERT_TRUE(m_Sprites->Get("country/background_sky").opaque) << "the test needs an opaque picture";
+    const SpriteDraw wholeView = Sky({-3.0f, -5.5f, 6.0f, 11.0f});  // the 200 x 400 view is 5 x 10 units
+    const std::vector<std::uint32_t> alone = Frame(wholeView, false);
+    EXPECT_EQ(m_Painter->drawCalls(), 2);
+    const std::vector<std::uint32_t> covered = Frame(wholeView, true);
+    EXPECT_EQ(m_Painter->drawCalls(), 2) << "the button under the sky is not drawn";
+    EXPECT_EQ(covered, alone) << "the picture is the same pixel for pixel";
+    for (std::uint32_t pixel : covered) {
+        ASSERT_NE(pixel & 0xFFFFFF, 0xFF0000u) << "every pixel is painted over what the last frame left";
+    }
+
+    // Its alpha below one, it hides nothing; a pixel short of the view's top, it
+    // still hides the button but leaves the background a row.
+    SpriteDraw faded = wholeView;
+    faded.color.a = 0.99f;
+    (void)Frame(faded, true);
+    EXPECT_EQ(m_Painter->drawCalls(), 3);
+    const std::vector<std::uint32_t> short1 = Frame(Sky({-2.5f, -5.0f, 5.0f, 9.975f}), true);
+    EXPECT_EQ(m_Painter->drawCalls(), 2);
+    EXPECT_EQ(short1[0] & 0xFFFFFF, 0x0000FFu) << "the background shows in the top row the sky leaves open";
+    EXPECT_EQ(short1, Frame(Sky({-2.5f, -5.0f, 5.0f, 9.975f}), false));
+}
+
+TEST_F(CoveredViewTest, StripsAcrossTheViewHideWhatLiesWhollyInTheirRows) {
+    // Two strips of sky, the top and the bottom half of the view, meet at row 200.
+    SDL_SetRenderDrawColor(m_Renderer, 255, 0, 0, 255);
+    const auto frame = [&](float bottomHeight, bool withHidden) {
+        SDL_RenderClear(m_Renderer);
+        m_Painter->Begin(OrthoView{{0, 0}, 5.0f, Color{0, 0, 1, 1}}, 0, 0, 200, 400);
+        // The button's rows, 160 to 240, straddle the seam.
+        if (withHidden) {
+            m_Painter->Add({"ui/button_grey", {-2, -1, 4, 2}, Affine2{}, Color::White(), false, false,
+                            SortingLayers::IndexOf("Background"), -1});
+        }
+        m_Painter->Add(Sky({-3.0f, 0.0f, 6.0f, 5.5f}));
+        m_Painter->Add(Sky({-3.0f, -5.5f, 6.0f, bottomHeight}));
+        m_Painter->Flush();
+        const auto* pixels = static_cast<const std::uint32_t*>(m_Target->pixels);
+        return std::vector<std::uint32_t>(pixels, pixels + static_cast<std::ptrdiff_t>(m_Target->h) * (m_Target->pitch / 4));
+    };
+    const std::vector<std::uint32_t> alone = frame(5.5f, false);
+    const std::vector<std::uint32_t> covered = frame(5.5f, true);
+    EXPECT_EQ(m_Painter->drawCalls(), 2) << "the button under the two strips is not drawn";
+    EXPECT_EQ(covered, alone);
+    EXPECT_EQ(std::count(covered.begin(), covered.end(), 0xFFFF0000u), 0) << "the strips paint every pixel";
+
+    // Two rows open between the strips: the button shows through them and is drawn.
+    const std::vector<std::uint32_t> gap = frame(5.45f, true);
+    EXPECT_EQ(m_Painter->drawCalls(), 3);
+    EXPECT_NE(gap[200 * (m_Target->pitch / 4) + 100], frame(5.45f, false)[200 * (m_Target->pitch / 4) + 100])
+        << "in the open rows the button is what shows";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/seams/Seams.h"
 #include "core/util/CashUtil.h"
 #include "core/util/ColorUtil.h"
 #include "core/worldmap/WorldMap.h"
@@ -107,7 +108,14 @@ TEST_F(MapScreen, AnOpenStageShowsItsStandingStatueAndItsIdleCash) {
     EXPECT_EQ(Picture(1).gameObject().Find("Cash")->GetComponentInChildren<Text>()->text, CashUtil::CashToString(0.0));
 }
 
+/// A tutorial overlay that takes every step it is given.
+struct TakingGuide : ITutorial {
+    bool Show(const GuideItem& /*item*/) override { return true; }
+};
+
 TEST_F(MapScreen, TheMapButtonPointsAtTheMapOnceTheSecondStageIsAffordable) {
+    TakingGuide guide;
+    SeamToken installed = Seams::Get().tutorial.Install(guide);
     Store(3, {"Country1"}, 1e17);
     SetLock("Country2", 1);
     Start();

@@ -3,7 +3,7 @@ import sys
 import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import base, icons, settings_icons
 mods = [icons, settings_icons]
-for name in ["characters", "building", "scenery", "ui", "lands", "shop", "worldmap", "rewards"]:
+for name in ["characters", "building", "scenery", "ui", "lands", "shop", "worldmap", "rewards", "effects"]:
     try:
         mods.append(__import__(name))
     except ModuleNotFoundError:

@@ -165,12 +165,15 @@ def build():
     lg += txt + path("M210,120 Q440,90 670,120", "none", sw=0).replace('fill="none"', f'fill="none" stroke="{c("gold_light")}" stroke-width="6" stroke-linecap="round" opacity="0.6"')
     lg += sparkle(700, 100, 18) + sparkle(90, 120, 12)
     write("ui/logo.svg", 900, 340, lg, "centre", "Game logo: the name on a blue badge with a lightning bolt.", blur=6)
-    tb = rect(0, 0, 1080, 1920, "blue", sw=0)
+    sky = rect(0, 0, 1080, 1920, "blue", sw=0)
+    glow = f'<circle cx="540" cy="760" r="420" fill="{c("gold")}" opacity="0.25"/><circle cx="540" cy="760" r="260" fill="{c("gold_light")}" opacity="0.45"/>'
+    rays = ""
     for i in range(24):
         a1 = math.radians(i * 15); a2 = math.radians(i * 15 + 7.5)
         if i % 2 == 0:
-            tb += poly([(540, 760), (540 + 2400 * math.cos(a1), 760 + 2400 * math.sin(a1)), (540 + 2400 * math.cos(a2), 760 + 2400 * math.sin(a2))], "blue_light", sw=0, extra='opacity="0.35"')
-    tb += f'<circle cx="540" cy="760" r="420" fill="{c("gold")}" opacity="0.25"/><circle cx="540" cy="760" r="260" fill="{c("gold_light")}" opacity="0.45"/>'
-    tb += path("M0,1500 Q270,1380 540,1460 Q810,1380 1080,1470 V1920 H0 Z", "green", sw=0)
-    tb += path("M0,1640 Q300,1560 620,1630 Q880,1580 1080,1620 V1920 H0 Z", "green_dark", sw=0)
-    write("ui/title_background.svg", 1080, 1920, tb, "top left (0, 0)", "Title and loading screen backdrop: sunburst over green hills.")
+            rays += poly([(540, 760), (540 + 2400 * math.cos(a1), 760 + 2400 * math.sin(a1)), (540 + 2400 * math.cos(a2), 760 + 2400 * math.sin(a2))], "blue_light", sw=0, extra='opacity="0.35"')
+    hills = path("M0,1500 Q270,1380 540,1460 Q810,1380 1080,1470 V1920 H0 Z", "green", sw=0)
+    hills += path("M0,1640 Q300,1560 620,1630 Q880,1580 1080,1620 V1920 H0 Z", "green_dark", sw=0)
+    write("ui/title_background.svg", 1080, 1920, sky + rays + glow + hills, "top left (0, 0)", "Title and loading screen backdrop: sunburst over green hills (drawn where the rays stand still).")
+    # Where the rays turn they are pieces of their own (effects.py) between this sky and the hills.
+    write("ui/title_sky.svg", 1080, 1920, sky + glow, "top left (0, 0)", "Title and loading screen sky with the glow at the hub of the turning rays (title_ray), behind the hills (title_hills).")

@@ -16,6 +16,7 @@
 // are reached through core/seams/Seams.h; outside services through platform/services.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -213,6 +214,12 @@ public:
     void ShowGuideForWatchAds();
     void ShowGuideForLuckyWheel();
     void ShowGuideForNewMap();
+    /// One-time steps asked for while another step held the overlay; each shows once the
+    /// overlay has been free for a moment (kept in order of asking).
+    [[nodiscard]] std::size_t WaitingGuideSteps() const { return m_WaitingSteps.size(); }
+    /// Seconds the overlay must stay free before a waiting step shows: the continuations
+    /// of the step just pressed (a menu's highlight 0.5 s later, the map's) come first.
+    static constexpr float kWaitingStepQuiet = 1.0f;
 
     // ---- notifications, analytics, sound, prompts -------------------------------
     /// Replaces any pending reminder with one at the next 12:00 or 18:00 of the device clock.
@@ -335,6 +342,26 @@ private:
     /// pop-ups stay open and no idle cash is offered.
     [[nodiscard]] bool IsScreenHeld() const;
     void ShowBottomButton(int index);
+
+    /// A one-time step under the global flag `flag`: `show` puts it up and answers whether
+    /// the overlay took it. The flag is stored only once the step showed; a step asked for
+    /// while another holds the overlay waits (see m_WaitingSteps) instead of being lost.
+    void ShowOnce(std::string_view flag, std::function<bool()> show);
+    /// Shows the first waiting step once the overlay has stayed free for kWaitingStepQuiet.
+    void ShowWaitingStep();
+    /// The lucky wheel's step goes on once the map has opened: the map scrolls to the
+    /// casino, which is highlighted a moment later.
+    void ContinueLuckyWheelGuide();
+    /// One-time step that waits for the overlay: its flag and how to show it.
+    struct WaitingStep {
+        std::string flag;
+        std::function<bool()> show;
+    };
+    std::vector<WaitingStep> m_WaitingSteps;
+    /// Game time from which the overlay has been free (negative: not free when last looked).
+    double m_GuideFreeSince = -1.0;
+    /// The new-stage step's reaction on the world-map button; it ends itself on its press.
+    Subscription m_NewMapPress;
 
     static inline Ref<GameManager> s_Live;
 };

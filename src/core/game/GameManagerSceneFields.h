@@ -3,8 +3,8 @@
 // builder sets these on the object that carries the GameManager (that object
 // is also the scroll content, with a RectTransform) before the scene wakes;
 // the waking manager names every required one left unset. The fields marked
-// Later belong to subsystems still to come (the daily rewards page, the lucky
-// wheel, rewarded videos and the tutorial's boost buttons): no builder sets them
+// Later belong to subsystems still to come (the daily rewards page,
+// rewarded videos and the tutorial's boost buttons): no builder sets them
 // yet, and an empty one answers as a game without that subsystem. The subsystems themselves are reached through their
 // seams (core/seams/Seams.h), and the hub's sounds are fields of its feedback
 // part (m_Feedback, all optional: without clips the hub is silent).
@@ -33,11 +33,12 @@ constexpr auto GameManager::SceneFields() {
         field::Optional("m_NewShaftButton", &G::m_NewShaftButton),
         // The world map screen (without it the map is never open) and the button that opens it.
         field::Optional("m_WorldMap", &G::m_WorldMap), field::Optional("m_WorldMapButton", &G::m_WorldMapButton),
-        field::Later("m_MapUnlockButton", &G::m_MapUnlockButton),
+        // The padlock of the second stage on the map (the new-stage step points at it next).
+        field::Optional("m_MapUnlockButton", &G::m_MapUnlockButton),
         // The daily rewards page's button.
         field::Later("m_DailyRewardsButton", &G::m_DailyRewardsButton),
-        // The lucky wheel's button.
-        field::Later("m_CasinoButton", &G::m_CasinoButton),
+        // The lucky wheel's button on the map (the lucky wheel's step points at it on the map).
+        field::Optional("m_CasinoButton", &G::m_CasinoButton),
         // Rewarded videos.
         field::Later("m_WatchAdsButton", &G::m_WatchAdsButton),
         // The tutorial: the per-unit boost buttons it shows when they are enabled.

@@ -266,13 +266,16 @@ void GameManager::DismissTopMenu() {
 }
 
 void GameManager::OpenWorldMap() {
-    if (Seams::Get().luckyWheel->IsInTutorialMode()) {
-        // The lucky wheel's tutorial goes on once the map has opened.
+    const bool wheelGuide = Seams::Get().luckyWheel->IsInTutorialMode();
+    if (wheelGuide) {
         log::Info("GAME", "WorldMapButtonOnClick");
     }
     DissmissAll();
     if (m_WorldMap) {
+        // The screen has opened (and woken) when this returns.
         m_WorldMap->SetActive(true);
+        // The lucky wheel's tutorial goes on on the opened map.
+        if (wheelGuide) ContinueLuckyWheelGuide();
     }
     PlayGraceful();
 }

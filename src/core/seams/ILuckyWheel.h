@@ -1,6 +1,6 @@
 #pragma once
-// The lucky wheel. No wheel exists yet; the defaults answer as a game without
-// one: its tutorial never runs.
+// The lucky wheel (rewards/wheel/LuckyWheelController, a layer of the world map
+// screen). The defaults answer as a game without one: its tutorial never runs.
 
 namespace vs {
 

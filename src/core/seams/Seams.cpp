@@ -22,6 +22,7 @@ Seams::Seams()
       bottomBar(Absent<IBottomBar>()),
       dailyRewards(Absent<IDailyRewards>()),
       luckyWheel(Absent<ILuckyWheel>()),
+      worldMap(Absent<IWorldMap>()),
       texts(Absent<ITexts>()),
       clock(Absent<ITrustedClock>()),
       production(Absent<IProduction>()) {}

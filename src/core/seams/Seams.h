@@ -26,6 +26,7 @@
 #include "core/seams/ITheme.h"
 #include "core/seams/ITrustedClock.h"
 #include "core/seams/ITutorial.h"
+#include "core/seams/IWorldMap.h"
 #include "platform/engine/Seam.h"
 
 namespace vs {
@@ -40,6 +41,7 @@ struct Seams {
     Seam<IBottomBar> bottomBar;
     Seam<IDailyRewards> dailyRewards;
     Seam<ILuckyWheel> luckyWheel;
+    Seam<IWorldMap> worldMap;
     Seam<ITexts> texts;
     Seam<ITrustedClock> clock;
     Seam<IProduction> production;

@@ -158,7 +158,7 @@ public:
     [[nodiscard]] std::string Path() const;
 
     /// A number that changes whenever any object gains or loses a component, a
-    /// child or a parent. Lets code cache lookups up the hierarchy (a widget's
+    /// child or a parent, and when a scene goes with all its objects. Lets code cache lookups up the hierarchy (a widget's
     /// parent rectangle, its canvas) and refresh them only when it changes.
     [[nodiscard]] static std::uint64_t HierarchyVersion() { return s_HierarchyVersion; }
     static void HierarchyChanged() { ++s_HierarchyVersion; }

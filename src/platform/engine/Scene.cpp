@@ -6,7 +6,8 @@ namespace vs {
 
 Scene::Scene(Engine& engine, std::string name) : m_Engine(engine), m_Name(std::move(name)) {}
 
-Scene::~Scene() = default;
+// Its objects go with it: lists kept of them (a renderer's) must be found again.
+Scene::~Scene() { GameObject::HierarchyChanged(); }
 
 GameObject& Scene::CreateGameObject(std::string name) {
     GameObject::HierarchyChanged();

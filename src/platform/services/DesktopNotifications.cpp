@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <libnotify/notify.h>
-
 #include "platform/log/Log.h"
+#include "platform/services/NotifyLibrary.h"
 
 namespace vs {
 
@@ -21,7 +20,7 @@ DesktopNotifications::~DesktopNotifications() {
         m_Worker.join();
     }
     if (m_NotifyReady) {
-        notify_uninit();
+        NotifyLibrary::Get()->uninit();  // ready only once the library was found
     }
 }
 
@@ -82,7 +81,8 @@ void DesktopNotifications::Show(const LocalNotification& notification) {
     // Only the worker thread touches libnotify.
     if (!m_NotifyTried) {
         m_NotifyTried = true;
-        m_NotifyReady = notify_init(m_AppName.c_str());
+        const NotifyLibrary* library = NotifyLibrary::Get();
+        m_NotifyReady = library && library->init(m_AppName.c_str());
         if (!m_NotifyReady) {
             log::Warning("NOTIFY", "no desktop notification service; reminders go to the log only");
         }
@@ -91,16 +91,17 @@ void DesktopNotifications::Show(const LocalNotification& notification) {
     if (!m_NotifyReady) {
         return;
     }
+    const NotifyLibrary& library = *NotifyLibrary::Get();
     NotifyNotification* shown =
-        notify_notification_new(notification.title.c_str(), notification.body.c_str(), "appointment-soon");
+        library.notificationNew(notification.title.c_str(), notification.body.c_str(), "appointment-soon");
     GError* error = nullptr;
-    if (!notify_notification_show(shown, &error)) {
+    if (!library.notificationShow(shown, &error)) {
         log::Warning("NOTIFY", "the desktop refused the reminder: {}", error ? error->message : "unknown error");
     }
     if (error) {
-        g_error_free(error);
+        library.errorFree(error);
     }
-    g_object_unref(G_OBJECT(shown));
+    library.objectUnref(shown);
 }
 
 }  // namespace vs

@@ -12,7 +12,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/window/PaintGeometry.h"
 #include "platform/window/ScreenQuad.h"
@@ -24,9 +23,7 @@ namespace vs {
 
 namespace {
 
-Affine2 ScaleAbout(Vector2 centre, float s) {
-    return Affine2::Translation(centre) * Affine2{s, 0, 0, s, 0, 0} * Affine2::Translation({-centre.x, -centre.y});
-}
+const std::vector<std::unique_ptr<Component>> kNoComponents;
 
 }  // namespace
 
@@ -51,35 +48,31 @@ ScreenBox CanvasPainter::ScreenBounds(const Rect& local, const Affine2& toCanvas
     });
 }
 
-void CanvasPainter::Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight) {
+void CanvasPainter::Draw(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight) {
     m_ScreenWidth = screenWidth;
     m_ScreenHeight = screenHeight;
     m_DrawCalls = 0;
-    std::vector<Canvas*> canvases;
-    for (const Scene* scene : scenes) {
-        for (Canvas* c : scene->FindObjectsOfType<Canvas>()) {
-            if (c->isActiveAndEnabled()) canvases.push_back(c);
-        }
+    m_Shown.clear();
+    for (Canvas* c : canvases) {
+        if (c->isActiveAndEnabled()) m_Shown.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::stable_sort(m_Shown.begin(), m_Shown.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : canvases) DrawCanvas(*canvas);
+    for (Canvas* canvas : m_Shown) DrawCanvas(*canvas);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }
 
-void CanvasPainter::DrawWorldTexts(const std::vector<const Scene*>& scenes, const Affine2& worldToScreen,
-                                   int screenWidth, int screenHeight) {
+void CanvasPainter::DrawWorldTexts(const std::vector<Text*>& texts, const Affine2& worldToScreen, int screenWidth,
+                                   int screenHeight) {
     m_ScreenWidth = screenWidth;
     m_ScreenHeight = screenHeight;
     // Window pixels stand in for canvas units here.
     m_Scale = 1.0f;
     m_OffsetX = 0.0f;
     m_OffsetY = 0.0f;
-    for (const Scene* scene : scenes) {
-        for (const Text* text : scene->FindObjectsOfType<Text>()) {
-            if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
-            DrawText(*text, worldToScreen * ObjectToWorld(text->transform()));
-        }
+    for (const Text* text : texts) {
+        if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
+        DrawText(*text, worldToScreen * ObjectToWorld(text->transform()));
     }
 }
 
@@ -89,20 +82,17 @@ void CanvasPainter::DrawCanvas(Canvas& canvas) {
     m_OffsetX = fit.offset.x;
     m_OffsetY = fit.offset.y;
     m_Visible = SDL_Rect{0, 0, m_ScreenWidth, m_ScreenHeight};
-    DrawObject(canvas.gameObject(), Affine2{}, Frame{});
+    DrawObject(canvas.gameObject(), Frame{});
 }
 
-void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const Frame& frame) {
+void CanvasPainter::DrawObject(GameObject& object, const Frame& frame) {
     if (!object.activeInHierarchy()) return;
-    Affine2 swell = press;
     Affine2 toCanvas;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt) {
-        if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->isPressed()) {
-            swell = press * ScaleAbout(rt->CanvasRect().center(), kPressedScale);
-        }
-        toCanvas = swell * rt->LocalToCanvas();
-        for (const auto& component : object.components()) {
+        toCanvas = rt->LocalToCanvas();
+        // Most objects of a canvas only hold others: one remembered lookup passes them.
+        for (const auto& component : object.GetComponent<Graphic>() ? object.components() : kNoComponents) {
             auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
             if (auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, toCanvas);
@@ -130,7 +120,7 @@ void CanvasPainter::DrawObject(GameObject& object, const Affine2& press, const F
     for (const auto& child : object.children()) {
         // A canvas inside this one is drawn in its own sortingOrder turn.
         if (child->GetComponent<Canvas>()) continue;
-        DrawObject(*child, swell, inner);
+        DrawObject(*child, inner);
     }
     if (inner.clipped != frame.clipped || (inner.clipped && !SDL_RectEquals(&inner.clip, &frame.clip))) {
         SDL_RenderSetClipRect(m_Renderer, frame.clipped ? &frame.clip : nullptr);
@@ -297,7 +287,7 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     if (text.bestFit) {
         int w = 0, h = 0;
         m_Text.Measure(text.text, look, w, h);
-        if (w > 0 && h > 0 && (w > boxW || h > boxH)) {
+        if (w > 0 && h > 0 && (static_cast<float>(w) > boxW || static_cast<float>(h) > boxH)) {
             const float shrink = std::min(boxW / static_cast<float>(w), boxH / static_cast<float>(h));
             const int minPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.minFontSize) * pxPerUnit)));
             look.pixelSize = std::max(minPx, static_cast<int>(std::floor(static_cast<float>(look.pixelSize) * shrink)));
@@ -306,7 +296,7 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     if (text.wrap) {
         int w = 0, h = 0;
         m_Text.Measure(text.text, look, w, h);
-        if (w > boxW + 1.0f) look.wrapWidth = std::max(1, static_cast<int>(boxW));
+        if (static_cast<float>(w) > boxW + 1.0f) look.wrapWidth = std::max(1, static_cast<int>(boxW));
     }
     const TextBlock& block = m_Text.Layout(text.text, look, reinterpret_cast<std::uintptr_t>(&text));
     const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);

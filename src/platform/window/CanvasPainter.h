@@ -3,7 +3,8 @@
 // sortingOrder (a canvas below another canvas is drawn in its own turn), the
 // 1080 x 1920 reference canvas scaled and letterboxed into the window. Images
 // (simple, nine-sliced, filled), raw images, text labels through the text
-// cache, masks as clip rectangles; a pressed button swells. Only reads widgets.
+// cache, masks as clip rectangles. Only reads widgets (a pressed button swells
+// through its own scale).
 
 #include <string>
 #include <unordered_map>
@@ -31,17 +32,14 @@ struct ScreenBox;
 
 class CanvasPainter {
 public:
-    /// How much a pressed button grows.
-    static constexpr float kPressedScale = 1.08f;
-
     CanvasPainter(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text);
 
-    /// Draws every active canvas of `scenes` (in order, then by sortingOrder).
-    void Draw(const std::vector<const Scene*>& scenes, int screenWidth, int screenHeight);
-    /// Draws the labels that stand in the stage rather than on a canvas (a price over
-    /// a unit): `worldToScreen` maps scene units to window pixels with y upward.
-    void DrawWorldTexts(const std::vector<const Scene*>& scenes, const Affine2& worldToScreen,
-                        int screenWidth, int screenHeight);
+    /// Draws the active ones of `canvases` (in hierarchy order) by sortingOrder.
+    void Draw(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight);
+    /// Draws the active ones of `texts` that stand in the stage rather than on a canvas
+    /// (a price over a unit): `worldToScreen` maps scene units to window pixels with y upward.
+    void DrawWorldTexts(const std::vector<Text*>& texts, const Affine2& worldToScreen, int screenWidth,
+                        int screenHeight);
 
     /// Makes a texture known to raw images by `name` (not owned).
     void SetRawTexture(const std::string& name, SDL_Texture* texture) { m_RawTextures[name] = texture; }
@@ -52,7 +50,7 @@ public:
 private:
     struct Frame;
     void DrawCanvas(Canvas& canvas);
-    void DrawObject(GameObject& object, const Affine2& press, const Frame& frame);
+    void DrawObject(GameObject& object, const Frame& frame);
     void DrawImage(const Image& image, const Affine2& toCanvas);
     void DrawRawImage(const RawImage& image, const Affine2& toCanvas);
     void DrawText(const Text& text, const Affine2& toCanvas);
@@ -78,6 +76,7 @@ private:
     float m_OffsetY = 0.0f;
     int m_DrawCalls = 0;
     SDL_Rect m_Visible{0, 0, 0, 0};  ///< where drawing shows: the window or the innermost mask
+    std::vector<Canvas*> m_Shown;    ///< this frame's canvases in drawing order (kept for its storage)
 };
 
 }  // namespace vs

@@ -129,6 +129,15 @@ fs::path RasterCache::CacheFileFor(const fs::path& svg, double scale) const {
     return m_Folder / "sprites" / fmt::format("{}-{:016x}.px", svg.stem().string(), Fnv1a(key));
 }
 
+SurfacePtr RasterCache::Warm(const fs::path& svg, double scale) {
+    if (!m_Folder.empty()) {
+        std::error_code ec;
+        const fs::path cached = CacheFileFor(svg, scale);
+        if (!cached.empty() && fs::exists(cached, ec)) return {};
+    }
+    return Load(svg, scale);
+}
+
 SurfacePtr RasterCache::Load(const fs::path& svg, double scale) {
     const fs::path cached = m_Folder.empty() ? fs::path{} : CacheFileFor(svg, scale);
     std::error_code ec;

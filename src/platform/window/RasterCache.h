@@ -41,6 +41,12 @@ public:
     /// missing or malformed. A cache file that cannot be read is redrawn.
     [[nodiscard]] SurfacePtr Load(const std::filesystem::path& svg, double scale);
 
+    /// Makes sure the disk cache holds `svg` at `scale` without keeping the picture in
+    /// memory: when its file is there nothing is read and the result is empty; else the
+    /// SVG is rasterised and stored, and the picture is returned (it was paid for).
+    /// Without a disk cache it rasterises as Load does.
+    [[nodiscard]] SurfacePtr Warm(const std::filesystem::path& svg, double scale);
+
     /// The cache file that holds `svg` at `scale`; empty when the SVG does not exist.
     [[nodiscard]] std::filesystem::path CacheFileFor(const std::filesystem::path& svg, double scale) const;
 

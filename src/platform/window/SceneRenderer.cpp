@@ -21,30 +21,29 @@ SceneRenderer::~SceneRenderer() = default;
 int SceneRenderer::drawCalls() const { return m_World->drawCalls() + m_Canvases->drawCalls(); }
 
 void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int height) {
+    m_Lists.Refresh(scenes);
     if (const Camera* camera = Camera::main()) {
         const Vector3 eye = camera->gameObject().transform.position();
         m_World->Begin(OrthoView{{eye.x, eye.y}, camera->orthographicSize, camera->backgroundColor}, 0, 0, width, height);
-        for (const Scene* scene : scenes) {
-            for (const SpriteRenderer* r : scene->FindObjectsOfType<SpriteRenderer>()) {
-                if (!r->isActiveAndEnabled() || !r->sprite) continue;
-                const Vector2 size = r->drawnSize();
-                const Vector2 pivot = r->sprite->pivot();
-                SpriteDraw draw;
-                draw.sprite = r->sprite->path();
-                draw.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-                draw.toWorld = ObjectToWorld(r->transform());
-                draw.color = r->color;
-                draw.flipX = r->flipX;
-                draw.flipY = r->flipY;
-                draw.layer = r->sortingLayerIndex();
-                draw.order = r->sortingOrder;
-                if (r->drawMode == SpriteDrawMode::Tiled) draw.tile = r->sprite->size();
-                if (r->material.HasProperty("_ShineWidth")) {
-                    draw.shineWidth = r->material.GetFloat("_ShineWidth");
-                    draw.shineLocation = r->material.GetFloat("_ShineLocation");
-                }
-                m_World->Add(draw);
+        for (const SpriteRenderer* r : m_Lists.sprites()) {
+            if (!r->isActiveAndEnabled() || !r->sprite) continue;
+            const Vector2 size = r->drawnSize();
+            const Vector2 pivot = r->sprite->pivot();
+            SpriteDraw draw;
+            draw.sprite = r->sprite->path();
+            draw.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+            draw.toWorld = ObjectToWorld(r->transform());
+            draw.color = r->color;
+            draw.flipX = r->flipX;
+            draw.flipY = r->flipY;
+            draw.layer = r->sortingLayerIndex();
+            draw.order = r->sortingOrder;
+            if (r->drawMode == SpriteDrawMode::Tiled) draw.tile = r->sprite->size();
+            if (r->material.HasProperty("_ShineWidth")) {
+                draw.shineWidth = r->material.GetFloat("_ShineWidth");
+                draw.shineLocation = r->material.GetFloat("_ShineLocation");
             }
+            m_World->Add(draw);
         }
         m_World->Flush();
         // Labels in the stage, over its sprites and under every canvas.
@@ -52,9 +51,13 @@ void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int
         const Affine2 worldToScreen{pixelsPerUnit, 0, 0, pixelsPerUnit,
                                     static_cast<float>(width) * 0.5f - eye.x * pixelsPerUnit,
                                     static_cast<float>(height) * 0.5f - eye.y * pixelsPerUnit};
-        m_Canvases->DrawWorldTexts(scenes, worldToScreen, width, height);
+        m_Canvases->DrawWorldTexts(m_Lists.texts(), worldToScreen, width, height);
+    } else {
+        // No camera paints the world, so nothing else covers what the last frame left.
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);
     }
-    m_Canvases->Draw(scenes, width, height);
+    m_Canvases->Draw(m_Lists.canvases(), width, height);
 }
 
 }  // namespace vs

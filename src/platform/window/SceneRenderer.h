@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/window/RendererLists.h"
+
 struct SDL_Renderer;
 
 namespace vs {
@@ -25,17 +27,21 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Draws `scenes` (the active one first, then the persistent one) into a
-    /// `width` x `height` pixel screen.
+    /// `width` x `height` pixel screen, every pixel of it: the camera's background
+    /// (or black without a camera) wherever nothing else is drawn.
     void Draw(const std::vector<const Scene*>& scenes, int width, int height);
 
     [[nodiscard]] CanvasPainter& canvases() { return *m_Canvases; }
     /// Sprite pieces and widget draws of the last frame.
     [[nodiscard]] int drawCalls() const;
+    /// The components drawn, as the last Draw found them.
+    [[nodiscard]] const RendererLists& lists() const { return m_Lists; }
 
 private:
     SDL_Renderer* m_Renderer;
     std::unique_ptr<WorldPainter> m_World;
     std::unique_ptr<CanvasPainter> m_Canvases;
+    RendererLists m_Lists;
 };
 
 }  // namespace vs

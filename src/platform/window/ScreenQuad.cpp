@@ -46,7 +46,64 @@ bool DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQua
     return true;
 }
 
+/// Where an upright textured quad lands: the texels it copies and the whole-pixel
+/// rectangle they go to, and whether it is mirrored. `copies` is false when the quad
+/// is less than a texel across (the triangles must draw it) or lands on no pixel.
+struct UprightCopy {
+    bool copies = false;
+    SDL_Rect source{};
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int flip = SDL_FLIP_NONE;
+};
+
+/// Edges on whole pixels, rounded the way the triangle filler covers pixel
+/// centres, so pieces side by side (slices, tiles) meet without seams or overlaps.
+void RoundEdges(const ScreenQuad& q, float& x0, float& y0, float& x1, float& y1, bool& rightward, bool& upward) {
+    rightward = q.corners[0].x <= q.corners[1].x;  // false: mirrored along x
+    upward = q.corners[3].y <= q.corners[0].y;     // false: mirrored along y
+    x0 = std::round(rightward ? q.corners[0].x : q.corners[1].x);
+    x1 = std::round(rightward ? q.corners[1].x : q.corners[0].x);
+    y0 = std::round(upward ? q.corners[3].y : q.corners[0].y);
+    y1 = std::round(upward ? q.corners[0].y : q.corners[3].y);
+}
+
+UprightCopy PlanCopy(const ScreenQuad& q, int textureWidth, int textureHeight) {
+    UprightCopy plan;
+    bool rightward = true, upward = true;
+    RoundEdges(q, plan.x0, plan.y0, plan.x1, plan.y1, rightward, upward);
+    const float uLeft = rightward ? q.uv[0].x : q.uv[1].x;
+    const float uRight = rightward ? q.uv[1].x : q.uv[0].x;
+    const float vTop = upward ? q.uv[3].y : q.uv[0].y;
+    const float vBottom = upward ? q.uv[0].y : q.uv[3].y;
+    const auto texel = [](float f, int size) { return static_cast<int>(std::lround(f * static_cast<float>(size))); };
+    const int sx0 = texel(std::min(uLeft, uRight), textureWidth), sx1 = texel(std::max(uLeft, uRight), textureWidth);
+    const int sy0 = texel(std::min(vTop, vBottom), textureHeight), sy1 = texel(std::max(vTop, vBottom), textureHeight);
+    if (sx1 <= sx0 || sy1 <= sy0) return plan;
+    plan.source = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    if (q.snapToTexture && plan.source.w == textureWidth && plan.source.h == textureHeight) {
+        // A picture rasterised for this size lands a rounding away from it: copy it unscaled.
+        if (std::fabs((plan.x1 - plan.x0) - static_cast<float>(plan.source.w)) <= 1.0f) {
+            plan.x1 = plan.x0 + static_cast<float>(plan.source.w);
+        }
+        if (std::fabs((plan.y1 - plan.y0) - static_cast<float>(plan.source.h)) <= 1.0f) {
+            plan.y1 = plan.y0 + static_cast<float>(plan.source.h);
+        }
+    }
+    plan.flip = ((uLeft > uRight) ? SDL_FLIP_HORIZONTAL : 0) | ((vTop > vBottom) ? SDL_FLIP_VERTICAL : 0);
+    plan.copies = plan.x1 > plan.x0 && plan.y1 > plan.y0;
+    return plan;
+}
+
 }  // namespace
+
+bool OpaqueCopyArea(const ScreenQuad& q, int textureWidth, int textureHeight, SDL_Rect& area) {
+    if (!q.opaque || q.tint.a != 255 || textureWidth <= 0 || textureHeight <= 0 || !Upright(q)) return false;
+    const UprightCopy plan = PlanCopy(q, textureWidth, textureHeight);
+    if (!plan.copies) return false;
+    area = SDL_Rect{static_cast<int>(plan.x0), static_cast<int>(plan.y0), static_cast<int>(plan.x1 - plan.x0),
+                    static_cast<int>(plan.y1 - plan.y0)};
+    return true;
+}
 
 bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight,
                     const ScreenQuad& q, const SDL_Rect& visible) {
@@ -55,18 +112,14 @@ bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWid
         if (texture && q.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return DrawTriangles(renderer, texture, q, visible);
     }
-    // Edges on whole pixels, rounded the way the triangle filler covers pixel
-    // centres, so pieces side by side (slices, tiles) meet without seams or overlaps.
-    const bool rightward = q.corners[0].x <= q.corners[1].x;  // false: mirrored along x
-    const bool upward = q.corners[3].y <= q.corners[0].y;     // false: mirrored along y
-    const float left = rightward ? q.corners[0].x : q.corners[1].x;
-    const float right = rightward ? q.corners[1].x : q.corners[0].x;
-    const float top = upward ? q.corners[3].y : q.corners[0].y;
-    const float bottom = upward ? q.corners[0].y : q.corners[3].y;
+    const float left = std::min(q.corners[0].x, q.corners[1].x), right = std::max(q.corners[0].x, q.corners[1].x);
+    const float top = std::min(q.corners[0].y, q.corners[3].y), bottom = std::max(q.corners[0].y, q.corners[3].y);
     if (!Overlaps(left, top, right, bottom, visible)) return false;
-    float x0 = std::round(left), x1 = std::round(right), y0 = std::round(top), y1 = std::round(bottom);
 
     if (!texture) {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool rightward = true, upward = true;
+        RoundEdges(q, x0, y0, x1, y1, rightward, upward);
         if (x1 <= x0 || y1 <= y0) return false;
         SDL_SetRenderDrawColor(renderer, q.tint.r, q.tint.g, q.tint.b, q.tint.a);
         const SDL_FRect area{x0, y0, x1 - x0, y1 - y0};
@@ -74,38 +127,26 @@ bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWid
         return true;
     }
 
-    const float uLeft = rightward ? q.uv[0].x : q.uv[1].x;
-    const float uRight = rightward ? q.uv[1].x : q.uv[0].x;
-    const float vTop = upward ? q.uv[3].y : q.uv[0].y;
-    const float vBottom = upward ? q.uv[0].y : q.uv[3].y;
-    const auto texel = [](float f, int size) { return static_cast<int>(std::lround(f * static_cast<float>(size))); };
-    const int sx0 = texel(std::min(uLeft, uRight), textureWidth), sx1 = texel(std::max(uLeft, uRight), textureWidth);
-    const int sy0 = texel(std::min(vTop, vBottom), textureHeight), sy1 = texel(std::max(vTop, vBottom), textureHeight);
     if (q.opaque) {
         // Opaque pixels written straight give what blending them would: a plain copy, much cheaper.
         SDL_SetTextureBlendMode(texture, q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    if (sx1 <= sx0 || sy1 <= sy0) {
+    const UprightCopy plan = PlanCopy(q, textureWidth, textureHeight);
+    if (plan.source.w <= 0 || plan.source.h <= 0) {
         // Less than a texel across: the copy cannot name it, the triangles can.
         if (q.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return DrawTriangles(renderer, texture, q, visible);
     }
-    const SDL_Rect source{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    if (q.snapToTexture && source.w == textureWidth && source.h == textureHeight) {
-        // A picture rasterised for this size lands a rounding away from it: copy it unscaled.
-        if (std::fabs((x1 - x0) - static_cast<float>(source.w)) <= 1.0f) x1 = x0 + static_cast<float>(source.w);
-        if (std::fabs((y1 - y0) - static_cast<float>(source.h)) <= 1.0f) y1 = y0 + static_cast<float>(source.h);
-    }
-    if (x1 <= x0 || y1 <= y0) return false;
+    if (!plan.copies) return false;
 
     SDL_SetTextureColorMod(texture, q.tint.r, q.tint.g, q.tint.b);
     SDL_SetTextureAlphaMod(texture, q.tint.a);
-    const SDL_FRect target{x0, y0, x1 - x0, y1 - y0};
-    const int flip = ((uLeft > uRight) ? SDL_FLIP_HORIZONTAL : 0) | ((vTop > vBottom) ? SDL_FLIP_VERTICAL : 0);
-    if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer, texture, &source, &target);
+    const SDL_FRect target{plan.x0, plan.y0, plan.x1 - plan.x0, plan.y1 - plan.y0};
+    if (plan.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer, texture, &plan.source, &target);
     } else {
-        SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer, texture, &plan.source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(plan.flip));
     }
     return true;
 }

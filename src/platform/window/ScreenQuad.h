@@ -31,4 +31,10 @@ struct ScreenQuad {
 bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight,
                     const ScreenQuad& quad, const SDL_Rect& visible);
 
+/// When drawing `quad` with an opaque texture of `textureWidth` x `textureHeight`
+/// pixels writes its pixels straight from the texture (an upright copy of a quad
+/// marked opaque, at full alpha), sets `area` to the window pixels it writes and
+/// returns true: whatever was drawn there before cannot show. False otherwise.
+bool OpaqueCopyArea(const ScreenQuad& quad, int textureWidth, int textureHeight, SDL_Rect& area);
+
 }  // namespace vs

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <thread>
 
 #include <SDL.h>
@@ -20,7 +21,8 @@ namespace {
 bool FullyOpaque(const SDL_Surface& surface) {
     if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface)) return false;
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             if ((row[x] >> 24) != 0xFF) return false;
         }
@@ -135,8 +137,10 @@ void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites
     m_BackgroundStart = std::chrono::steady_clock::now();
     const double scale = m_Scale;
     auto next = std::make_shared<std::atomic<std::size_t>>(0);
-    // Leaves a core to the main thread, which goes on drawing meanwhile.
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
+    // Leaves a core to the main thread, which goes on drawing meanwhile. Few: each
+    // rasterising worker holds librsvg's full-size layers of its picture (several
+    // megabytes for a background), and a cold start's peak memory grows with them.
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1;
     for (unsigned w = 0; w < workers; ++w) {
         m_Workers.emplace_back([this, next, scale] {
             RasterCache cache(m_CacheFolder);
@@ -144,7 +148,7 @@ void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites
                 Pending& pending = *m_Pending[i];
                 int waiting = Pending::kWaiting;
                 if (!pending.state.compare_exchange_strong(waiting, Pending::kLoading)) continue;  // Get took it
-                pending.surface = cache.Load(pending.file, scale);
+                pending.surface = cache.Warm(pending.file, scale);
                 pending.state = Pending::kDone;
             }
             SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
@@ -155,15 +159,25 @@ void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites
 void SpriteTextures::Collect(Pending& pending) {
     while (pending.state.load() == Pending::kLoading) std::this_thread::yield();
     if (pending.state.load() != Pending::kDone) return;
-    m_Entries[pending.name] = Upload(pending.name, std::move(pending.surface));
+    SurfacePtr surface = pending.surface ? std::move(pending.surface) : m_Cache.Load(pending.file, m_Scale);
+    m_Entries[pending.name] = Upload(pending.name, std::move(surface));
     pending.state = Pending::kTakenByGet;
     m_PendingByName.erase(pending.name);
 }
 
 void SpriteTextures::TakeReady() {
     if (m_Pending.empty()) return;
+    const bool keep = m_CacheFolder.empty();
     for (auto& pending : m_Pending) {
-        if (pending->state.load() == Pending::kDone) Collect(*pending);
+        if (pending->state.load() != Pending::kDone) continue;
+        if (keep) {
+            Collect(*pending);
+            continue;
+        }
+        // On disk now: a sprite nobody draws holds no memory; Get reads it when it is drawn.
+        pending->surface = SurfacePtr{};
+        pending->state = Pending::kTakenByGet;
+        m_PendingByName.erase(pending->name);
     }
     if (!m_PendingByName.empty()) return;
     StopBackground();  // every picture is in: the workers are done

@@ -63,12 +63,15 @@ public:
     /// gives an entry without texture (logged once).
     const Entry& Get(std::string_view sprite);
 
-    /// Starts making the textures of `sprites` without waiting: workers read or
-    /// rasterise the pictures, TakeReady uploads the finished ones, and Get of a
-    /// sprite still on its way takes it as soon as it is there (or reads it itself
-    /// when no worker has started on it yet).
+    /// Gets `sprites` ready without waiting, so that drawing one later never waits on
+    /// librsvg: workers rasterise into the disk cache the pictures it lacks (with a
+    /// warm cache they read nothing). Only a drawn sprite holds a texture: Get of a
+    /// sprite still on its way takes the worker's picture as soon as it is there (or
+    /// makes it itself when no worker has started on it yet). Without a disk cache the
+    /// workers' pictures are kept as textures instead, since nothing else would keep them.
     void PreloadInBackground(const std::vector<std::string>& sprites);
-    /// Uploads the pictures the background workers have finished. Call once a frame.
+    /// Lets go of the pictures the background workers have finished (uploads them
+    /// without a disk cache). Call once a frame.
     void TakeReady();
     /// Every sprite name below the sprites folder.
     [[nodiscard]] std::vector<std::string> AllSprites() const;
@@ -82,9 +85,10 @@ private:
         std::string name;
         std::filesystem::path file;
         std::atomic<int> state{kWaiting};
-        SurfacePtr surface;  // written by the worker before state becomes kDone
+        SurfacePtr surface;  // written by the worker before state becomes kDone; empty when already on disk
     };
-    /// Uploads a pending picture the workers finished (waiting while one is at work on it).
+    /// Uploads a pending picture the workers finished (waiting while one is at work on
+    /// it), read from the disk cache when the worker found it there.
     void Collect(Pending& pending);
     /// Waits for the background workers and forgets what they had not handed over.
     void StopBackground();

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include <SDL.h>
 #include <cairo.h>
-#include <librsvg/rsvg.h>
 
 #include "platform/log/Log.h"
+#include "platform/window/RsvgLibrary.h"
 
 namespace vs {
 
@@ -34,29 +35,30 @@ SDL_Surface* SurfacePtr::release() {
 namespace {
 
 struct HandleGuard {
+    const RsvgLibrary& svg;
     RsvgHandle* handle = nullptr;
     ~HandleGuard() {
-        if (handle) g_object_unref(handle);
+        if (handle) svg.objectUnref(handle);
     }
 };
 
-RsvgHandle* OpenSvg(const std::filesystem::path& file) {
+RsvgHandle* OpenSvg(const RsvgLibrary& svg, const std::filesystem::path& file) {
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    RsvgHandle* handle = svg.newFromFile(file.c_str(), &error);
     if (!handle) {
         log::Error("ART", "Cannot read the sprite {}: {}", file.string(), error ? error->message : "unknown error");
-        if (error) g_error_free(error);
+        if (error) svg.errorFree(error);
     }
     return handle;
 }
 
-bool SizeOf(RsvgHandle* handle, double& width, double& height) {
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) return width > 0 && height > 0;
+bool SizeOf(const RsvgLibrary& svg, RsvgHandle* handle, double& width, double& height) {
+    if (svg.intrinsicSizeInPixels(handle, &width, &height)) return width > 0 && height > 0;
     // No width/height in pixels: fall back to the view box.
     gboolean hasW = FALSE, hasH = FALSE, hasViewBox = FALSE;
     RsvgLength w, h;
     RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
+    svg.intrinsicDimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &viewBox);
     if (!hasViewBox) return false;
     width = viewBox.width;
     height = viewBox.height;
@@ -66,15 +68,19 @@ bool SizeOf(RsvgHandle* handle, double& width, double& height) {
 }  // namespace
 
 bool SvgIntrinsicSize(const std::filesystem::path& file, double& width, double& height) {
-    HandleGuard guard{OpenSvg(file)};
-    return guard.handle && SizeOf(guard.handle, width, height);
+    const RsvgLibrary* svg = RsvgLibrary::Get();
+    if (!svg) return false;
+    HandleGuard guard{*svg, OpenSvg(*svg, file)};
+    return guard.handle && SizeOf(*svg, guard.handle, width, height);
 }
 
 SurfacePtr RasterizeSvg(const std::filesystem::path& file, double scale) {
-    HandleGuard guard{OpenSvg(file)};
+    const RsvgLibrary* svg = RsvgLibrary::Get();
+    if (!svg) return {};  // told once by the loader; the sprite is left out as a missing one is
+    HandleGuard guard{*svg, OpenSvg(*svg, file)};
     if (!guard.handle) return {};
     double width = 0, height = 0;
-    if (!SizeOf(guard.handle, width, height)) {
+    if (!SizeOf(*svg, guard.handle, width, height)) {
         log::Error("ART", "The sprite {} has no size", file.string());
         return {};
     }
@@ -97,11 +103,11 @@ SurfacePtr RasterizeSvg(const std::filesystem::path& file, double scale) {
     cairo_t* cr = cairo_create(canvas);
     const RsvgRectangle viewport{0, 0, width * scale, height * scale};
     GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(guard.handle, cr, &viewport, &error);
+    const bool drawn = svg->renderDocument(guard.handle, cr, &viewport, &error);
     cairo_destroy(cr);
     if (!drawn) {
         log::Error("ART", "Cannot draw the sprite {}: {}", file.string(), error ? error->message : "unknown error");
-        if (error) g_error_free(error);
+        if (error) svg->errorFree(error);
         cairo_surface_destroy(canvas);
         return {};
     }
@@ -119,8 +125,8 @@ SurfacePtr RasterizeSvg(const std::filesystem::path& file, double scale) {
     auto* dst = static_cast<unsigned char*>(out.get()->pixels);
     const int dstStride = out.get()->pitch;
     for (int y = 0; y < ph; ++y) {
-        const auto* s = reinterpret_cast<const std::uint32_t*>(src + y * srcStride);
-        auto* d = reinterpret_cast<std::uint32_t*>(dst + y * dstStride);
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * srcStride);
+        auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * dstStride);
         for (int x = 0; x < pw; ++x) {
             const std::uint32_t p = s[x];
             const std::uint32_t a = p >> 24;

@@ -103,6 +103,8 @@ void TextRenderer::Clear() {
     }
     m_Glyphs.clear();
     m_Runs.clear();
+    m_Measures.clear();
+    m_MeasuredTexts.clear();
 }
 
 const TextBlock& TextRenderer::Layout(std::string_view utf8, const TextLook& look, std::uint64_t slot) {
@@ -223,17 +225,31 @@ const TextBlock& TextRenderer::LayoutGlyphs(const std::u32string& cps, const Tex
 }
 
 void TextRenderer::Measure(std::string_view utf8, const TextLook& look, int& width, int& height) {
+    if (auto it = m_Measures.find(MeasureKey{utf8, look.pixelSize, look.style}); it != m_Measures.end()) {
+        width = it->second.width;
+        height = it->second.height;
+        return;
+    }
     width = height = 0;
     const std::u32string cps = DecodeUtf8(utf8);
     TTF_Font* font = m_Fonts.Get(m_Fonts.FaceFor(cps, look.pixelSize, look.style), look.pixelSize, look.style);
-    if (!font) return;
-    const std::string text(utf8);
-    TTF_SizeUTF8(font, text.c_str(), &width, &height);
+    if (font) {
+        const std::string text(utf8);
+        TTF_SizeUTF8(font, text.c_str(), &width, &height);
+        ++m_Stats.textsMeasured;
+    }
+    // Texts come and go (a rising counter): forget them all now and then rather than keep each one.
+    if (m_Measures.size() >= kMaxMeasures) {
+        m_Measures.clear();
+        m_MeasuredTexts.clear();
+    }
+    const std::string& kept = m_MeasuredTexts.emplace_back(utf8);
+    m_Measures.emplace(MeasureKey{kept, look.pixelSize, look.style}, Size{width, height});
 }
 
 void TextRenderer::Draw(const TextBlock& block, float x, float y, float alpha, float scale) {
     const SDL_Color colour = ToSdlColor(block.color);
-    const auto a = static_cast<Uint8>(std::clamp(std::lround(colour.a * std::clamp(alpha, 0.0f, 1.0f)), 0L, 255L));
+    const auto a = static_cast<Uint8>(std::clamp(std::lround(static_cast<float>(colour.a) * std::clamp(alpha, 0.0f, 1.0f)), 0L, 255L));
     if (a == 0) return;
     if (block.label) {
         SDL_SetTextureAlphaMod(block.label, a);

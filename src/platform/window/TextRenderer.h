@@ -19,7 +19,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace vs {
 
@@ -79,6 +79,7 @@ public:
         int glyphsRendered = 0;
         int glyphRuns = 0;
         double labelRenderMs = 0.0;
+        int textsMeasured = 0;  ///< measurements made by the font library (not from the cache)
     };
 
     /// Labels beyond this many that were not drawn recently are freed.
@@ -101,7 +102,11 @@ public:
     /// The longest text Layout() sets, in bytes; a longer one is cut (logged once).
     static constexpr std::size_t kMaxLabelBytes = std::size_t{16} * 1024;
     /// The width and height in pixels of `utf8` on one line, without rendering it.
+    /// Answers are kept by text, size and style (a fitted label asks every frame, and
+    /// the font library shapes the whole text to answer).
     void Measure(std::string_view utf8, const TextLook& look, int& width, int& height);
+    /// Measurements kept before they are all forgotten.
+    static constexpr std::size_t kMaxMeasures = 4096;
     /// Draws a block with its top-left at (x, y), scaled by `scale`, its colour's
     /// alpha times `alpha`.
     void Draw(const TextBlock& block, float x, float y, float alpha = 1.0f, float scale = 1.0f);
@@ -123,6 +128,22 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0, advance = 0;
     };
+    /// What a measurement depends on: the text, its pixel size and style.
+    struct MeasureKey {
+        std::string_view text;
+        int pixelSize = 0;
+        FontStyle style = FontStyle::Normal;
+        bool operator==(const MeasureKey&) const = default;
+    };
+    struct MeasureHash {
+        std::size_t operator()(const MeasureKey& key) const {
+            return std::hash<std::string_view>{}(key.text) ^
+                   (static_cast<std::size_t>(key.pixelSize) * 131 + static_cast<std::size_t>(key.style)) * 0x9E3779B9u;
+        }
+    };
+    struct Size {
+        int width = 0, height = 0;
+    };
     struct SlotHistory {
         std::string lastText;
         int changes = 0;
@@ -137,6 +158,9 @@ private:
     std::unordered_map<std::string, Label> m_Labels;
     std::unordered_map<std::uint64_t, GlyphImage> m_Glyphs;
     std::unordered_map<std::uint64_t, SlotHistory> m_Slots;
+    // Keys view the texts held in m_MeasuredTexts (a deque: its strings never move).
+    std::unordered_map<MeasureKey, Size, MeasureHash> m_Measures;
+    std::deque<std::string> m_MeasuredTexts;
     std::deque<TextBlock> m_Runs;  // glyph runs laid out this frame
     std::uint64_t m_Frame = 0;
     Stats m_Stats;

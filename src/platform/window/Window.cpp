@@ -292,6 +292,8 @@ void Window::Run(Engine& engine) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
     bool scheduledTaken = false;
+    std::string shownScene;  // the scene of the last frames drawn, and how many of them
+    int sceneFrames = 0;
     while (running && !engine.hasQuit()) {
         SDL_Event event;
         // Paused (minimised or hidden), the process sleeps in the event wait.
@@ -313,9 +315,12 @@ void Window::Run(Engine& engine) {
         engine.Frame(dt);
         const Uint64 drawStart = SDL_GetPerformanceCounter();
 
-        SDL_SetRenderDrawColor(m_Impl->renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_Impl->renderer);
-        if (m_Drawer) m_Drawer();
+        if (m_Drawer) {
+            m_Drawer();  // paints every pixel: clearing first would write the window twice
+        } else {
+            SDL_SetRenderDrawColor(m_Impl->renderer, 0, 0, 0, 255);
+            SDL_RenderClear(m_Impl->renderer);
+        }
         const Uint64 drawEnd = SDL_GetPerformanceCounter();
 
         if (!scheduledTaken && m_Impl->scheduledAfter >= 0.0 &&
@@ -340,7 +345,13 @@ void Window::Run(Engine& engine) {
             m_Impl->pendingShot.clear();
         }
         SDL_RenderPresent(m_Impl->renderer);
-        m_Impl->frameLog.FrameShown(engine.ActiveScene().name());
+        const std::string& sceneName = engine.ActiveScene().name();
+        m_Impl->frameLog.FrameShown(sceneName);
+        if (sceneName != shownScene) {
+            shownScene = sceneName;
+            sceneFrames = 0;
+        }
+        ++sceneFrames;
         if (!m_Impl->firstFramePresented) {
             m_Impl->firstFramePresented = true;
             const double ms =
@@ -352,6 +363,7 @@ void Window::Run(Engine& engine) {
         }
 
         // Without vsync (or unfocused), cap the frame rate.
+        if (sceneFrames <= kUnheldSceneFrames) continue;
         const double target = 1.0 / (m_Impl->focused ? kFocusedFps : kUnfocusedFps);
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));

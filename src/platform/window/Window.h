@@ -28,6 +28,10 @@ public:
     /// Frames a second while focused, and while another window has the focus.
     static constexpr double kFocusedFps = 60.0;
     static constexpr double kUnfocusedFps = 20.0;
+    /// The first frames of each scene are not held back to the frame rate: the
+    /// start-up and loading scenes last a frame or two each, and waiting out the rest
+    /// of each one's 1/60 s only delays the game's first picture.
+    static constexpr int kUnheldSceneFrames = 2;
 
     Window();
     ~Window();
@@ -45,8 +49,9 @@ public:
     /// Runs frames until the window is closed or the engine quits.
     void Run(Engine& engine);
 
-    /// Draws one frame's picture; called after the engine's frame, on a cleared
-    /// window, before the picture is shown. It must not change game state.
+    /// Draws one frame's picture; called after the engine's frame, before the picture
+    /// is shown. It paints every pixel (the window is not cleared for it: what the last
+    /// frame left is there) and must not change game state. Without one the window is black.
     void SetDrawer(std::function<void()> drawer) { m_Drawer = std::move(drawer); }
     /// Sees every SDL event before the window's own handling (input goes here).
     void SetEventHandler(std::function<void(const SDL_Event&)> handler) { m_EventHandler = std::move(handler); }

@@ -21,15 +21,17 @@ void WorldPainter::Begin(const OrthoView& view, int x, int y, int width, int hei
     m_H = static_cast<float>(std::max(1, height));
     m_Draws.clear();
     m_DrawCalls = 0;
-    const SDL_Color background = ToSdlColor(view.background);
+    m_Visible = SDL_Rect{x, y, width, height};
+}
+
+void WorldPainter::FillBackground() {
+    const SDL_Color background = ToSdlColor(m_View.background);
     SDL_SetRenderDrawColor(m_Renderer, background.r, background.g, background.b, 255);
-    const SDL_Rect area{x, y, width, height};
-    m_Visible = area;
     // The background is opaque: written straight, not blended pixel by pixel over what was there.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(m_Renderer, &blend);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(m_Renderer, &area);
+    SDL_RenderFillRect(m_Renderer, &m_Visible);
     SDL_SetRenderDrawBlendMode(m_Renderer, blend);
 }
 
@@ -41,8 +43,8 @@ Vector2 WorldPainter::WorldToScreen(Vector2 world) const {
 
 void WorldPainter::Add(const SpriteDraw& draw) { m_Draws.push_back(draw); }
 
-void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone,
-                         bool light) {
+ScreenQuad WorldPainter::QuadOf(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone,
+                                bool light) const {
     const Vector2 corners[4] = {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
     // uv is in picture fractions with v up; texture rows run down, and mirroring swaps the ends.
     float u0 = uv.xMin(), u1 = uv.xMax();
@@ -66,8 +68,50 @@ void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw&
         quad.corners[i] = {s.x, s.y};
         quad.uv[i] = {us[i], vs[i]};
     }
+    return quad;
+}
+
+void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone,
+                         bool light) {
+    const ScreenQuad quad = QuadOf(texture, d, r, uv, lone, light);
     if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible)) {
         ++m_DrawCalls;
+    }
+}
+
+bool WorldPainter::WritesFullRows(const SpriteDraw& d, int& top, int& bottom) {
+    // Only a whole, untiled sprite at full alpha can: its quad is then one opaque copy.
+    if (d.color.a < 1.0f || d.tile.x > 0.0f || d.tile.y > 0.0f) return false;
+    const SpriteTextures::Entry& entry = m_Sprites.Get(d.sprite);
+    if (!entry.texture || !entry.opaque) return false;
+    SDL_Rect area{};
+    if (!OpaqueCopyArea(QuadOf(entry, d, d.local, {0, 0, 1, 1}, true, false), entry.pixelWidth, entry.pixelHeight,
+                        area)) {
+        return false;
+    }
+    if (area.x > m_Visible.x || area.x + area.w < m_Visible.x + m_Visible.w) return false;
+    top = area.y;
+    bottom = area.y + area.h;
+    return true;
+}
+
+void WorldPainter::FindHidden() {
+    m_Hidden.assign(m_Draws.size(), false);
+    m_Covered.Clear();
+    const int viewTop = m_Visible.y, viewBottom = m_Visible.y + m_Visible.h;
+    for (std::size_t i = m_Draws.size(); i-- > 0;) {
+        const SpriteDraw& d = m_Draws[i];
+        if (d.color.a <= 0.0f || d.local.width == 0.0f || d.local.height == 0.0f || !InView(d)) continue;
+        const ScreenBox box = BoundsOf(d.local, [&](Vector2 p) { return WorldToScreen(d.toWorld.Apply(p)); });
+        // A pixel past the box either way: a lone picture may be copied a rounding larger.
+        const int from = std::max(viewTop, static_cast<int>(std::floor(box.y0)) - 1);
+        const int to = std::min(viewBottom, static_cast<int>(std::ceil(box.y1)) + 1);
+        if (m_Covered.Covers(from, to)) {
+            m_Hidden[i] = true;
+            continue;
+        }
+        int top = 0, bottom = 0;
+        if (WritesFullRows(d, top, bottom)) m_Covered.Add(std::max(top, viewTop), std::min(bottom, viewBottom));
     }
 }
 
@@ -97,7 +141,13 @@ void WorldPainter::Flush() {
     });
     const SDL_Rect clip{static_cast<int>(m_X), static_cast<int>(m_Y), static_cast<int>(m_W), static_cast<int>(m_H)};
     SDL_RenderSetClipRect(m_Renderer, &clip);
-    for (const SpriteDraw& d : m_Draws) {
+    // Opaque sprites across the whole view hide the rows they write: what lies wholly
+    // in such rows under them is not drawn, nor is the background where they cover it all.
+    FindHidden();
+    if (!m_Covered.Covers(m_Visible.y, m_Visible.y + m_Visible.h)) FillBackground();
+    for (std::size_t i = 0; i < m_Draws.size(); ++i) {
+        const SpriteDraw& d = m_Draws[i];
+        if (m_Hidden[i]) continue;
         if (d.color.a <= 0.0f || d.local.width == 0.0f || d.local.height == 0.0f || !InView(d)) continue;
         const SpriteTextures::Entry& entry = m_Sprites.Get(d.sprite);
         if (!entry.texture) continue;

@@ -11,6 +11,8 @@
 
 #include "platform/math/Color.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/window/CoveredRows.h"
+#include "platform/window/ScreenQuad.h"
 #include "platform/window/SpriteTextures.h"
 
 struct SDL_Renderer;
@@ -47,10 +49,13 @@ public:
     WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites);
 
     /// Starts a frame: the camera and the screen rectangle (pixels, top-left
-    /// origin) it draws into; clears that rectangle to the camera's background.
+    /// origin) it draws into. Flush paints that rectangle in the camera's background
+    /// first, unless a sprite hides all of it.
     void Begin(const OrthoView& view, int viewportX, int viewportY, int viewportWidth, int viewportHeight);
     void Add(const SpriteDraw& draw);
-    /// Sorts and draws what was added, then forgets it.
+    /// Sorts and draws what was added, then forgets it. A sprite (or the background)
+    /// that lies wholly in rows which opaque sprites across the whole view paint over
+    /// later (upright, at full alpha) is skipped: the picture is the same, for fewer pixels.
     void Flush();
 
     /// Screen pixels (top-left origin) of a world point under the current view.
@@ -58,10 +63,19 @@ public:
     [[nodiscard]] int drawCalls() const { return m_DrawCalls; }
 
 private:
+    /// Draws the part `r` of sprite `d`'s rectangle with the texture part `uv`.
     /// `lone`: the piece is the whole sprite, free to be drawn at its texture's own size;
     /// `light`: the shine band, added with the texture's blend mode as the caller set it.
-    void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& draw, Rect local, Rect uv, bool lone,
-               bool light);
+    void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone, bool light);
+    /// The screen quad Piece draws.
+    [[nodiscard]] ScreenQuad QuadOf(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv,
+                                    bool lone, bool light) const;
+    /// Whether the sprite writes whole rows of the viewport straight from an opaque
+    /// picture; if so, sets the rows [top, bottom) it writes.
+    [[nodiscard]] bool WritesFullRows(const SpriteDraw& draw, int& top, int& bottom);
+    /// Marks in m_Hidden the sorted draws that later ones paint over; fills m_Covered.
+    void FindHidden();
+    void FillBackground();
     void Shine(const SpriteTextures::Entry& texture, const SpriteDraw& draw);
     /// Whether any of the sprite's rectangle falls inside the viewport.
     [[nodiscard]] bool InView(const SpriteDraw& draw) const;
@@ -72,6 +86,8 @@ private:
     float m_X = 0, m_Y = 0, m_W = 1, m_H = 1;
     SDL_Rect m_Visible{0, 0, 1, 1};
     std::vector<SpriteDraw> m_Draws;
+    std::vector<bool> m_Hidden;  // by index of the sorted m_Draws
+    CoveredRows m_Covered;
     int m_DrawCalls = 0;
 };
 

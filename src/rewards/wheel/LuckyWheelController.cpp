@@ -19,7 +19,6 @@
 #include "rewards/wheel/WheelAdsMenuController.h"
 #include "rewards/wheel/WheelRules.h"
 #include "ui/effects/CollectButton.h"
-#include "ui/layers/LayerStack.h"
 #include "ui/menu/MenuText.h"
 
 namespace vs {
@@ -32,17 +31,15 @@ constexpr float kFullSpeedSeconds = 1.0f;
 
 }  // namespace
 
+LuckyWheelController::LuckyWheelController() : m_Install(Seams::Get().luckyWheel.Install(*this)) {}
+
 void LuckyWheelController::Awake() {
-    m_Install = Seams::Get().luckyWheel.Install(*this);
     if (!m_AudioSource) m_AudioSource = gameObject().GetComponent<AudioSource>();
     if (m_Button) m_Button->onClick.AddListener(*this, [this] { OnClick(); });
 }
 
 void LuckyWheelController::SetTutorialMode(bool on) {
     m_IsGuidingMode = on;
-    if (LayerStack* map = m_WorldMap.Get()) {
-        map->AddLayerToShow(on ? this : nullptr);
-    }
 }
 
 bool LuckyWheelController::isShowing() const {

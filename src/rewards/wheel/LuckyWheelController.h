@@ -88,9 +88,13 @@ public:
 
     // The seam.
     [[nodiscard]] bool IsInTutorialMode() const override { return m_IsGuidingMode; }
-    /// Starts or ends the wheel's tutorial; while it runs, the next opening of the map opens the wheel.
+    /// Starts or ends the wheel's tutorial; while it runs, the wheel's next opening points at its
+    /// spin button (the map's casino button leads there).
     void SetTutorialMode(bool on) override;
 
+    /// The wheel is the lucky-wheel seam from its creation, not from its waking: it sleeps inside
+    /// the map screen until it first opens, and the tutorial sets its mode before that.
+    LuckyWheelController();
     void Awake() override;
     /// Each opening: the day's allowance, the style, the prize texts and the price.
     void OnEnable() override;

@@ -14,6 +14,7 @@
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "ui/effects/ClickEffect.h"
 #include "ui/effects/EffectionManager.h"
 #include "ui/menu/AlertMessage.h"
 #include "ui/menu/CollectMenuController.h"
@@ -114,6 +115,9 @@ InterstitialOverlay& BuildInterstitialOverlay(Scene& scene) {
     return stand;
 }
 
+/// The tap ripple's size at its full growth is this times ClickEffect::kEndScale.
+constexpr Vector2 kTapRipplePixels{120.0f, 120.0f};
+
 EffectionManager& BuildEffectsLayer(Scene& scene, GameObject* cashCounter, GameObject* diamondCounter) {
     Canvas& canvas = CreateCanvas(scene, "EffectsCanvas", kEffectsCanvasOrder);
     canvas.gameObject().AddComponent<CanvasFitsWindow>();
@@ -132,6 +136,10 @@ EffectionManager& BuildEffectsLayer(Scene& scene, GameObject* cashCounter, GameO
     effects.m_RewardSounds = {AudioClipLibrary::Load("collect"), AudioClipLibrary::Load("reward")};
     if (cashCounter) effects.m_TopCashIcons = {cashCounter};
     if (diamondCounter) effects.m_TopDiamondIcons = {diamondCounter};
+    // The ripple where the player taps, over everything and never in the way of a tap.
+    Image& ripple = CreateImage(layer.gameObject(), "TapRipple", "effects/tap_ripple", Place::Centre({}, kTapRipplePixels));
+    ripple.raycastTarget = false;
+    ripple.gameObject().AddComponent<ClickEffect>();
     return effects;
 }
 

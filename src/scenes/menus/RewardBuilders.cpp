@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -30,7 +31,9 @@
 #include "scenes/common/WindowFit.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/worldmap/WorldMapLayout.h"
 #include "ui/effects/CollectButton.h"
+#include "ui/effects/KeepRotation.h"
 #include "ui/menu/MenuAnimator.h"
 #include "ui/menu/MenuText.h"
 #include "worldmap/WorldMapController.h"
@@ -286,6 +289,8 @@ LuckyWheelController& BuildLuckyWheel(WorldMapController& map, WheelAdsMenuContr
                                             {L::kTrophyIconOut * std::cos(radians), L::kTrophyIconOut * std::sin(radians)},
                                             L::kTrophyIcon));
         icon.preserveAspect = true;
+        // The coins and diamonds stay upright while the dial turns under them.
+        icon.gameObject().AddComponent<KeepRotation>();
         wheel.m_Trophies.emplace_back(&icon);
     }
     Image& pointer = CreateImage(layer, "Pointer", "wheel/pointer",
@@ -326,6 +331,27 @@ LuckyWheelController& BuildLuckyWheel(WorldMapController& map, WheelAdsMenuContr
     return wheel;
 }
 
+/// The casino on the map's country land: it opens the wheel from inside the map (closing the
+/// wheel returns to the map). The lucky wheel's tutorial step points at it.
+Button* BuildCasino(WorldMapController& map, LuckyWheelController& wheel) {
+    using M = WorldMapLayout;
+    GameObject* land = map.gameObject().Find("ScrollArea/Map/Land_country");
+    if (!land) {
+        log::Warning("WHEEL", "the map has no country land; no casino");
+        return nullptr;
+    }
+    Button& casino = CreateButton(*land, "Casino", "ui/roundbutton_wheel", Place::At({0, 0.5f}, M::kCasinoPosition,
+                                                                                      M::kCasinoSize));
+    Image& plate = CreateImage(casino.gameObject(), "Plate", "ui/countdown_pill",
+                               Place::At({0.5f, 0}, {0, -M::kCasinoLabelSize.y * 0.5f}, M::kCasinoLabelSize));
+    plate.raycastTarget = false;
+    CreateLocalizedText(plate.gameObject(), "Name", "lucky_wheel", Place::Fill(6.0f), 36, Color::White(),
+                        TextAnchor::MiddleCenter, true)
+        .bestFit = true;
+    casino.onClick.AddListener(wheel, [&wheel] { wheel.Show(true); });
+    return &casino;
+}
+
 }  // namespace
 
 RewardObjects BuildRewards(Scene& scene, const MenuObjects& menus, GameManager& gm, GameObject& hud,
@@ -340,6 +366,7 @@ RewardObjects BuildRewards(Scene& scene, const MenuObjects& menus, GameManager& 
     GameObject* mapScreen = gm.m_WorldMap.Get();
     if (WorldMapController* map = mapScreen ? mapScreen->GetComponent<WorldMapController>() : nullptr) {
         made.wheel = &BuildLuckyWheel(*map, offer, hud, cashCounter, diamondCounter);
+        gm.m_CasinoButton = BuildCasino(*map, *made.wheel);
     }
     made.video = &BuildVideoStandIn(scene);
     if (GameObject* daily = made.daily->m_HUDButton.Get()) gm.m_DailyRewardsButton = daily->GetComponent<Button>();

@@ -24,6 +24,8 @@
 #include "scenes/stage/StageAnimations.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StagePieces.h"
+#include "ui/effects/ShineEffect.h"
+#include "ui/effects/Twinkle.h"
 
 namespace vs {
 
@@ -36,6 +38,7 @@ using L = StageLayout;
 constexpr int kFloorOrder = 0;
 constexpr int kFurnitureOrder = 2;
 constexpr int kPlateOrder = 3;
+constexpr int kSparkleOrder = kFurnitureOrder + 1;  // on its rock wall, under the miners
 constexpr int kMinerOrder = 5;
 constexpr int kRopeOrder = 6;
 constexpr int kCarOrder = 8;
@@ -66,6 +69,18 @@ Rigidbody2D& AddMoverBody(GameObject& object) {
     return body;
 }
 
+/// The ore of a rock wall glints, its crystals in turn.
+void AddOreGlints(GameObject& rock) {
+    for (std::size_t i = 0; i < L::kOreSparkles.size(); ++i) {
+        GameObject& glint = CreatePicture(rock, "Sparkle", "effects/ore_sparkle", L::kOreSparkles[i], kSparkleOrder)
+                                .gameObject();
+        auto& twinkle = glint.AddComponent<Twinkle>();
+        twinkle.m_Period = L::kSparklePeriod;
+        twinkle.m_Phase = static_cast<float>(i) / static_cast<float>(L::kOreSparkles.size());
+        twinkle.m_PhasePerUnitHeight = L::kSparkleStepPerUnit;
+    }
+}
+
 MinerController& BuildMiner(GameObject& shaft, Animator* machinery) {
     GameObject& object = CreateMarker(shaft, "Miner", L::kMinerPosition);
     AddPicture(object, "characters/miner_idle_0", kMinerOrder);
@@ -84,12 +99,17 @@ ShaftController& BuildShaft(GameObject& parent, const std::string& name) {
                "shaft_floor?");
     GameObject& rock = CreateMarker(shaft, "Machinery", L::kMachineryPosition);
     AddCostume(AddPicture(rock, "country/shaft_rockwall", kFurnitureOrder), "shaft_rockwall");
+    AddOreGlints(rock);
     Animator& machinery = AddShaftAnimator(rock);
     AddCostume(CreatePicture(shaft, "crane-body", "country/shaft_crane", L::kCranePosition, kFurnitureOrder),
                "shaft_crane?");
 
     GameObject& batteryObject = CreateMarker(shaft, "Battery", L::kBatteryPosition);
     AddPicture(batteryObject, "country/shaft_battery_0", kFurnitureOrder);
+    // Light runs over the battery's metal now and then.
+    auto& shine = batteryObject.AddComponent<ShineEffect>();
+    shine.m_ShineDuration = L::kBatteryShineSeconds;
+    shine.m_ShineWidth = L::kBatteryShineWidth;
     AddBatteryAnimator(batteryObject);
     auto& battery = batteryObject.AddComponent<BatteryAnimation>();
     for (int i = 0; i < 5; ++i) {

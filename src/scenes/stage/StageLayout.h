@@ -183,6 +183,10 @@ struct StageLayout {
     // ---- the boards on the top bar (reference pixels from the canvas's top corners) ----
     static constexpr Vector2 kCashBoardOffset{30.0f, -24.0f};
     static constexpr Vector2 kCashBoardPixels{480.0f, 120.0f};
+    /// The coin on the cash board's picture (440 x 110, coin 100.8 px square at its left
+    /// edge, centred), as anchors in the board.
+    static constexpr Vector2 kCashBoardCoinMin{0.0f, 0.042f};
+    static constexpr Vector2 kCashBoardCoinMax{0.229f, 0.958f};
     static constexpr Vector2 kDiamondBoardOffset{-30.0f, -24.0f};
     static constexpr Vector2 kDiamondBoardPixels{360.0f, 120.0f};
     static constexpr Vector2 kIdleBoardOffset{30.0f, -152.0f};
@@ -213,6 +217,33 @@ struct StageLayout {
     static constexpr std::array<Vector2, 2> kPondWaves = {Vector2{4.78f, -2.86f}, Vector2{5.18f, -2.93f}};
     static constexpr float kWaveSway = 0.08f;
     static constexpr float kWaveSpeed = 0.9f;
+
+    // ---- motion for the eye (window only) ------------------------------------------
+    /// A cloud drifting across the sky: its picture, where it starts (from the sky's
+    /// top-left corner, y down is negative) and its speed in units per second.
+    struct Cloud {
+        const char* sprite;
+        Vector2 start;
+        float speed;
+    };
+    static constexpr std::array<Cloud, 3> kClouds = {Cloud{"effects/cloud_0", {2.2f, -4.1f}, 0.16f},
+                                                    Cloud{"effects/cloud_1", {7.6f, -5.6f}, 0.10f},
+                                                    Cloud{"effects/cloud_1", {4.6f, -7.4f}, 0.13f}};
+    /// Clouds leave past the right edge and come back in from the left (a cloud is up
+    /// to 2.5 units wide).
+    static constexpr float kCloudLeft = -1.4f;
+    static constexpr float kCloudRight = kWidth + 1.4f;
+    static constexpr float kCloudAlpha = 0.9f;
+    /// Glints on a rock wall's ore: the tips of three crystals of the rock wall art
+    /// (230 x 244 px, from its bottom-right corner), each flaring in its own turn.
+    static constexpr std::array<Vector2, 3> kOreSparkles = {Vector2{-1.20f, 1.78f}, Vector2{-0.62f, 1.21f},
+                                                           Vector2{-1.42f, 0.85f}};
+    static constexpr float kSparklePeriod = 2.4f;
+    /// Walls one above another glint out of step: a shaft higher is 0.37 of a cycle later.
+    static constexpr float kSparkleStepPerUnit = 0.37f / kShaftHeight;
+    /// The light sweeping across a shaft's battery: seconds per sweep and the band's width.
+    static constexpr float kBatteryShineSeconds = 2.0f;
+    static constexpr float kBatteryShineWidth = 0.2f;
     /// The share of the camera's movement the background layers make (0 keeps a layer
     /// on the building, 1 on the screen).
     static constexpr float kHillsParallax = 0.85f;

@@ -171,6 +171,8 @@ WorldMapObjects BuildWorldMap(Scene& scene, GameManager& gm, GameObject& hud) {
         if (land == 1) made.cityLand = &BuildLandButton(ground, 5, "finish_country_first", screen);
         if (land == 2) made.futureLand = &BuildLandButton(ground, 10, "finish_city_first", screen);
     }
+    // The new-stage step points at the second stage's padlock once the map is open.
+    if (GameObject* lock = made.stages[1]->gameObject().Find("Lock")) gm.m_MapUnlockButton = lock->GetComponent<Button>();
     GameObject* cashBoard = nullptr;
     Button& close = BuildTopStrip(screen, cashBoard);
     made.bottomLeft = &CreateRect(screen, "Buttons", Place::Fill()).gameObject();

@@ -56,6 +56,12 @@ struct WorldMapLayout {
     static constexpr Vector2 kLandPricePosition{0.0f, -250.0f};
     static constexpr Vector2 kLandPriceSize{380.0f, 84.0f};
 
+    /// The casino (it opens the lucky wheel) on the country land, near the city's border: in
+    /// view both when the map opens on the country and at the tutorial's position 0.2.
+    static constexpr Vector2 kCasinoPosition{900.0f, -640.0f};
+    static constexpr Vector2 kCasinoSize{200.0f, 210.0f};
+    static constexpr Vector2 kCasinoLabelSize{300.0f, 64.0f};
+
     /// The statistics button, bottom left of the map.
     static constexpr Vector2 kStatisticsButtonPosition{36.0f, 60.0f};
     static constexpr Vector2 kStatisticsButtonSize{150.0f, 160.0f};

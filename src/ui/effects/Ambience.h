@@ -12,9 +12,15 @@ public:
     [[nodiscard]] static bool Enabled() { return s_Enabled; }
     /// Switches ambient motion on or off for the run.
     static void SetEnabled(bool enabled) { s_Enabled = enabled; }
+    /// Whether the motion may turn large pictures (the title's sunburst): only where a
+    /// graphics device draws, since the software renderer pays for every turned pixel.
+    [[nodiscard]] static bool TurnsLargePictures() { return s_Enabled && s_DeviceDraws; }
+    /// Tells whether a graphics device draws the window.
+    static void SetDeviceDraws(bool deviceDraws) { s_DeviceDraws = deviceDraws; }
 
 private:
     static inline bool s_Enabled = false;
+    static inline bool s_DeviceDraws = false;
 };
 
 }  // namespace vs

@@ -9,28 +9,20 @@
 
 namespace vs {
 
-void Pulse::Awake() {
-    m_Rest = gameObject().transform.localScale;
-}
-
 void Pulse::LateUpdate() {
     const GameObject* gate = m_WhileShown.Get();
     const bool active = Ambience::Enabled() && m_Period > 0.0f && (!m_WhileShown || (gate && gate->activeSelf()));
-    Vector3& scale = gameObject().transform.localScale;
     if (!active) {
-        if (m_Moved) scale = m_Rest;
-        m_Moved = false;
+        m_Share.Clear(gameObject().transform);
         return;
     }
     const double phase = std::fmod(Time::time() / m_Period, 1.0);
     const auto factor = static_cast<float>(1.0 + m_Amplitude * std::sin(phase * 2.0 * std::numbers::pi));
-    scale = m_Rest * factor;
-    m_Moved = true;
+    m_Share.Set(gameObject().transform, factor);
 }
 
 void Pulse::OnDisable() {
-    if (m_Moved) gameObject().transform.localScale = m_Rest;
-    m_Moved = false;
+    m_Share.Clear(gameObject().transform);
 }
 
 }  // namespace vs

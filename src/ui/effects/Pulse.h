@@ -2,12 +2,13 @@
 // A gentle breathing of an object's scale, driven by game time, to draw the eye
 // to something the player can do now (the Play button, a level that can be
 // bought). With m_WhileShown set it pulses only while that object is shown.
+// The breath multiplies the object's scale, so a press can still swell it.
 // Nothing moves while ambient motion is off (Ambience).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
-#include "platform/math/Vector.h"
+#include "ui/effects/ScaleShare.h"
 
 namespace vs {
 
@@ -27,14 +28,12 @@ public:
                                field::Optional("m_WhileShown", &Pulse::m_WhileShown));
     }
 
-    /// Remembers the scale at rest.
-    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 
 private:
-    Vector3 m_Rest = Vector3::One();
-    bool m_Moved = false;
+    /// The breath rides on whatever else scales the object (a pressed button's swell).
+    ScaleShare m_Share;
 };
 
 }  // namespace vs

@@ -1,6 +1,8 @@
 #include "ui/hud/WalletLabels.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/game/GameManager.h"
@@ -30,6 +32,7 @@ void WalletLabel::OnDisable() {
         if (Text* text = m_Text.Get()) text->gameObject().transform.localScale = m_TextRest;
         m_SwellStart = -1.0;
     }
+    if (GameObject* icon = m_Icon.Get()) m_IconPulse.Clear(icon->transform);
 }
 
 void WalletLabel::ShowCash(double cash) {
@@ -57,6 +60,11 @@ void WalletLabel::Update() {
         Text* text = m_Text.Get();
         const double f = std::min((Time::time() - m_SwellStart) / kRollSeconds, 1.0);
         if (text) text->gameObject().transform.localScale = m_TextRest * (1.0f + kArrivalSwell * static_cast<float>(1.0 - f));
+        if (GameObject* icon = m_Icon.Get()) {
+            // One beat: out and back in over the roll.
+            const auto beat = static_cast<float>(std::sin(f * std::numbers::pi));
+            m_IconPulse.Set(icon->transform, f >= 1.0 ? 1.0f : 1.0f + kIconPulse * beat);
+        }
         if (f >= 1.0) m_SwellStart = -1.0;
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The HUD's numbers: cash, diamonds and the idle cash rate. Each label follows
 // the game manager's events, so it shows the loaded values from the first
-// frame on and every change after it.
+// frame on and every change after it. With ambient motion the cash figure
+// rolls up to a new value and its icon pulses when cash arrives.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "platform/math/Vector.h"
+#include "ui/effects/ScaleShare.h"
 
 namespace vs {
 
@@ -23,17 +25,22 @@ class WalletLabel : public Behaviour {
 public:
     WalletFigure m_Figure = WalletFigure::Cash;
     Ref<Text> m_Text;  ///< the label to fill (else the Text on this object)
+    /// The counter's icon, which pulses when cash arrives (may be none).
+    Ref<GameObject> m_Icon;
 
     /// The fields a copy takes, and what a scene builder owes each.
     static constexpr auto SceneFields() {
         return FieldsOf<WalletLabel>(field::Optional("m_Figure", &WalletLabel::m_Figure),
-                                     field::Optional("m_Text", &WalletLabel::m_Text));
+                                     field::Optional("m_Text", &WalletLabel::m_Text),
+                                     field::Optional("m_Icon", &WalletLabel::m_Icon));
     }
 
     /// Seconds the cash figure takes to roll up (or down) to a new value.
     static constexpr double kRollSeconds = 0.45;
     /// How much the figure swells when cash arrives.
     static constexpr float kArrivalSwell = 0.12f;
+    /// How much the counter's icon grows at the height of its pulse when cash arrives.
+    static constexpr float kIconPulse = 0.25f;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +64,8 @@ private:
     bool m_HasShown = false;
     double m_SwellStart = -1.0;
     Vector3 m_TextRest = Vector3::One();
+    /// The icon's pulse rides on the reward pulse the effects layer gives the same icon.
+    ScaleShare m_IconPulse;
 };
 
 }  // namespace vs
