@@ -3,7 +3,8 @@
 #   81-language-menu.png   the language menu opened from the settings menu's language row
 #   82-coin-burst.png      the idle cash collected on coming back: coins flying to the cash board
 #   83-stage-chinese.png   the five-shaft stage in Chinese (--lang zh)
-#   84-stage-japanese.png  the five-shaft stage in Japanese (--lang ja) with its settings menu open
+#   84-stage-japanese.png  the five-shaft stage in Japanese (--lang ja)
+#   84-settings-japanese.png the same with its settings menu open (the longest Japanese texts)
 # Window pixels (540 x 960 showing the 1080 x 1920 canvas at half scale):
 # (Their games run with --no-guide: these pictures show their screens, not the tutorial's steps.)
 shell_settings=(427 105)     # the settings button on the top bar, under the diamond board
@@ -49,4 +50,5 @@ fi
 finish "$pid" "$out/82-coin-burst.png"
 
 shell_menu_shot "$out/83-stage-chinese.png" stage --lang zh
-shell_menu_shot "$out/84-stage-japanese.png" settings --lang ja
+shell_menu_shot "$out/84-stage-japanese.png" stage --lang ja
+shell_menu_shot "$out/84-settings-japanese.png" settings --lang ja
