@@ -7,23 +7,9 @@ KIND: "daily" (Country1 past its first boost with one shaft and the cash for the
 "ads" (the same with two shafts, past the daily rewards' and the lucky wheel's steps),
 "newstage" (past the lucky wheel's step, with the cash for Country2, which is for sale).
 """
-import os
-import sqlite3
 import sys
 
-INT, TEXT = 1, 3
-
-
-def write(data_dir, rows):
-    os.makedirs(data_dir, exist_ok=True)
-    path = os.path.join(data_dir, "prefs.db")
-    if os.path.exists(path):
-        os.remove(path)
-    con = sqlite3.connect(path)
-    con.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID")
-    con.executemany("INSERT INTO prefs VALUES (?, ?, ?)", rows)
-    con.commit()
-    con.close()
+from store_writer import INT, TEXT, write
 
 
 def returning(shafts, cash):

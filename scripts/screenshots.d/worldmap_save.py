@@ -7,23 +7,9 @@ KIND: "fresh" (a game on its first shaft of Country1), "city" (the country land 
 "statue" (Country1 finished with fifteen shafts and a golden statue on its roof),
 "statistics" (four country stages played, Country5 for sale).
 """
-import os
-import sqlite3
 import sys
 
-INT, TEXT = 1, 3
-
-
-def write(data_dir, rows):
-    os.makedirs(data_dir, exist_ok=True)
-    path = os.path.join(data_dir, "prefs.db")
-    if os.path.exists(path):
-        os.remove(path)
-    con = sqlite3.connect(path)
-    con.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID")
-    con.executemany("INSERT INTO prefs VALUES (?, ?, ?)", rows)
-    con.commit()
-    con.close()
+from store_writer import INT, TEXT, write
 
 
 def started(stage, cash, supercash=0):
