@@ -4,6 +4,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
+#include "app/control/PlayerPress.h"
 #include "app/control/GameState.h"
 #include "app/control/GuideGate.h"
 #include "core/game/GameManager.h"
@@ -21,14 +22,6 @@
 
 namespace vs::control {
 namespace {
-
-/// Presses `button` as a finger would; an error text when a player could not.
-std::string Press(Button* button, const char* what) {
-    if (!button) return std::string("there is no ") + what;
-    if (!button->gameObject().activeInHierarchy()) return std::string("the ") + what + " is not shown";
-    if (!button->Press()) return std::string("the ") + what + " cannot be pressed now";
-    return {};
-}
 
 ButtonNewShaft* FindSign(Engine& engine, bool useCash) {
     for (ButtonNewShaft* sign : engine.ActiveScene().FindObjectsOfType<ButtonNewShaft>(true)) {

@@ -9,6 +9,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
+#include "app/control/PlayerPress.h"
 #include "app/control/RewardState.h"
 #include "core/game/GameManager.h"
 #include "core/prefs/Key.h"
@@ -60,17 +61,6 @@ void WaitForNetworks() {
     }
 }
 
-/// The alert the last step raised, if any (an alert names why a press did nothing).
-struct AlertCatch {
-    Subscription subscription;
-    std::optional<std::string> text;
-    AlertCatch() {
-        if (GameManager* gm = GameManager::Instance.Get()) {
-            subscription = gm->OnAlert.Subscribe([this](std::string alert) { text = std::move(alert); });
-        }
-    }
-};
-
 Json ReplyWithState(Json answer) {
     Json state = Json::object();
     AddRewardState(state);
@@ -121,7 +111,7 @@ void RegisterRewardCommands(CommandTable& table, HeadlessSession& session) {
                            return Reply::Error("the spin button takes no press now (a spin or its prize is pending)");
                        }
                        if (!wheel->isSpinning()) {
-                           return Reply::Ok(ReplyWithState({{"spun", false}, {"alert", alert.text ? Json(*alert.text) : Json(nullptr)}}));
+                           return Reply::Ok(ReplyWithState({{"spun", false}, {"alert", alert.Value()}}));
                        }
                        session.Advance(3.0);  // four turns and the slow-down
                        const std::optional<int> sector = wheel->lastSector();
@@ -161,7 +151,7 @@ void RegisterRewardCommands(CommandTable& table, HeadlessSession& session) {
                        session.Advance(0.1);
                        return Reply::Ok(ReplyWithState(
                            {{"videoStarted", RewardedVideoButton::IsPlaying()},
-                            {"alert", alert.text ? Json(*alert.text) : Json(nullptr)}}));
+                            {"alert", alert.Value()}}));
                    });
 
     table.Register("daily_claim",
@@ -205,7 +195,7 @@ void RegisterRewardCommands(CommandTable& table, HeadlessSession& session) {
                        session.Advance(0.1);
                        return Reply::Ok(ReplyWithState(
                            {{"videoStarted", RewardedVideoButton::IsPlaying()},
-                            {"alert", alert.text ? Json(*alert.text) : Json(nullptr)}}));
+                            {"alert", alert.Value()}}));
                    });
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
+#include "app/control/PlayerPress.h"
 #include "app/control/GameState.h"
 #include "core/game/GameManager.h"
 #include "platform/engine/GameObject.h"
@@ -30,13 +31,6 @@ namespace {
 constexpr double kReloadSeconds = 2.0;
 /// Seconds a jump to the top or the bottom is given (the tallest building takes about 0.3 s).
 constexpr double kJumpSeconds = 0.5;
-
-/// Presses `button` as a finger would; an error text when a player could not.
-std::string Press(Button* button, const std::string& what) {
-    if (!button || !button->gameObject().activeInHierarchy()) return "the " + what + " is not shown";
-    if (!button->Press()) return "the " + what + " cannot be pressed now";
-    return {};
-}
 
 /// Flips switch row `row` of the open settings menu to `on` unless it already is.
 std::string SetSwitch(ConfigMenuController& menu, int row, bool on, const std::string& what) {

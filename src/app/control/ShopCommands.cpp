@@ -8,6 +8,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
+#include "app/control/PlayerPress.h"
 #include "app/control/ShopState.h"
 #include "core/game/GameManager.h"
 #include "platform/engine/Engine.h"
@@ -29,24 +30,6 @@ namespace {
 
 /// Long enough for the store's answer, the half-second wait of a pack and its flight.
 constexpr double kSettleSeconds = 2.0;
-
-/// Presses `button` as a finger would; an error text when a player could not.
-std::string Press(Button* button, const std::string& what) {
-    if (!button) return "there is no " + what;
-    if (!button->gameObject().activeInHierarchy()) return "the " + what + " is not shown";
-    if (!button->Press()) return "the " + what + " cannot be pressed now";
-    return {};
-}
-
-/// Collects the alerts shown while it lives.
-struct AlertLog {
-    std::string last;
-    Subscription subscription;
-    explicit AlertLog(GameManager& gm) {
-        subscription = gm.OnAlert.Subscribe([this](std::string text) { last = std::move(text); });
-    }
-    [[nodiscard]] Json Value() const { return last.empty() ? Json(nullptr) : Json(last); }
-};
 
 /// The shop of the running scene, opened with the diamond board as a player does.
 IAPMenu* OpenShop(Engine& engine, std::string& error) {
@@ -88,7 +71,7 @@ Reply BuyProduct(HeadlessSession& session, GameManager& gm, const std::string& i
     session.Advance(1.0 / 60.0);
     BaseProductItem* item = BaseProductItem::ForProduct(id);
     if (!item) return Reply::Error("the shop sells no \"" + id + "\"");
-    AlertLog alerts(gm);
+    AlertCatch alerts;
     const int before = gm.TotalSuperCash();
     const bool ownedBefore = SpecialProductItem::IsOwned();
     error = Press(item->m_IAPButton.Get(), "buy button of " + id);
@@ -153,7 +136,7 @@ void RegisterShopCommands(CommandTable& table, HeadlessSession& session) {
                        auto* item = dynamic_cast<SpecialProductItem*>(
                            BaseProductItem::ForProduct("double_income"));
                        if (!item) return Reply::Error("the shop has no restorable product");
-                       AlertLog alerts(*gm);
+                       AlertCatch alerts;
                        const bool before = SpecialProductItem::IsOwned();
                        error = Press(item->m_RestoreButton.Get(), "restore button");
                        if (!error.empty()) return Reply::Error(error);
@@ -205,7 +188,7 @@ void RegisterShopCommands(CommandTable& table, HeadlessSession& session) {
                            if (!star || !star->Press()) return Reply::Error("the star cannot be pressed");
                        }
                        const int lit = menu->TotalStars();
-                       AlertLog alerts(*gm);
+                       AlertCatch alerts;
                        auto* recorder = dynamic_cast<RecordingOpener*>(&Services::Opener());
                        const std::size_t openedBefore = recorder ? recorder->opened().size() : 0;
                        error = Press(menu->m_Submit.Get(), "submit button");

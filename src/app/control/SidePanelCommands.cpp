@@ -9,6 +9,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
+#include "app/control/PlayerPress.h"
 #include "app/control/GameState.h"
 #include "core/game/GameManager.h"
 #include "core/income/Increasement.h"
@@ -47,13 +48,6 @@ const char* StateWord(SidePanel::State state) {
     return "collapsed";
 }
 
-/// Presses `button` as a finger would; an error text when a player could not.
-std::string Press(Button* button, const std::string& what) {
-    if (!button || !button->gameObject().activeInHierarchy()) return "the " + what + " is not shown";
-    if (!button->Press()) return "the " + what + " cannot be pressed now";
-    return {};
-}
-
 /// Opens the map (its button on the game screen) and slides the drawer open with its tab.
 std::string OpenDrawer(HeadlessSession& session, SidePanel& drawer) {
     GameManager* gm = GameManager::Instance.Get();
@@ -76,17 +70,6 @@ std::string OpenDrawer(HeadlessSession& session, SidePanel& drawer) {
     }
     return {};
 }
-
-/// The alert the press raised, if any (an alert names why a press did nothing).
-struct AlertCatch {
-    Subscription subscription;
-    std::optional<std::string> text;
-    AlertCatch() {
-        if (GameManager* gm = GameManager::Instance.Get()) {
-            subscription = gm->OnAlert.Subscribe([this](std::string alert) { text = std::move(alert); });
-        }
-    }
-};
 
 Reply SidePanelAction(const Args& args, HeadlessSession& session) {
     std::string error;
@@ -118,7 +101,7 @@ Reply SidePanelAction(const Args& args, HeadlessSession& session) {
         }
         session.Advance(0.1);
         answer["videoStarted"] = RewardedVideoButton::IsPlaying();
-        answer["alert"] = alert.text ? Json(*alert.text) : Json(nullptr);
+        answer["alert"] = alert.Value();
     }
     answer["sidePanel"] = SidePanelState();
     return Reply::Ok(std::move(answer));
