@@ -19,11 +19,35 @@
 namespace vs {
 namespace {
 
+/// A software drawing target of a window's size, with the screen set to that size while
+/// it lives.
+struct SoftwareScreen {
+    SoftwareScreen(int width, int height)
+        : target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(target)) {
+        Screen::SetSize(width, height);
+    }
+    ~SoftwareScreen() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    }
+    SoftwareScreen(const SoftwareScreen&) = delete;
+    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+
+    /// The colour drawn at (x, y), as 0xRRGGBB.
+    [[nodiscard]] std::uint32_t RgbAt(int x, int y) const {
+        return static_cast<const std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] & 0xFFFFFF;
+    }
+
+    SDL_Surface* target;
+    SDL_Renderer* renderer;
+};
+
 TEST(SceneRenderer, SpritesFollowTheCameraAndCanvasesDrawAbove) {
     constexpr int kW = 270, kH = 480;
-    Screen::SetSize(kW, kH);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SoftwareScreen screen(kW, kH);
+    SDL_Renderer* renderer = screen.renderer;
     {
         SpriteTextures sprites(renderer, Resources::DefaultRoot() / "sprites", {});
         sprites.SetScale(0.25);
@@ -68,9 +92,7 @@ TEST(SceneRenderer, SpritesFollowTheCameraAndCanvasesDrawAbove) {
         SDL_RenderClear(renderer);
         frame.Draw({&engine.ActiveScene()}, kW, kH);
 
-        const auto at = [&](int x, int y) {
-            return static_cast<const std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] & 0xFFFFFF;
-        };
+        const auto at = [&screen](int x, int y) { return screen.RgbAt(x, y); };
         const std::uint32_t centre = at(kW / 2, kH / 2);
         EXPECT_GT((centre >> 16) & 0xFF, 100u) << std::hex << centre;
         EXPECT_LT(centre & 0xFF, 60u);
@@ -79,26 +101,20 @@ TEST(SceneRenderer, SpritesFollowTheCameraAndCanvasesDrawAbove) {
         EXPECT_EQ(at(kW / 2, kH - 10), 0x0000FFu) << "the canvas covers the world";
         engine.Quit();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 // The lists of what is drawn are kept between frames and follow every change of
 // the hierarchy: objects made, destroyed, switched off, and whole scenes.
 TEST(SceneRenderer, KeptListsFollowTheHierarchyAndPaintEveryPixel) {
     constexpr int kW = 100, kH = 200;
-    Screen::SetSize(kW, kH);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SoftwareScreen screen(kW, kH);
+    SDL_Renderer* renderer = screen.renderer;
     {
         SpriteTextures sprites(renderer, Resources::DefaultRoot() / "sprites", {});
         sprites.SetScale(0.25);
         TextRenderer text(renderer, *FindFontsForLanguage("en"));
         SceneRenderer frame(renderer, sprites, text);
-        const auto at = [&](int x, int y) {
-            return static_cast<const std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] & 0xFFFFFF;
-        };
+        const auto at = [&screen](int x, int y) { return screen.RgbAt(x, y); };
         // What the last frame left: red. Every frame must paint over all of it.
         const auto draw = [&](Engine& engine) {
             SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
@@ -152,9 +168,6 @@ TEST(SceneRenderer, KeptListsFollowTheHierarchyAndPaintEveryPixel) {
         EXPECT_EQ(at(0, 0), 0u);
         engine.Quit();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 }  // namespace
