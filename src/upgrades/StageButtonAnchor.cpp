@@ -9,12 +9,13 @@
 namespace vs {
 
 bool StageButtonAnchor::StillPlaced(const Camera& camera, const Canvas& canvas, const RectTransform& widget,
-                                    Vector2 screen) {
+                                    Vector2 screen) const {
     return m_Placed && m_Last.camera == &camera && m_Last.orthographicSize == camera.orthographicSize &&
-           m_Last.screen == screen && m_Last.reference == canvas.referenceResolution &&
+           m_Last.screen == screen && m_Last.reference == canvas.referenceResolution() &&
            widget.anchorMin() == Vector2{0.0f, 0.0f} && widget.anchorMax() == Vector2{0.0f, 0.0f} &&
            widget.anchoredPosition() == m_Last.anchoredPosition &&
-           m_Last.cameraChain.Matches(camera.gameObject().transform) && m_Last.anchorChain.Matches(transform());
+           m_Last.cameraPlace == camera.gameObject().transform.placeVersion() &&
+           m_Last.anchorPlace == transform().placeVersion();
 }
 
 void StageButtonAnchor::Follow() {
@@ -38,10 +39,11 @@ void StageButtonAnchor::Follow() {
     m_Last.camera = camera;
     m_Last.orthographicSize = camera->orthographicSize;
     m_Last.screen = size;
-    m_Last.reference = canvas->referenceResolution;
+    m_Last.reference = canvas->referenceResolution();
     m_Last.anchoredPosition = widget->anchoredPosition();
-    m_Last.cameraChain.Take(camera->gameObject().transform);
-    m_Last.anchorChain.Take(transform());
+    // Taken after the write: a widget on the anchor's own object has just moved it.
+    m_Last.cameraPlace = camera->gameObject().transform.placeVersion();
+    m_Last.anchorPlace = transform().placeVersion();
     m_Placed = true;
 }
 

@@ -5,17 +5,19 @@
 // places the widget where the main camera shows the anchor's world position.
 // Without a camera the widget keeps the place the scene gave it.
 //
-// The place is a function of the camera (its object's transform chain and its
-// size), the screen, the canvas's reference size and the anchor's transform
-// chain; while all of them hold the values of the last placement and the widget
-// still sits where it was put, placing it again would write the same values,
-// so the frame skips the work (a walk up two hierarchies with sines and cosines).
+// The place is a function of the camera (its object's place and its size), the
+// screen, the canvas's reference size and the anchor's place; while all of them
+// are as they were at the last placement (the places by their place versions)
+// and the widget still sits where it was put, placing it again would write the
+// same values, so the frame skips the work (a walk up two hierarchies with
+// sines and cosines).
+
+#include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
 #include "platform/math/Vector.h"
-#include "platform/physics/TransformChainSnapshot.h"
 
 namespace vs {
 
@@ -46,13 +48,12 @@ private:
         Vector2 screen{};
         Vector2 reference{};
         Vector2 anchoredPosition{};
-        TransformChainSnapshot cameraChain;
-        TransformChainSnapshot anchorChain;
+        std::uint64_t cameraPlace = 0;  // place versions (Transform::placeVersion)
+        std::uint64_t anchorPlace = 0;
     };
-    /// Whether placing now would write what the last placement wrote (notes the chains anew
-    /// when the hierarchy changed but their values did not).
+    /// Whether placing now would write what the last placement wrote.
     [[nodiscard]] bool StillPlaced(const Camera& camera, const Canvas& canvas, const RectTransform& widget,
-                                   Vector2 screen);
+                                   Vector2 screen) const;
 
     /// The canvas on this object, found on first use: the widget follows every frame.
     Ref<Canvas> m_Canvas;

@@ -26,17 +26,17 @@ TEST(CanvasFitsWindow, TheCanvasFollowsTheWindowAndIsPutBackWhenChangedElsewhere
     FitWorld world;
     Screen::SetSize(540, 1260);  // 9:21
     world.Step();
-    EXPECT_EQ(world.canvas->referenceResolution, Vector2(1080.0f, 2520.0f));
+    EXPECT_EQ(world.canvas->referenceResolution(), Vector2(1080.0f, 2520.0f));
     world.Step();
-    EXPECT_EQ(world.canvas->referenceResolution, Vector2(1080.0f, 2520.0f)) << "an unchanged window keeps it";
+    EXPECT_EQ(world.canvas->referenceResolution(), Vector2(1080.0f, 2520.0f)) << "an unchanged window keeps it";
 
-    world.canvas->referenceResolution = Canvas::kReferenceResolution;
+    world.canvas->SetReferenceResolution(Canvas::kReferenceResolution);
     world.Step();
-    EXPECT_EQ(world.canvas->referenceResolution, Vector2(1080.0f, 2520.0f)) << "a canvas changed elsewhere is fitted again";
+    EXPECT_EQ(world.canvas->referenceResolution(), Vector2(1080.0f, 2520.0f)) << "a canvas changed elsewhere is fitted again";
 
     Screen::SetSize(1920, 1080);  // 16:9
     world.Step();
-    EXPECT_EQ(world.canvas->referenceResolution, Canvas::kReferenceResolution) << "a wide window shows the reference";
+    EXPECT_EQ(world.canvas->referenceResolution(), Canvas::kReferenceResolution) << "a wide window shows the reference";
 }
 
 }  // namespace

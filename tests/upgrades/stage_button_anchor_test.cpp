@@ -63,7 +63,7 @@ TEST(StageButtonAnchor, TheWidgetFollowsWhateverMovedSinceTheLastFrame) {
         {"the screen turns", [](AnchorWorld&) { Screen::SetSize(1920, 1080); }},
         {"the unit moves", [](AnchorWorld& w) { w.unit->transform.Translate({0.5f, 0.0f, 0.0f}); }},
         {"the unit grows", [](AnchorWorld& w) { w.unit->transform.SetLocalScale({2.0f, 2.0f, 1.0f}); }},
-        {"the canvas is resized", [](AnchorWorld& w) { w.canvas->referenceResolution = {720.0f, 1280.0f}; }},
+        {"the canvas is resized", [](AnchorWorld& w) { w.canvas->SetReferenceResolution({720.0f, 1280.0f}); }},
         {"something else moves the widget", [](AnchorWorld& w) { w.widget->SetAnchoredPosition({5.0f, 5.0f}); }},
         {"something else anchors the widget", [](AnchorWorld& w) { w.widget->SetAnchorMax({1.0f, 1.0f}); }},
     };

@@ -220,6 +220,7 @@ void Engine::MarkDestroyed(Component& component) {
     if (component.IsDestroying()) return;
     GameObject::HierarchyChanged();  // lookups must stop finding it now
     component.m_Destroying = true;
+    component.gameObject().transform.PlaceChanged();  // a rect transform or canvas going changes the rectangles below
     if (component.IsBehaviour()) {
         auto& b = static_cast<Behaviour&>(component);
         b.EndEverythingScheduled();

@@ -58,6 +58,13 @@ float Transform::rotation() const {
     return r;
 }
 
+void Transform::MarkPlaceChanged() {
+    m_PlaceVersion = s_PlaceEpoch;
+    for (const auto& child : m_Owner->m_Children) {
+        if (child->transform.m_PlaceVersion != s_PlaceEpoch) child->transform.MarkPlaceChanged();
+    }
+}
+
 // ---- GameObject ------------------------------------------------------------
 
 GameObject::GameObject(Scene& scene, std::string objectName)
@@ -146,6 +153,7 @@ void GameObject::SetParent(GameObject* newParent) {
     } else {
         target->AdoptRoot(std::move(self));
     }
+    transform.PlaceChanged();  // the same local values under other parents
     RefreshActive();
     NotifyActiveChange(was);
 }
@@ -202,6 +210,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     m_Components.push_back(std::move(component));
     ForgetLookups();
+    transform.PlaceChanged();  // a rect transform or canvas here changes the rectangles below
     if (m_Scene->isLoaded() && m_ActiveInHierarchy && !IsDestroying()) {
         m_Scene->engine().AwakeComponent(ref);
     }
@@ -292,6 +301,7 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent) {
     } else {
         scene.AdoptRoot(std::move(copy));
     }
+    ref.transform.PlaceChanged();
     ref.RefreshActive();
     if (scene.isLoaded() && ref.activeInHierarchy()) {
         scene.engine().Wake(ref);

@@ -22,15 +22,56 @@ class Scene;
 class GameObject;
 
 /// Position, rotation about the view axis (degrees) and scale, relative to the parent.
+///
+/// Each transform carries a place version: a number that changes whenever the
+/// object's place may have changed, that is its scene position, rotation or
+/// scale, or, for a widget, its rectangle on the canvas. A setter that stores a
+/// different value, a new parent, a component added or removed (a rect
+/// transform or canvas above changes the rectangles below) and a canvas resized
+/// all change it, on the object and on every descendant. Storing the value
+/// already held changes nothing (much code writes the same values each frame).
+/// A reader that keeps what it worked out together with the version it saw can
+/// tell in one comparison whether to work it out again, instead of walking the
+/// chain of parents.
+///
+/// The numbers come from one counter, the epoch, which moves on only when a
+/// version is read: a change marks the object and its descendants with the
+/// current epoch, so a subtree marked once is not walked again until someone
+/// has looked, and every version handed out differs from any a later change
+/// can give.
 class Transform {
 public:
     [[nodiscard]] const Vector3& localPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 value) { m_LocalPosition = value; }
+    void SetLocalPosition(Vector3 value) {
+        const bool changed = !(value == m_LocalPosition);  // NaN always counts as changed
+        m_LocalPosition = value;  // stored even when equal: keeps the sign of a zero as given
+        if (changed) PlaceChanged();
+    }
     /// Degrees about the view axis, relative to the parent.
     [[nodiscard]] float localRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(float degrees) { m_LocalRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        const bool changed = !(degrees == m_LocalRotation);
+        m_LocalRotation = degrees;
+        if (changed) PlaceChanged();
+    }
     [[nodiscard]] const Vector3& localScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 value) { m_LocalScale = value; }
+    void SetLocalScale(Vector3 value) {
+        const bool changed = !(value == m_LocalScale);
+        m_LocalScale = value;
+        if (changed) PlaceChanged();
+    }
+
+    /// The place version (see above): equal to a version read earlier exactly when
+    /// nothing that decides this object's place has changed since.
+    [[nodiscard]] std::uint64_t placeVersion() const {
+        if (m_PlaceVersion == s_PlaceEpoch) ++s_PlaceEpoch;  // a later change must give a new number
+        return m_PlaceVersion;
+    }
+    /// Notes that the place of this object and of its descendants may have changed.
+    /// The setters call it; so does anything else a place depends on (a canvas's size).
+    void PlaceChanged() {
+        if (m_PlaceVersion != s_PlaceEpoch) MarkPlaceChanged();
+    }
 
     [[nodiscard]] GameObject& gameObject() const { return *m_Owner; }
     /// The parent's transform, or nullptr for a root object.
@@ -52,7 +93,14 @@ public:
 
 private:
     friend class GameObject;
+    /// Gives this object and every descendant not yet marked the current epoch.
+    /// Whatever carries the current epoch has all its descendants carrying it too,
+    /// which is what lets PlaceChanged stop at a marked object.
+    void MarkPlaceChanged();
+
+    static inline std::uint64_t s_PlaceEpoch = 1;
     GameObject* m_Owner = nullptr;
+    std::uint64_t m_PlaceVersion = s_PlaceEpoch;
     Vector3 m_LocalPosition{};
     float m_LocalRotation = 0.0f;
     Vector3 m_LocalScale = Vector3::One();

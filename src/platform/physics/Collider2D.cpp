@@ -123,7 +123,7 @@ void Collider2D::CreateFixture() {
         m_SyncedPosition = position;
         m_SyncedRotation = angle;
         m_SyncedScale = scale;
-        m_SyncedChain.Take(t);
+        m_SyncedPlace.Take(t, position, angle, scale);
         system.Register(*this);
     } else {
         m_Attached = rigidbody;
@@ -135,7 +135,7 @@ void Collider2D::DestroyFixture() {
     if (!m_Fixture) return;
     PhysicsSystem* system = PhysicsSystem::CurrentOrNull();
     b2Fixture* fixture = std::exchange(m_Fixture, nullptr);
-    m_SyncedChain.Clear();
+    m_SyncedPlace.Clear();
     if (m_OwnBody) {
         if (system) {
             system->Unregister(*this);
@@ -154,12 +154,12 @@ void Collider2D::ForgetWorld() {
     m_OwnBody = nullptr;
     m_Attached = nullptr;
     m_Slot = -1;
-    m_SyncedChain.Clear();
+    m_SyncedPlace.Clear();
 }
 
 void Collider2D::PreStep() {
     const Transform& t = gameObject().transform;
-    if (m_SyncedChain.Matches(t)) return;  // nothing from the object up to its root moved
+    if (m_SyncedPlace.Matches(t)) return;  // nothing from the object up to its root moved
     const Vector3 position = t.position();
     const float angle = t.rotation();
     const Vector2 scale = t.lossyScale();
@@ -170,7 +170,7 @@ void Collider2D::PreStep() {
         Rebuild();
         return;
     }
-    m_SyncedChain.Take(t);
+    m_SyncedPlace.Take(t, position, angle, scale);
     if (position == m_SyncedPosition && angle == m_SyncedRotation) return;
     m_SyncedPosition = position;
     m_SyncedRotation = angle;

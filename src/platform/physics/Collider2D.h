@@ -15,7 +15,7 @@
 #include "platform/engine/Component.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/Collision2D.h"
-#include "platform/physics/TransformChainSnapshot.h"
+#include "platform/physics/FollowedPlace.h"
 
 class b2Body;
 class b2Fixture;
@@ -93,7 +93,7 @@ private:
     Vector3 m_SyncedPosition{};
     float m_SyncedRotation = 0.0f;
     Vector2 m_SyncedScale{1.0f, 1.0f};
-    TransformChainSnapshot m_SyncedChain;  // the hierarchy's values behind the synced ones
+    FollowedPlace m_SyncedPlace;  // the object's place behind the synced values
 };
 
 }  // namespace vs

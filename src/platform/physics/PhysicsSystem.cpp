@@ -145,7 +145,7 @@ void PhysicsSystem::OnFixedStep(float dt) {
     for (std::size_t i = 0; i < m_OwnBodies.size(); ++i) {
         Collider2D* collider = m_OwnBodies[i];
         // Most static colliders never move: the quick test settles them here.
-        if (!collider->m_SyncedChain.Unchanged(collider->gameObject().transform)) collider->PreStep();
+        if (!collider->m_SyncedPlace.Matches(collider->gameObject().transform)) collider->PreStep();
     }
     m_World->Step(dt, kVelocityIterations, kPositionIterations);
     for (std::size_t i = 0; i < m_Bodies.size(); ++i) m_Bodies[i]->PostStep();

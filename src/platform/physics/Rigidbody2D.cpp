@@ -77,7 +77,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     m_Body = system.CreateBody(def);
     m_SyncedPosition = position;
     m_SyncedRotation = t.rotation();
-    m_SyncedChain.Take(t);
+    m_SyncedPlace.Take(t, m_SyncedPosition, m_SyncedRotation);
     m_Halted = false;
     system.Register(*this);
     return m_Body;
@@ -94,7 +94,7 @@ void Rigidbody2D::DestroyBody() {
         system->DestroyBody(m_Body);
     }
     m_Body = nullptr;
-    m_SyncedChain.Clear();
+    m_SyncedPlace.Clear();
 }
 
 void Rigidbody2D::ForgetWorld() {
@@ -105,7 +105,7 @@ void Rigidbody2D::ForgetWorld() {
     m_Colliders.clear();
     m_Body = nullptr;
     m_Slot = -1;
-    m_SyncedChain.Clear();
+    m_SyncedPlace.Clear();
 }
 
 void Rigidbody2D::Attach(Collider2D& collider) {
@@ -218,7 +218,7 @@ void Rigidbody2D::PreStep(float dt) {
         return;
     }
     const Transform& t = gameObject().transform;
-    if (!m_SyncedChain.Matches(t)) {  // else nothing from the object up to its root moved
+    if (!m_SyncedPlace.Matches(t)) {  // else nothing from the object up to its root moved
         const Vector3 position = t.position();
         const float angle = t.rotation();
         if (!(position == m_SyncedPosition) || angle != m_SyncedRotation) {
@@ -227,7 +227,7 @@ void Rigidbody2D::PreStep(float dt) {
             m_SyncedPosition = position;
             m_SyncedRotation = angle;
         }
-        m_SyncedChain.Take(t);
+        m_SyncedPlace.Take(t, position, angle);
     }
     if (m_HasMoveTarget && dt > 0.0f) {
         m_HasMoveTarget = false;
@@ -251,7 +251,7 @@ void Rigidbody2D::PostStep() {
     // What the object reads back now: a later difference means code moved it.
     m_SyncedPosition = t.position();
     m_SyncedRotation = t.rotation();
-    m_SyncedChain.Take(t);
+    m_SyncedPlace.Take(t, m_SyncedPosition, m_SyncedRotation);
     if (m_RestoreVelocity) {
         // A MovePosition ends on its target, not beyond it.
         m_RestoreVelocity = false;

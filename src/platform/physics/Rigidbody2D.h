@@ -18,7 +18,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/math/Vector.h"
-#include "platform/physics/TransformChainSnapshot.h"
+#include "platform/physics/FollowedPlace.h"
 
 class b2Body;
 
@@ -99,7 +99,7 @@ private:
     int m_Slot = -1;                       // index in the physics system's body list
     Vector3 m_SyncedPosition{};            // the object's position after the last sync
     float m_SyncedRotation = 0.0f;
-    TransformChainSnapshot m_SyncedChain;  // the hierarchy's values behind the synced ones
+    FollowedPlace m_SyncedPlace;  // the object's place behind the synced values
     bool m_HasMoveTarget = false;
     Vector2 m_MoveTarget{};
     bool m_RestoreVelocity = false;

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/engine/GameObject.h"
+
 namespace vs {
+
+void Canvas::SetReferenceResolution(Vector2 size) {
+    const bool changed = !(size == m_ReferenceResolution);
+    m_ReferenceResolution = size;
+    if (changed) transform().PlaceChanged();
+}
 
 Letterbox Canvas::Fit(Vector2 reference, Vector2 screenSize) {
     if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f) {

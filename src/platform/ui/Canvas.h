@@ -27,14 +27,17 @@ class Canvas : public Behaviour {
 public:
     static constexpr Vector2 kReferenceResolution{1080.0f, 1920.0f};
 
-    Vector2 referenceResolution = kReferenceResolution;
+    /// The canvas's size in its own units; widgets are laid out against it.
+    [[nodiscard]] const Vector2& referenceResolution() const { return m_ReferenceResolution; }
+    /// Resizes the canvas: every widget on it may have a new rectangle.
+    void SetReferenceResolution(Vector2 size);
     /// Higher orders draw on top and are hit first.
     int sortingOrder = 0;
 
     /// The fit of a `reference`-sized canvas in a screen of `screenSize` pixels.
     /// An empty screen gets scale 1 so that conversions stay finite.
     [[nodiscard]] static Letterbox Fit(Vector2 reference, Vector2 screenSize);
-    [[nodiscard]] Letterbox Fit(Vector2 screenSize) const { return Fit(referenceResolution, screenSize); }
+    [[nodiscard]] Letterbox Fit(Vector2 screenSize) const { return Fit(m_ReferenceResolution, screenSize); }
     /// A screen point (pixels, origin bottom-left) in canvas coordinates; points
     /// on the bars fall outside 0..referenceResolution.
     [[nodiscard]] Vector2 ScreenToCanvas(Vector2 screen, Vector2 screenSize) const {
@@ -45,9 +48,12 @@ public:
     }
     /// Whether a canvas point is on the canvas (not on a bar).
     [[nodiscard]] bool IsOnCanvas(Vector2 canvasPoint) const {
-        return canvasPoint.x >= 0 && canvasPoint.y >= 0 && canvasPoint.x <= referenceResolution.x &&
-               canvasPoint.y <= referenceResolution.y;
+        return canvasPoint.x >= 0 && canvasPoint.y >= 0 && canvasPoint.x <= m_ReferenceResolution.x &&
+               canvasPoint.y <= m_ReferenceResolution.y;
     }
+
+private:
+    Vector2 m_ReferenceResolution = kReferenceResolution;
 };
 
 }  // namespace vs

@@ -32,12 +32,12 @@ Rect RectTransform::ParentRect() const {
     if (const RectTransform* parent = parentRectTransform()) return parent->rect();
     // Laid out against the canvas itself, whose space has its origin at the bottom-left.
     const Canvas* owner = canvas();
-    const Vector2 reference = owner ? owner->referenceResolution : Canvas::kReferenceResolution;
+    const Vector2 reference = owner ? owner->referenceResolution() : Canvas::kReferenceResolution;
     return {0.0f, 0.0f, reference.x, reference.y};
 }
 
 Vector2 RectTransform::size() const {
-    if (coversCanvas()) return lookups().ownCanvas->referenceResolution;
+    if (coversCanvas()) return lookups().ownCanvas->referenceResolution();
     const Rect parent = ParentRect();
     return Mul(parent.size(), m_AnchorMax - m_AnchorMin) + m_SizeDelta;
 }
@@ -49,7 +49,7 @@ Rect RectTransform::rect() const {
 
 Vector2 RectTransform::localPivotPosition() const {
     if (coversCanvas() && !parentRectTransform()) {
-        return Mul(lookups().ownCanvas->referenceResolution, m_Pivot);
+        return Mul(lookups().ownCanvas->referenceResolution(), m_Pivot);
     }
     const Rect parent = ParentRect();
     if (coversCanvas()) {
@@ -122,7 +122,7 @@ bool RectTransform::ContainsCanvasPoint(Vector2 canvasPoint) const { return rect
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint, Vector2 screenSize) const {
     const Canvas* owner = canvas();
-    const Vector2 reference = owner ? owner->referenceResolution : Canvas::kReferenceResolution;
+    const Vector2 reference = owner ? owner->referenceResolution() : Canvas::kReferenceResolution;
     return CanvasToLocal(Canvas::Fit(reference, screenSize).ScreenToCanvas(screenPoint));
 }
 

@@ -24,18 +24,18 @@ class RectTransform : public Component {
 public:
     /// The anchor box's corners as fractions of the parent rect.
     [[nodiscard]] const Vector2& anchorMin() const { return m_AnchorMin; }
-    void SetAnchorMin(Vector2 value) { m_AnchorMin = value; }
+    void SetAnchorMin(Vector2 value) { Store(m_AnchorMin, value); }
     [[nodiscard]] const Vector2& anchorMax() const { return m_AnchorMax; }
-    void SetAnchorMax(Vector2 value) { m_AnchorMax = value; }
+    void SetAnchorMax(Vector2 value) { Store(m_AnchorMax, value); }
     /// The point of the rect (fractions of its size) that sits at the anchored position.
     [[nodiscard]] const Vector2& pivot() const { return m_Pivot; }
-    void SetPivot(Vector2 value) { m_Pivot = value; }
+    void SetPivot(Vector2 value) { Store(m_Pivot, value); }
     /// The pivot's offset from its point in the anchor box.
     [[nodiscard]] const Vector2& anchoredPosition() const { return m_AnchoredPosition; }
-    void SetAnchoredPosition(Vector2 value) { m_AnchoredPosition = value; }
+    void SetAnchoredPosition(Vector2 value) { Store(m_AnchoredPosition, value); }
     /// The rect's size less the anchor box's.
     [[nodiscard]] const Vector2& sizeDelta() const { return m_SizeDelta; }
-    void SetSizeDelta(Vector2 value) { m_SizeDelta = value; }
+    void SetSizeDelta(Vector2 value) { Store(m_SizeDelta, value); }
 
     /// The rectangle in this widget's own space (the pivot at the origin).
     [[nodiscard]] Rect rect() const;
@@ -84,6 +84,14 @@ public:
         m_SizeDelta(other.m_SizeDelta) {}
 
 private:
+    /// Stores a field; a different value changes the place of this widget and of
+    /// every one below it, whose rectangles follow this one.
+    void Store(Vector2& field, Vector2 value) {
+        const bool changed = !(value == field);
+        field = value;
+        if (changed) gameObject().transform.PlaceChanged();
+    }
+
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};

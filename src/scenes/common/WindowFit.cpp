@@ -36,13 +36,13 @@ void CanvasFitsWindow::Fit() {
         return;
     }
     const Vector2 screen = window_fit::ScreenSize();
-    if (m_Fitted && screen == m_Screen && canvas->referenceResolution == m_Size) {
+    if (m_Fitted && screen == m_Screen && canvas->referenceResolution() == m_Size) {
         return;
     }
-    canvas->referenceResolution = window_fit::CanvasSize(screen);
+    canvas->SetReferenceResolution(window_fit::CanvasSize(screen));
     m_Fitted = true;
     m_Screen = screen;
-    m_Size = canvas->referenceResolution;
+    m_Size = canvas->referenceResolution();
 }
 
 }  // namespace vs

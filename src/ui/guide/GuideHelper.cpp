@@ -283,7 +283,7 @@ bool GuideHelper::FollowSource() {
 void GuideHelper::PlaceDimming(Rect hole) {
     if (m_Dimming.size() != 4) return;
     Canvas* canvas = m_CopyParent ? m_CopyParent->canvas() : nullptr;
-    const Vector2 full = canvas ? canvas->referenceResolution : Canvas::kReferenceResolution;
+    const Vector2 full = canvas ? canvas->referenceResolution() : Canvas::kReferenceResolution;
     // Bars reach past the canvas so that no edge of the window is left bright.
     constexpr float kBeyond = 400.0f;
     const float left = -kBeyond;
@@ -313,7 +313,7 @@ void GuideHelper::PlacePointer(Rect target) {
     // The hand points down at the highlight from above; below the top of a tall screen
     // it points up from beneath instead.
     Canvas* canvas = m_CopyParent ? m_CopyParent->canvas() : nullptr;
-    const float height = canvas ? canvas->referenceResolution.y : Canvas::kReferenceResolution.y;
+    const float height = canvas ? canvas->referenceResolution().y : Canvas::kReferenceResolution.y;
     const Vector2 size = pointer->sizeDelta();
     const bool above = target.yMax() + size.y * 1.4f < height;
     auto* arrow = pointer->GetComponent<FloatingArrow>();
