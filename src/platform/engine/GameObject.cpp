@@ -60,8 +60,22 @@ float Transform::rotation() const {
 
 void Transform::MarkPlaceChanged() {
     m_PlaceVersion = s_PlaceEpoch;
-    for (const auto& child : m_Owner->m_Children) {
-        if (child->transform.m_PlaceVersion != s_PlaceEpoch) child->transform.MarkPlaceChanged();
+    for (Transform* below : m_WatchedChildren) {
+        if (below->m_PlaceVersion != s_PlaceEpoch) below->MarkPlaceChanged();
+    }
+}
+
+void Transform::StartReading() const {
+    m_Read = true;
+    m_PlaceVersion = s_PlaceEpoch;  // unmarked until now, so possibly behind: a fresh number
+    WatchAncestors();
+}
+
+void Transform::WatchAncestors() const {
+    // An ancestor already watched has all of its own ancestors watched.
+    for (const Transform* t = this; t && !t->m_Watched; t = t->parent()) {
+        t->m_Watched = true;
+        if (Transform* up = t->parent()) up->m_WatchedChildren.push_back(const_cast<Transform*>(t));
     }
 }
 
@@ -74,6 +88,7 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::~GameObject() {
     // Children first, then own components, so nothing sees a half-gone parent.
+    transform.m_WatchedChildren.clear();
     m_Children.clear();
     m_TearingDown = true;
     ForgetLookups();
@@ -125,7 +140,10 @@ std::unique_ptr<GameObject> GameObject::TakeFrom(std::vector<std::unique_ptr<Gam
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto owned = TakeFrom(m_Children, child);
-    if (owned) owned->m_Parent = nullptr;
+    if (owned) {
+        owned->m_Parent = nullptr;
+        std::erase(transform.m_WatchedChildren, &owned->transform);
+    }
     return owned;
 }
 
@@ -152,6 +170,10 @@ void GameObject::SetParent(GameObject* newParent) {
         newParent->m_Children.push_back(std::move(self));
     } else {
         target->AdoptRoot(std::move(self));
+    }
+    if (transform.m_Watched) {
+        transform.m_Watched = false;  // so that the walk up reaches the new parents
+        transform.WatchAncestors();
     }
     transform.PlaceChanged();  // the same local values under other parents
     RefreshActive();

@@ -38,7 +38,8 @@ class GameObject;
 /// version is read: a change marks the object and its descendants with the
 /// current epoch, so a subtree marked once is not walked again until someone
 /// has looked, and every version handed out differs from any a later change
-/// can give.
+/// can give. Only objects whose version has been read, and the ones above them,
+/// are marked: a moving body does not walk the many pictures it carries.
 class Transform {
 public:
     [[nodiscard]] const Vector3& localPosition() const { return m_LocalPosition; }
@@ -64,6 +65,7 @@ public:
     /// The place version (see above): equal to a version read earlier exactly when
     /// nothing that decides this object's place has changed since.
     [[nodiscard]] std::uint64_t placeVersion() const {
+        if (!m_Read) StartReading();
         if (m_PlaceVersion == s_PlaceEpoch) ++s_PlaceEpoch;  // a later change must give a new number
         return m_PlaceVersion;
     }
@@ -93,14 +95,28 @@ public:
 
 private:
     friend class GameObject;
-    /// Gives this object and every descendant not yet marked the current epoch.
-    /// Whatever carries the current epoch has all its descendants carrying it too,
-    /// which is what lets PlaceChanged stop at a marked object.
+    /// Gives this object and every watched descendant not yet marked the current
+    /// epoch. Whatever carries the current epoch has all its read descendants
+    /// carrying it too, which is what lets PlaceChanged stop at a marked object.
     void MarkPlaceChanged();
+    /// The first read of this object's version: from now on it is kept up to date,
+    /// and so are the objects above it watched.
+    void StartReading() const;
+    /// Watches the objects above, after this watched object came under a new parent.
+    void WatchAncestors() const;
 
     static inline std::uint64_t s_PlaceEpoch = 1;
     GameObject* m_Owner = nullptr;
-    std::uint64_t m_PlaceVersion = s_PlaceEpoch;
+    /// Up to date only while m_Read: nothing marks an object whose version nobody read.
+    mutable std::uint64_t m_PlaceVersion = s_PlaceEpoch;
+    /// Whether this object's version has been read.
+    mutable bool m_Read = false;
+    /// Whether this object or one below it has been read (never cleared: a
+    /// watched object that no longer needs it only costs a visit).
+    mutable bool m_Watched = false;
+    /// The children that are watched: all that a change here must visit (a moving
+    /// body may carry a hundred pictures nobody reads).
+    mutable std::vector<Transform*> m_WatchedChildren;
     Vector3 m_LocalPosition{};
     float m_LocalRotation = 0.0f;
     Vector3 m_LocalScale = Vector3::One();

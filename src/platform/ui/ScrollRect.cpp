@@ -40,26 +40,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return output;
 }
-}  // namespace
 
-RectTransform* ScrollRect::viewRect() const {
-    if (RectTransform* v = viewport.Get()) return v;
-    return GetComponent<RectTransform>();
-}
-
-Rect ScrollRect::ViewBounds() const {
-    const RectTransform* view = viewRect();
-    return view ? view->rect() : Rect{};
-}
-
-Rect ScrollRect::ContentBounds() const {
-    const RectTransform* view = viewRect();
-    const RectTransform* c = content.Get();
-    if (!view || !c) return {};
-    const Affine2 toView = view->LocalToCanvas().Inverse();
+Rect ContentBoundsIn(const RectTransform& view, const RectTransform& c) {
+    const Affine2 toView = view.LocalToCanvas().Inverse();
     Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 hi{-lo.x, -lo.y};
-    for (const Vector2& corner : c->GetWorldCorners()) {
+    for (const Vector2& corner : c.GetWorldCorners()) {
         const Vector2 p = toView.Apply(corner);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -67,32 +53,54 @@ Rect ScrollRect::ContentBounds() const {
     Rect bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     // Content smaller than the view counts as view-sized, aligned by its pivot,
     // so that a short list rests at its pivot side instead of floating freely.
-    const Rect v = view->rect();
+    const Rect v = view.rect();
     if (const float excess = v.width - bounds.width; excess > 0.0f) {
-        bounds.x -= excess * c->pivot().x;
+        bounds.x -= excess * c.pivot().x;
         bounds.width = v.width;
     }
     if (const float excess = v.height - bounds.height; excess > 0.0f) {
-        bounds.y -= excess * c->pivot().y;
+        bounds.y -= excess * c.pivot().y;
         bounds.height = v.height;
     }
     return bounds;
 }
 
-Vector2 ScrollRect::ViewToContentParent(Vector2 v) const {
+}  // namespace
+
+RectTransform* ScrollRect::viewRect() const {
+    if (RectTransform* v = viewport.Get()) return v;
+    return GetComponent<RectTransform>();
+}
+
+const ScrollRect::Geometry& ScrollRect::Bounds() const {
     const RectTransform* view = viewRect();
-    const RectTransform* parent = content ? content->parentRectTransform() : nullptr;
-    if (!view) return v;
+    const RectTransform* c = content.Get();
+    const std::uint64_t viewPlace = view ? view->transform().placeVersion() : 0;
+    const std::uint64_t contentPlace = c ? c->transform().placeVersion() : 0;
+    Geometry& g = m_Geometry;
+    if (g.valid && g.viewTransform == view && g.contentTransform == c && g.viewPlace == viewPlace && g.contentPlace == contentPlace) {
+        return g;
+    }
+    g = Geometry{true, view, c, viewPlace, contentPlace};
+    if (!view) return g;
+    g.viewBounds = view->rect();
+    const RectTransform* parent = c ? c->parentRectTransform() : nullptr;
     const Affine2 parentToCanvas = parent ? parent->LocalToCanvas() : Affine2{};
-    return (parentToCanvas.Inverse() * view->LocalToCanvas()).ApplyVector(v);
+    const Affine2 viewToCanvas = view->LocalToCanvas();
+    g.viewToContentParent = parentToCanvas.Inverse() * viewToCanvas;
+    g.contentParentToView = viewToCanvas.Inverse() * parentToCanvas;
+    if (c) g.contentBounds = ContentBoundsIn(*view, *c);
+    return g;
+}
+
+Vector2 ScrollRect::ViewToContentParent(Vector2 v) const {
+    if (!viewRect()) return v;
+    return Bounds().viewToContentParent.ApplyVector(v);
 }
 
 Vector2 ScrollRect::ContentParentToView(Vector2 v) const {
-    const RectTransform* view = viewRect();
-    const RectTransform* parent = content ? content->parentRectTransform() : nullptr;
-    if (!view) return v;
-    const Affine2 parentToCanvas = parent ? parent->LocalToCanvas() : Affine2{};
-    return (view->LocalToCanvas().Inverse() * parentToCanvas).ApplyVector(v);
+    if (!viewRect()) return v;
+    return Bounds().contentParentToView.ApplyVector(v);
 }
 
 float ScrollRect::NormalizedPosition(int axis) const {

@@ -11,6 +11,8 @@
 // A disabled scroll view takes no drags (they go to the next handler above)
 // and does not glide; switching it off mid-drag ends the drag.
 
+#include <cstdint>
+
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"
@@ -68,15 +70,32 @@ public:
     void OnDisable() override;
     void RemapReferences(Remapper& remap) override;
 
-    /// The content's bounds and the viewport's in the viewport's own space.
-    [[nodiscard]] Rect ContentBounds() const;
-    [[nodiscard]] Rect ViewBounds() const;
+    /// The content's bounds and the viewport's in the viewport's own space. Both
+    /// are remembered with the place versions of the viewport and the content
+    /// (Transform::placeVersion) and worked out again only when one changed.
+    [[nodiscard]] Rect ContentBounds() const { return Bounds().contentBounds; }
+    [[nodiscard]] Rect ViewBounds() const { return Bounds().viewBounds; }
 
 protected:
     /// Moves the content by a viewport-space amount on the enabled axes; false when it did not move.
     bool SetContentPosition(Vector2 viewMove);
 
 private:
+    /// What the bounds and the conversions between the viewport's space and the
+    /// content parent's were worked out from, and what they were.
+    struct Geometry {
+        bool valid = false;
+        const RectTransform* viewTransform = nullptr;
+        const RectTransform* contentTransform = nullptr;
+        std::uint64_t viewPlace = 0;
+        std::uint64_t contentPlace = 0;  // also changes with the content's parent
+        Rect contentBounds{};
+        Rect viewBounds{};
+        Affine2 viewToContentParent{};
+        Affine2 contentParentToView{};
+    };
+    /// The geometry now, worked out again if the viewport or the content changed.
+    [[nodiscard]] const Geometry& Bounds() const;
     [[nodiscard]] RectTransform* viewRect() const;
     [[nodiscard]] float NormalizedPosition(int axis) const;
     /// How far the content must move (in the viewport's space) to be back in bounds
@@ -99,6 +118,7 @@ private:
     Rect m_PrevContentBounds{};
     Rect m_PrevViewBounds{};
     bool m_HasPrev = false;
+    mutable Geometry m_Geometry;
 };
 
 }  // namespace vs
