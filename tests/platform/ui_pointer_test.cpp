@@ -386,6 +386,41 @@ TEST_F(ScrollDrag, NormalizedPositionRoundTripsAndClamps) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
 }
 
+TEST_F(ScrollDrag, RememberedBoundsFollowEveryChangeTheyDependOn) {
+    // The bounds are kept between reads; each change below must show at the next read,
+    // exactly as bounds worked out afresh would.
+    struct Change {
+        const char* what;
+        void (*apply)(ScrollRect&, RectTransform&);
+        Rect content;  // in the view's own space (pivot at its centre)
+        Rect view;
+    };
+    const Change changes[] = {
+        {"nothing", [](ScrollRect&, RectTransform&) {}, {-200, -800, 400, 1000}, {-200, -200, 400, 400}},
+        {"the content moves", [](ScrollRect& s, RectTransform& c) { c.SetAnchoredPosition({0, 100}); }, {-200, -700, 400, 1000}, {-200, -200, 400, 400}},
+        {"the content grows", [](ScrollRect& s, RectTransform& c) { c.SetSizeDelta({0, 1200}); }, {-200, -900, 400, 1200}, {-200, -200, 400, 400}},
+        {"the view grows, and the content stretched across it", [](ScrollRect& s, RectTransform& c) { s.GetComponent<RectTransform>()->SetSizeDelta({600, 400}); }, {-300, -900, 600, 1200}, {-300, -200, 600, 400}},
+        {"the content is scaled", [](ScrollRect& s, RectTransform& c) { c.gameObject().transform.SetLocalScale({1, 0.5f, 1}); }, {-300, -300, 600, 600}, {-300, -200, 600, 400}},
+        {"the canvas is resized (the view keeps its size)", [](ScrollRect& s, RectTransform& c) { s.GetComponent<RectTransform>()->canvas()->SetReferenceResolution({720, 1280}); }, {-300, -300, 600, 600}, {-300, -200, 600, 400}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(*scroll, *content);
+        const Rect c = scroll->ContentBounds();
+        const Rect v = scroll->ViewBounds();
+        EXPECT_NEAR(c.x, change.content.x, 1e-3f);
+        EXPECT_NEAR(c.y, change.content.y, 1e-3f);
+        EXPECT_NEAR(c.width, change.content.width, 1e-3f);
+        EXPECT_NEAR(c.height, change.content.height, 1e-3f);
+        EXPECT_EQ(v, change.view);
+    }
+    // Another content rect is another content, even with nothing moved.
+    auto& other = scroll->gameObject().CreateChild("Other").AddComponent<RectTransform>();
+    other.SetSizeDelta({50, 50});
+    scroll->content.Reset(&other);
+    EXPECT_EQ(scroll->ContentBounds(), (Rect{-300, -200, 600, 400})) << "smaller than the view: view-sized";
+}
+
 TEST_F(ScrollDrag, DragMovesContentWithoutClickingTheRowAndFiresValueChanges) {
     std::vector<Vector2> values;
     scroll->onValueChanged.AddListener([&](Vector2 v) { values.push_back(v); });
