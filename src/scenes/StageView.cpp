@@ -63,7 +63,15 @@ float StageScrollCamera::TopBarHeight() {
 }
 
 float StageScrollCamera::BuildingTop() const {
-    return m_ExtentPoint ? m_ExtentPoint->transform.position().y : 0.0f;
+    const GameObject* extent = m_ExtentPoint.Get();
+    if (!extent) return 0.0f;
+    const std::uint64_t place = extent->transform.placeVersion();
+    if (m_TopOf != &extent->transform || m_TopPlace != place) {
+        m_TopOf = &extent->transform;
+        m_TopPlace = place;
+        m_Top = extent->transform.position().y;
+    }
+    return m_Top;
 }
 
 float StageScrollCamera::LowestCameraY() const {

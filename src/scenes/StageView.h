@@ -5,6 +5,8 @@
 // parallax, the ground below the first shaft and the roof that rides on top of
 // the highest shaft).
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -86,6 +88,10 @@ private:
     bool m_Placed = false;
     float m_LastTop = 0.0f;
     float m_LastCameraY = 0.0f;  ///< where this placed the camera last
+    /// The extent point's scene y, read several times a frame, kept with its place version.
+    mutable const Transform* m_TopOf = nullptr;
+    mutable std::uint64_t m_TopPlace = 0;
+    mutable float m_Top = 0.0f;
 };
 
 /// Glides the stage's camera to the top of the building (`top`) or to its foot, as the

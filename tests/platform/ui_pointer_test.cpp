@@ -397,11 +397,11 @@ TEST_F(ScrollDrag, RememberedBoundsFollowEveryChangeTheyDependOn) {
     };
     const Change changes[] = {
         {"nothing", [](ScrollRect&, RectTransform&) {}, {-200, -800, 400, 1000}, {-200, -200, 400, 400}},
-        {"the content moves", [](ScrollRect& s, RectTransform& c) { c.SetAnchoredPosition({0, 100}); }, {-200, -700, 400, 1000}, {-200, -200, 400, 400}},
-        {"the content grows", [](ScrollRect& s, RectTransform& c) { c.SetSizeDelta({0, 1200}); }, {-200, -900, 400, 1200}, {-200, -200, 400, 400}},
-        {"the view grows, and the content stretched across it", [](ScrollRect& s, RectTransform& c) { s.GetComponent<RectTransform>()->SetSizeDelta({600, 400}); }, {-300, -900, 600, 1200}, {-300, -200, 600, 400}},
-        {"the content is scaled", [](ScrollRect& s, RectTransform& c) { c.gameObject().transform.SetLocalScale({1, 0.5f, 1}); }, {-300, -300, 600, 600}, {-300, -200, 600, 400}},
-        {"the canvas is resized (the view keeps its size)", [](ScrollRect& s, RectTransform& c) { s.GetComponent<RectTransform>()->canvas()->SetReferenceResolution({720, 1280}); }, {-300, -300, 600, 600}, {-300, -200, 600, 400}},
+        {"the content moves", [](ScrollRect&, RectTransform& c) { c.SetAnchoredPosition({0, 100}); }, {-200, -700, 400, 1000}, {-200, -200, 400, 400}},
+        {"the content grows", [](ScrollRect&, RectTransform& c) { c.SetSizeDelta({0, 1200}); }, {-200, -900, 400, 1200}, {-200, -200, 400, 400}},
+        {"the view grows, and the content stretched across it", [](ScrollRect& s, RectTransform&) { s.GetComponent<RectTransform>()->SetSizeDelta({600, 400}); }, {-300, -900, 600, 1200}, {-300, -200, 600, 400}},
+        {"the content is scaled", [](ScrollRect&, RectTransform& c) { c.gameObject().transform.SetLocalScale({1, 0.5f, 1}); }, {-300, -300, 600, 600}, {-300, -200, 600, 400}},
+        {"the canvas is resized (the view keeps its size)", [](ScrollRect& s, RectTransform&) { s.GetComponent<RectTransform>()->canvas()->SetReferenceResolution({720, 1280}); }, {-300, -300, 600, 600}, {-300, -200, 600, 400}},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

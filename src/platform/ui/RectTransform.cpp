@@ -42,9 +42,20 @@ Vector2 RectTransform::size() const {
     return Mul(parent.size(), m_AnchorMax - m_AnchorMin) + m_SizeDelta;
 }
 
+RectTransform::Geometry& RectTransform::geometry() const {
+    const std::uint64_t place = gameObject().transform.placeVersion();
+    if (m_Geometry.place != place) m_Geometry = Geometry{place};
+    return m_Geometry;
+}
+
 Rect RectTransform::rect() const {
-    const Vector2 s = size();
-    return {-m_Pivot.x * s.x, -m_Pivot.y * s.y, s.x, s.y};
+    Geometry& g = geometry();
+    if (!g.hasRect) {
+        const Vector2 s = size();
+        g.rect = {-m_Pivot.x * s.x, -m_Pivot.y * s.y, s.x, s.y};
+        g.hasRect = true;
+    }
+    return g.rect;
 }
 
 Vector2 RectTransform::localPivotPosition() const {
@@ -92,11 +103,16 @@ void RectTransform::Stretch() {
 }
 
 Affine2 RectTransform::LocalToCanvas() const {
-    const Transform& t = gameObject().transform;
-    const Affine2 local = Affine2::Translation(localPivotPosition()) *
-                          Affine2::RotationScale(t.localRotation(), t.localScale().xy());
-    if (const RectTransform* parent = parentRectTransform()) return parent->LocalToCanvas() * local;
-    return local;
+    Geometry& g = geometry();
+    if (!g.hasToCanvas) {
+        const Transform& t = gameObject().transform;
+        const Affine2 local = Affine2::Translation(localPivotPosition()) *
+                              Affine2::RotationScale(t.localRotation(), t.localScale().xy());
+        const RectTransform* parent = parentRectTransform();
+        g.toCanvas = parent ? parent->LocalToCanvas() * local : local;
+        g.hasToCanvas = true;
+    }
+    return g.toCanvas;
 }
 
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {

@@ -12,6 +12,7 @@
 // is laid out against the default canvas rectangle.
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiGeometry.h"
@@ -108,6 +109,20 @@ private:
     };
     [[nodiscard]] const Lookups& lookups() const;
     mutable Lookups m_Lookups;
+
+    /// The rect and the map to the canvas as last worked out (each walks up the
+    /// parents), kept while the object's place version (Transform::placeVersion)
+    /// holds: it changes with anything either depends on.
+    struct Geometry {
+        std::uint64_t place = 0;  // place versions start at 1
+        bool hasRect = false;
+        bool hasToCanvas = false;
+        Rect rect{};
+        Affine2 toCanvas{};
+    };
+    /// The remembered geometry, emptied first if the place changed since.
+    [[nodiscard]] Geometry& geometry() const;
+    mutable Geometry m_Geometry;
 
     [[nodiscard]] Vector2 size() const;
     [[nodiscard]] bool coversCanvas() const;
