@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "rewards/ads/RewardedVideoButton.h"
 #include "ui/effects/CollectButton.h"
+#include "worldmap/WorldMapController.h"
 #include "worldmap/sidepanel/SidePanel.h"
 #include "worldmap/sidepanel/SidebarController.h"
 #include "worldmap/sidepanel/SidebarItem.h"
@@ -32,9 +33,17 @@ namespace {
 /// Game time the drawer's slide is given (its duration is 0.3 s).
 constexpr double kSlideSeconds = 0.4;
 
+/// The drawer the map screen names; else the first in the scene, for a scene built
+/// without the map's controller. The screen is asked first because a search casts
+/// every component of the scene, which cost `state` far more than the rest of it.
 SidePanel* Drawer() {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
+    const GameManager* gm = GameManager::Instance.Get();
+    const GameObject* screen = gm ? gm->m_WorldMap.Get() : nullptr;
+    const auto* map = screen ? screen->GetComponent<WorldMapController>() : nullptr;
+    const GameObject* named = map ? map->m_SidePanel.Get() : nullptr;
+    if (auto* drawer = named ? named->GetComponent<SidePanel>() : nullptr) return drawer;
     const auto drawers = engine->ActiveScene().FindObjectsOfType<SidePanel>(true);
     return drawers.empty() ? nullptr : drawers.front();
 }
