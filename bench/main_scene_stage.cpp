@@ -70,7 +70,7 @@ Options BenchOptions() {
     options.startTime = "12/22/2026 09:00:00";
     const char* assets = std::getenv("VOLTSTACK_ASSETS");
     options.assetsDir = assets ? std::filesystem::path(assets)
-                               : std::filesystem::path(__FILE__).parent_path() / ".." / "assets";
+                               : std::filesystem::path(VOLTSTACK_BENCH_ASSETS);
     return options;
 }
 
