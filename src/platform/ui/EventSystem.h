@@ -46,6 +46,22 @@ struct PointerSample {
     Vector2 position{};
 };
 
+/// The graphics of each object the hit tests met, in component order: a hit test
+/// visits the same objects again and again, and finding an object's graphics casts
+/// each of its components. Valid while the hierarchy is as it was (its owner
+/// clears it when GameObject::HierarchyVersion changes, which every added or
+/// removed component bumps).
+class GraphicLists {
+public:
+    /// Every Graphic component of `object`, found on the first ask.
+    [[nodiscard]] const std::vector<Graphic*>& Of(const GameObject& object);
+    /// Forgets every list.
+    void Clear() { m_Lists.clear(); }
+
+private:
+    std::unordered_map<const GameObject*, std::vector<Graphic*>> m_Lists;
+};
+
 class EventSystem : public EngineSystem {
 public:
     /// Canvas units a pointer moves before a press becomes a drag.
@@ -116,18 +132,21 @@ private:
     void BeginDrag(PointerState& state, PointerEventData& data);
     [[nodiscard]] PointerEventData DataFor(const PointerState& state, int pointerId) const;
     [[nodiscard]] float ScreenToCanvasUnits(float pixels) const;
-    /// The objects of the active and persistent scenes that carry a canvas with
-    /// none above them, in walking order; taken again when the hierarchy
-    /// (GameObject::HierarchyVersion) or the scenes change.
-    [[nodiscard]] const std::vector<Ref<GameObject>>& TopCanvases() const;
-
+    /// What the hit tests walk, kept while the hierarchy and the scenes are as they were.
     struct TopCanvasList {
         bool taken = false;
         std::uint64_t version = 0;
         const Scene* active = nullptr;
         const Scene* persistent = nullptr;
+        /// The objects of the active and persistent scenes that carry a canvas with
+        /// none above them, in walking order.
         std::vector<Ref<GameObject>> canvases;
+        /// The graphics of the objects below them met so far.
+        mutable GraphicLists graphics;
     };
+    /// The list, taken again when the hierarchy (GameObject::HierarchyVersion) or the
+    /// scenes changed.
+    [[nodiscard]] const TopCanvasList& TopCanvases() const;
 
     Vector2 m_ScreenSize;
     PointerFeed m_Feed;
