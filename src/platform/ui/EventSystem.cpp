@@ -164,16 +164,6 @@ const EventSystem::TopCanvasList& EventSystem::TopCanvases() const {
     return list;
 }
 
-const std::vector<Graphic*>& GraphicLists::Of(const GameObject& object) {
-    const auto [it, added] = m_Lists.try_emplace(&object);
-    if (added) {
-        for (const auto& c : object.components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get())) it->second.push_back(graphic);
-        }
-    }
-    return it->second;
-}
-
 Graphic* EventSystem::Raycast(Vector2 screen) const {
     const TopCanvasList& list = TopCanvases();
     return WalkAt(screen, m_ScreenSize, list.canvases, list.graphics).best;
