@@ -128,10 +128,12 @@ Json ReadGameState() {
             auto* controller = dynamic_cast<ShaftController*>(unit.component());
             if (!controller || !controller->Model()) continue;
             const Shaft& shaft = *controller->Model();
-            shafts.push_back({{"id", controller->ShaftNumber()},
-                              {"level", shaft.level},
-                              {"miners", static_cast<int>(controller->WorkersCount())},
-                              {"stock", shaft.current}});
+            // Filled member by member: cheaper than an initialiser list's pairs.
+            Json& entry = shafts.emplace_back(Json::object());
+            entry["id"] = controller->ShaftNumber();
+            entry["level"] = shaft.level;
+            entry["miners"] = static_cast<int>(controller->WorkersCount());
+            entry["stock"] = shaft.current;
         }
     }
     state["shafts"] = shafts;

@@ -206,11 +206,13 @@ Json ShopState() {
     const IPurchaseService& store = Services::Purchases();
     Json products = Json::array();
     for (const StoreProduct& product : store.Products()) {
-        products.push_back({{"id", product.id},
-                            {"price", product.localizedPrice},
-                            {"priceText", product.localizedPriceString},
-                            {"currency", product.isoCurrencyCode},
-                            {"restorable", product.kind == StoreProduct::Kind::NonConsumable}});
+        // Filled member by member: cheaper than an initialiser list's pairs.
+        Json& entry = products.emplace_back(Json::object());
+        entry["id"] = product.id;
+        entry["price"] = product.localizedPrice;
+        entry["priceText"] = product.localizedPriceString;
+        entry["currency"] = product.isoCurrencyCode;
+        entry["restorable"] = product.kind == StoreProduct::Kind::NonConsumable;
     }
     return {{"testStore", store.IsTestStore()},
             {"products", products},

@@ -137,7 +137,11 @@ Json SidePanelState() {
         const bool current = stage == gm->Stage();
         double idle = 0.0;
         if (!current) (void)gm->GetIdleCashForStage(stage, idle);
-        rows.push_back({{"stage", stage}, {"current", current}, {"idleCash", idle}});
+        // Filled member by member: cheaper than an initialiser list's pairs.
+        Json& entry = rows.emplace_back(Json::object());
+        entry["stage"] = stage;
+        entry["current"] = current;
+        entry["idleCash"] = idle;
     }
     const CollectButton* collect = content->m_CollectX2.Get();
     const Button* boost = content->m_BoostButton.Get();
