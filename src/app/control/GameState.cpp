@@ -6,6 +6,7 @@
 #include "app/control/RewardState.h"
 
 #include <string>
+#include <utility>
 
 #include "app/control/ShopState.h"
 #include "core/game/GameManager.h"
@@ -74,10 +75,11 @@ Json BoardState(const AbstractCashBoard* board) {
                            {"temp", inc.temp},
                            {"countdown", inc.countDownTimer}});
     }
-    return {{"factor", board->Factor()},
-            {"factorText", board->GetIncreaseFactor()},
-            {"countdown", board->GetCountingDownTimer()},
-            {"factors", factors}};
+    Json out = {{"factor", board->Factor()},
+                {"factorText", board->GetIncreaseFactor()},
+                {"countdown", board->GetCountingDownTimer()}};
+    out["factors"] = std::move(factors);  // moved: a list in an initialiser list is copied
+    return out;
 }
 
 /// The open collect menu's offer, or null.
@@ -136,7 +138,7 @@ Json ReadGameState() {
             entry["stock"] = shaft.current;
         }
     }
-    state["shafts"] = shafts;
+    state["shafts"] = std::move(shafts);
 
     if (auto* car = ElevatorCarController::Instance.Get(); car && Elevator::Instance()) {
         const Elevator& elevator = *Elevator::Instance();
@@ -160,7 +162,7 @@ Json ReadGameState() {
     for (const auto& dialog : MenuController::StackStyles()) {
         if (MenuController* d = dialog.Get()) dialogs.push_back(d->name());
     }
-    state["dialogs"] = dialogs;
+    state["dialogs"] = std::move(dialogs);
     state["boards"] = {{"cash", BoardState(gm ? gm->m_CashBoard.Get() : nullptr)},
                        {"idle", BoardState(gm ? gm->m_IdleCashBoard.Get() : nullptr)}};
     state["offer"] = OfferState();

@@ -5,6 +5,7 @@
 // let the game run past the answer and its effects before they reply.
 
 #include <string>
+#include <utility>
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
@@ -214,10 +215,12 @@ Json ShopState() {
         entry["currency"] = product.isoCurrencyCode;
         entry["restorable"] = product.kind == StoreProduct::Kind::NonConsumable;
     }
-    return {{"testStore", store.IsTestStore()},
-            {"products", products},
-            {"doubleIncomeOwned", SpecialProductItem::IsOwned()},
-            {"purchasing", IAPMenu::IsPurchasing}};
+    Json out = Json::object();
+    out["testStore"] = store.IsTestStore();
+    out["products"] = std::move(products);  // moved: a list in an initialiser list is copied
+    out["doubleIncomeOwned"] = SpecialProductItem::IsOwned();
+    out["purchasing"] = IAPMenu::IsPurchasing;
+    return out;
 }
 
 }  // namespace vs::control

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
@@ -146,7 +147,7 @@ Json SidePanelState() {
     const CollectButton* collect = content->m_CollectX2.Get();
     const Button* boost = content->m_BoostButton.Get();
     const Increasement* doubling = gm->GetIdleCashIncreasement();
-    state["rows"] = rows;
+    state["rows"] = std::move(rows);
     state["sum"] = content->Sum();
     state["collectEnabled"] = collect && collect->interactable();
     state["boostEnabled"] = boost && boost->interactable();
