@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "production/model/Base.h"
-#include "production/model/UnitBackup.h"
 #include "production/model/ElevatorDatas.h"
+#include "production/model/UnitBackup.h"
 
 namespace vs {
 

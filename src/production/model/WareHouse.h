@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "production/model/Base.h"
-#include "production/model/UnitBackup.h"
 #include "production/model/WareHouseDatas.h"
+#include "production/model/UnitBackup.h"
 
 namespace vs {
 
