@@ -24,7 +24,8 @@ b2Filter ToBox2D(const CollisionFilter2D& filter) {
 }  // namespace
 
 Collider2D* Collider2D::OfFixture(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    // Box2D keeps a fixture's user data as an integer; CreateFixture stored the collider there.
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Collider2D::Collider2D(const Collider2D& other)
