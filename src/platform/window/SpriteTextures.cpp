@@ -100,6 +100,10 @@ SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr
 const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
     if (auto it = m_Entries.find(sprite); it != m_Entries.end()) return it->second;
     const std::string key(sprite);
+    if (m_Deferring && Defers(key)) {
+        static const Entry kNotYet;
+        return kNotYet;
+    }
     if (auto it = m_PendingByName.find(key); it != m_PendingByName.end()) {
         Pending& pending = *it->second;
         int waiting = Pending::kWaiting;
@@ -121,6 +125,113 @@ const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
     Entry entry = Upload(sprite, m_Cache.Load(FileOf(sprite), m_Scale));
     m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return m_Entries[key] = entry;
+}
+
+void SpriteTextures::DeferNewSprites(bool on) {
+    m_Deferring = on;
+    if (on) m_ReadOneAtOnce = false;
+}
+
+bool SpriteTextures::Defers(const std::string& key) {
+    if (std::find(m_Deferred.begin(), m_Deferred.end(), key) != m_Deferred.end()) return true;
+    const fs::path rel(key);
+    if (rel.is_absolute() || std::find(rel.begin(), rel.end(), fs::path("..")) != rel.end()) return false;  // refused now
+    fs::path file;
+    if (auto it = m_PendingByName.find(key); it != m_PendingByName.end()) {
+        const int state = it->second->state.load();
+        // A picture a worker has finished costs no more than a read: taken now.
+        if (state == Pending::kDone) return false;
+        if (state == Pending::kWaiting) file = it->second->file;
+    } else {
+        file = FileOf(key);
+    }
+    if (!m_ReadOneAtOnce && !file.empty() && !m_CacheFolder.empty()) {
+        std::error_code ec;
+        if (fs::exists(m_Cache.CacheFileFor(file, m_Scale), ec)) {
+            m_ReadOneAtOnce = true;
+            return false;
+        }
+    }
+    m_Deferred.push_back(key);
+    return true;
+}
+
+bool SpriteTextures::MakeDeferred() {
+    if (m_Deferred.empty()) return false;
+    const auto start = std::chrono::steady_clock::now();
+    struct Job {
+        std::string name;
+        fs::path file;
+        Pending* pending = nullptr;  // a background worker's, collected once it is done
+        SurfacePtr surface;
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(m_Deferred.size());
+    for (std::string& name : m_Deferred) {
+        if (m_Entries.contains(name)) continue;
+        Job job;
+        if (auto it = m_PendingByName.find(name); it != m_PendingByName.end()) {
+            int waiting = Pending::kWaiting;
+            if (!it->second->state.compare_exchange_strong(waiting, Pending::kTakenByGet)) {
+                job.pending = it->second;  // at work or done: the worker's picture is taken below
+            } else {
+                job.file = it->second->file;
+                m_PendingByName.erase(it);
+            }
+        } else {
+            // Names come from data files: nothing may reach outside the sprites folder.
+            const fs::path rel(name);
+            if (rel.is_absolute() || std::find(rel.begin(), rel.end(), fs::path("..")) != rel.end()) {
+                log::Warning("ART", "The sprite name \"{}\" leaves the sprites folder; refused", name);
+                ++m_Stats.failed;
+                m_Entries[name] = Entry{};
+                continue;
+            }
+            job.file = FileOf(name);
+        }
+        job.name = std::move(name);
+        jobs.push_back(std::move(job));
+    }
+    m_Deferred.clear();
+
+    std::vector<Job*> work;
+    for (Job& job : jobs) {
+        if (!job.pending) work.push_back(&job);
+    }
+    if (!work.empty()) {
+        // Few helpers: each rasterising thread holds librsvg's full-size layers of its
+        // picture, and a first start's peak memory grows with them.
+        constexpr unsigned kMostHelpers = 3;
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const auto helpers = static_cast<unsigned>(std::min<std::size_t>({work.size() - 1, cores - 1, kMostHelpers}));
+        std::atomic<std::size_t> next{0};
+        const double scale = m_Scale;
+        const auto run = [&work, &next, scale, this] {
+            RasterCache cache(m_CacheFolder);
+            for (std::size_t i = next++; i < work.size(); i = next++) work[i]->surface = cache.Load(work[i]->file, scale);
+        };
+        m_ForegroundBusy = true;
+        std::vector<std::thread> threads;
+        threads.reserve(helpers);
+        for (unsigned h = 0; h < helpers; ++h) {
+            threads.emplace_back([&run] {
+                run();
+                SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
+            });
+        }
+        run();
+        for (auto& thread : threads) thread.join();
+        m_ForegroundBusy = false;
+    }
+    for (Job& job : jobs) {
+        if (job.pending) {
+            Collect(*job.pending);
+        } else {
+            m_Entries[job.name] = Upload(job.name, std::move(job.surface));
+        }
+    }
+    m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return true;
 }
 
 void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites) {
@@ -145,6 +256,7 @@ void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites
         m_Workers.emplace_back([this, next, scale] {
             RasterCache cache(m_CacheFolder);
             for (std::size_t i = (*next)++; i < m_Pending.size(); i = (*next)++) {
+                while (m_ForegroundBusy.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 Pending& pending = *m_Pending[i];
                 int waiting = Pending::kWaiting;
                 if (!pending.state.compare_exchange_strong(waiting, Pending::kLoading)) continue;  // Get took it
@@ -199,7 +311,7 @@ std::vector<std::string> SpriteTextures::AllSprites() const {
     for (auto it = fs::recursive_directory_iterator(m_Root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (it->path().extension() != ".svg") continue;
-        fs::path rel = fs::relative(it->path(), m_Root, ec);
+        fs::path rel = it->path().lexically_relative(m_Root);  // the walk's paths start with the root
         rel.replace_extension();
         names.push_back(rel.generic_string());
     }
