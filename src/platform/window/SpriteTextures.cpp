@@ -127,10 +127,7 @@ const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
     return m_Entries[key] = entry;
 }
 
-void SpriteTextures::DeferNewSprites(bool on) {
-    m_Deferring = on;
-    if (on) m_ReadOneAtOnce = false;
-}
+void SpriteTextures::DeferNewSprites(bool on) { m_Deferring = on; }
 
 bool SpriteTextures::Defers(const std::string& key) {
     if (std::find(m_Deferred.begin(), m_Deferred.end(), key) != m_Deferred.end()) return true;
@@ -139,19 +136,14 @@ bool SpriteTextures::Defers(const std::string& key) {
     fs::path file;
     if (auto it = m_PendingByName.find(key); it != m_PendingByName.end()) {
         const int state = it->second->state.load();
-        // A picture a worker has finished costs no more than a read: taken now.
-        if (state == Pending::kDone) return false;
+        if (state == Pending::kDone) return false;  // the worker's picture costs no more than a read
         if (state == Pending::kWaiting) file = it->second->file;
     } else {
         file = FileOf(key);
     }
-    if (!m_ReadOneAtOnce && !file.empty() && !m_CacheFolder.empty()) {
-        std::error_code ec;
-        if (fs::exists(m_Cache.CacheFileFor(file, m_Scale), ec)) {
-            m_ReadOneAtOnce = true;
-            return false;
-        }
-    }
+    // A picture in the disk cache is read now: a read costs less than drawing the frame again.
+    std::error_code ec;
+    if (!file.empty() && !m_CacheFolder.empty() && fs::exists(m_Cache.CacheFileFor(file, m_Scale), ec)) return false;
     m_Deferred.push_back(key);
     return true;
 }
@@ -193,43 +185,67 @@ bool SpriteTextures::MakeDeferred() {
         jobs.push_back(std::move(job));
     }
     m_Deferred.clear();
+    if (jobs.empty()) return true;
 
-    std::vector<Job*> work;
-    for (Job& job : jobs) {
-        if (!job.pending) work.push_back(&job);
-    }
-    if (!work.empty()) {
-        // Few helpers: each rasterising thread holds librsvg's full-size layers of its
-        // picture, and a first start's peak memory grows with them.
-        constexpr unsigned kMostHelpers = 3;
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const auto helpers = static_cast<unsigned>(std::min<std::size_t>({work.size() - 1, cores - 1, kMostHelpers}));
-        std::atomic<std::size_t> next{0};
-        const double scale = m_Scale;
-        const auto run = [&work, &next, scale, this] {
+    // Pictures are uploaded (and their pixels freed) in order as they come, and the
+    // helpers keep only a few ahead of the uploads: the frame's new pictures are never
+    // all held in memory at once.
+    enum : int { kWaiting, kDone };
+    const std::size_t count = jobs.size();
+    std::unique_ptr<std::atomic<int>[]> states(new std::atomic<int>[count]);
+    for (std::size_t i = 0; i < count; ++i) states[i] = jobs[i].pending ? kDone : kWaiting;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> uploaded{0};
+    const double scale = m_Scale;
+    // Few helpers: each rasterising thread holds librsvg's full-size layers of its
+    // picture, and a first start's peak memory grows with them.
+    constexpr unsigned kMostHelpers = 3;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto helpers = static_cast<unsigned>(std::min<std::size_t>({count - 1, cores - 1, kMostHelpers}));
+    const std::size_t ahead = 4 * static_cast<std::size_t>(helpers + 1);
+    // Takes the next picture, unless it is too far ahead of the uploads; false when
+    // there is none to take now.
+    const auto loadNext = [&](RasterCache& cache) {
+        std::size_t i = next.load();
+        while (i < count && i < uploaded.load() + ahead) {
+            if (next.compare_exchange_weak(i, i + 1)) {
+                if (states[i].load() == kWaiting) {
+                    jobs[i].surface = cache.Load(jobs[i].file, scale);
+                    states[i] = kDone;
+                }
+                return true;
+            }
+        }
+        return false;
+    };
+    m_ForegroundBusy = helpers > 0;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (unsigned h = 0; h < helpers; ++h) {
+        threads.emplace_back([&] {
             RasterCache cache(m_CacheFolder);
-            for (std::size_t i = next++; i < work.size(); i = next++) work[i]->surface = cache.Load(work[i]->file, scale);
-        };
-        m_ForegroundBusy = true;
-        std::vector<std::thread> threads;
-        threads.reserve(helpers);
-        for (unsigned h = 0; h < helpers; ++h) {
-            threads.emplace_back([&run] {
-                run();
-                SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
-            });
-        }
-        run();
-        for (auto& thread : threads) thread.join();
-        m_ForegroundBusy = false;
+            while (next.load() < count) {
+                if (!loadNext(cache)) std::this_thread::yield();
+            }
+            SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
+        });
     }
-    for (Job& job : jobs) {
-        if (job.pending) {
-            Collect(*job.pending);
+    // This thread uploads in order as the pictures come, and rasterises while none is ready.
+    while (uploaded.load() < count) {
+        const std::size_t i = uploaded.load();
+        if (states[i].load() != kDone) {
+            if (!loadNext(m_Cache)) std::this_thread::yield();
+            continue;
+        }
+        if (jobs[i].pending) {
+            Collect(*jobs[i].pending);
         } else {
-            m_Entries[job.name] = Upload(job.name, std::move(job.surface));
+            m_Entries[jobs[i].name] = Upload(jobs[i].name, std::move(jobs[i].surface));
         }
+        uploaded = i + 1;
     }
+    for (auto& thread : threads) thread.join();
+    m_ForegroundBusy = false;
     m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return true;
 }

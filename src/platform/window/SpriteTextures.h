@@ -73,12 +73,11 @@ public:
     /// Lets go of the pictures the background workers have finished (uploads them
     /// without a disk cache). Call once a frame.
     void TakeReady();
-    /// While on, Get of a sprite that has no texture yet answers an entry without one
-    /// and notes the sprite, so that a frame meeting many new pictures (the first frames
-    /// of a scene, a menu opened for the first time) makes them together with
-    /// MakeDeferred rather than one after another. The first such sprite whose picture is
-    /// already in the disk cache is still read at once: a frame meeting one new picture
-    /// need not be drawn twice.
+    /// While on, Get of a sprite that must be rasterised (its picture is not in the
+    /// disk cache yet) answers an entry without texture and notes the sprite, so that a
+    /// frame meeting many new pictures (a first start's first frames of a scene) makes
+    /// them together with MakeDeferred rather than one after another. A picture the disk
+    /// cache holds is read at once, as without it.
     void DeferNewSprites(bool on);
     /// Makes the sprites Get left out while deferring, several at a time on helper
     /// threads (the background workers hold off meanwhile; uploads stay on this thread).
@@ -124,7 +123,6 @@ private:
     std::vector<std::thread> m_Workers;
     std::chrono::steady_clock::time_point m_BackgroundStart;
     bool m_Deferring = false;
-    bool m_ReadOneAtOnce = false;  // this deferring turn's one sprite read without waiting
     std::vector<std::string> m_Deferred;
     /// Set while MakeDeferred's helpers work: the background workers take nothing new,
     /// so that the cores (and the memory rasterising holds) go to what is drawn now.
