@@ -13,6 +13,7 @@
 namespace vs {
 
 class Scene;
+class GameObject;
 class SpriteRenderer;
 class Canvas;
 class Text;
@@ -32,6 +33,9 @@ public:
     [[nodiscard]] int rebuilds() const { return m_Rebuilds; }
 
 private:
+    /// Adds the components of `object` and its descendants to the lists.
+    void Collect(const GameObject& object);
+
     std::vector<const Scene*> m_Scenes;
     std::uint64_t m_Version = 0;
     bool m_Valid = false;
