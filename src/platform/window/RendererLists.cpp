@@ -6,13 +6,14 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace vs {
 
 namespace {
 
-enum Kind : std::uint8_t { kNone = 0, kSprite = 1, kCanvas = 2, kText = 4 };
+enum Kind : std::uint8_t { kNone = 0, kSprite = 1, kCanvas = 2, kText = 4, kImage = 8 };
 
 /// Which of the lists a component of this class belongs in. Asked once per class:
 /// a rebuild meets tens of thousands of components, and three failed casts on each
@@ -25,6 +26,7 @@ std::uint8_t KindOf(const Component& component) {
     if (dynamic_cast<const SpriteRenderer*>(&component)) kind |= kSprite;
     if (dynamic_cast<const Canvas*>(&component)) kind |= kCanvas;
     if (dynamic_cast<const Text*>(&component)) kind |= kText;
+    if (dynamic_cast<const Image*>(&component)) kind |= kImage;
     kinds.emplace(type, kind);
     return kind;
 }
@@ -39,6 +41,7 @@ void RendererLists::Collect(const GameObject& object) {
         if (kind & kSprite) m_Sprites.push_back(dynamic_cast<SpriteRenderer*>(c.get()));
         if (kind & kCanvas) m_Canvases.push_back(dynamic_cast<Canvas*>(c.get()));
         if (kind & kText) m_Texts.push_back(dynamic_cast<Text*>(c.get()));
+        if (kind & kImage) m_Images.push_back(dynamic_cast<Image*>(c.get()));
     }
     for (const auto& child : object.children()) Collect(*child);
 }
@@ -53,8 +56,9 @@ void RendererLists::Refresh(const std::vector<const Scene*>& scenes) {
     m_Sprites.clear();
     m_Canvases.clear();
     m_Texts.clear();
+    m_Images.clear();
     // Inactive ones too: switching an object on or off changes no list. One walk of
-    // each scene fills the three lists in hierarchy order.
+    // each scene fills the lists in hierarchy order.
     for (const Scene* scene : scenes) {
         for (const auto& root : scene->roots()) Collect(*root);
     }

@@ -32,6 +32,12 @@ void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int
 }
 
 void SceneRenderer::Paint(int width, int height) {
+    // A full-screen opaque picture on a canvas (a menu's backdrop) hides the world and
+    // everything drawn before it: none of it is drawn.
+    if (m_Canvases->Begin(m_Lists.canvases(), m_Lists.images(), width, height)) {
+        m_Canvases->DrawShown();
+        return;
+    }
     if (const Camera* camera = Camera::main()) {
         const Vector3 eye = camera->gameObject().transform.position();
         m_World->Begin(OrthoView{{eye.x, eye.y}, camera->orthographicSize, camera->backgroundColor}, 0, 0, width, height);
@@ -67,7 +73,7 @@ void SceneRenderer::Paint(int width, int height) {
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Renderer);
     }
-    m_Canvases->Draw(m_Lists.canvases(), width, height);
+    m_Canvases->DrawShown();
 }
 
 }  // namespace vs
