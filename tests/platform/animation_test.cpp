@@ -133,9 +133,9 @@ TEST(Animation, ClipsMoveTheObjectAndSendTheirEvents) {
     auto& listener = label.AddComponent<Listener>();
     label.AddComponent<Animator>().SetController(c);
     world.Run(0.5);
-    EXPECT_NEAR(label.transform.localPosition.y, 1.0f, 0.05f);
+    EXPECT_NEAR(label.transform.localPosition().y, 1.0f, 0.05f);
     world.Run(1.0);
-    EXPECT_FLOAT_EQ(label.transform.localPosition.y, 2.0f);
+    EXPECT_FLOAT_EQ(label.transform.localPosition().y, 2.0f);
     EXPECT_EQ(listener.done, 1) << "an event fires once when its time is passed";
 }
 
@@ -177,7 +177,7 @@ TEST(Animation, WhileSpritesAreUndrawnOnlyTheFramesWaitForAReader) {
     Animator& rising = label.AddComponent<Animator>();
     rising.SetController(c);
     rising.Advance(0.5f);
-    EXPECT_FLOAT_EQ(label.transform.localPosition.y, 1.0f);
+    EXPECT_FLOAT_EQ(label.transform.localPosition().y, 1.0f);
     EXPECT_EQ(labelRenderer.sprite, nullptr);
 
     undrawn.reset();

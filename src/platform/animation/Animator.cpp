@@ -310,9 +310,9 @@ void Animator::ApplyPose() {
     if (!m_HasKeys) return;
     const AnimationClip& clip = State()->clip;
     Transform& tr = gameObject().transform;
-    if (!clip.position.empty()) tr.localPosition = Sample(clip.position, t, m_Hints.position);
-    if (!clip.rotation.empty()) tr.localRotation = Sample(clip.rotation, t, m_Hints.rotation);
-    if (!clip.scale.empty()) tr.localScale = Sample(clip.scale, t, m_Hints.scale);
+    if (!clip.position.empty()) tr.SetLocalPosition(Sample(clip.position, t, m_Hints.position));
+    if (!clip.rotation.empty()) tr.SetLocalRotation(Sample(clip.rotation, t, m_Hints.rotation));
+    if (!clip.scale.empty()) tr.SetLocalScale(Sample(clip.scale, t, m_Hints.scale));
 }
 
 void Animator::ShowFrame(float passTime, float time, std::int64_t pass) {
