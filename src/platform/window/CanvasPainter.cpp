@@ -95,7 +95,7 @@ bool CanvasPainter::CoversScreen(const Image& image, std::size_t& canvasIndex) {
         return false;
     }
     const RectTransform& rt = image.rectTransform();
-    if (rt.anchorMin.x > 0.0f || rt.anchorMin.y > 0.0f || rt.anchorMax.x < 1.0f || rt.anchorMax.y < 1.0f) return false;
+    if (rt.anchorMin().x > 0.0f || rt.anchorMin().y > 0.0f || rt.anchorMax().x < 1.0f || rt.anchorMax().y < 1.0f) return false;
     if (!image.isActiveAndEnabled()) return false;
     Canvas* canvas = rt.canvas();
     const auto shown = std::find(m_Shown.begin(), m_Shown.end(), canvas);
