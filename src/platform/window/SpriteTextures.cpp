@@ -42,6 +42,7 @@ SpriteTextures::~SpriteTextures() { Clear(); }
 
 void SpriteTextures::Clear() {
     StopBackground();
+    m_Deferred.clear();  // noted at the old scale
     for (auto& [name, entry] : m_Entries) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
