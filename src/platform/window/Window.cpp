@@ -76,7 +76,7 @@ std::string CurrentGlRenderer() {
 
 /// Keeps the X input method from reading its table of compose sequences while the
 /// video system starts. The game reads no typed text, only keys, so the table (half a
-/// megabyte parsed a character at a time, a fifth of a start's CPU before the first
+/// megabyte parsed a character at a time, some 20 ms of a start before the first
 /// frame) serves nothing. A table the player chose is kept; processes the game starts
 /// later (a browser for an address) see the environment as it was.
 class NoComposeTable {
