@@ -183,6 +183,9 @@ private:
     int m_UpdateSlot = -1;
     int m_FixedSlot = -1;
     int m_LateSlot = -1;
+    // The ids of its scheduled calls (some may have ended already), kept here so that
+    // scheduling, cancelling and running a call never search the engine for its owner.
+    std::vector<std::uint64_t> m_InvokeIds;
 };
 
 namespace detail {

@@ -292,15 +292,12 @@ void Engine::ScheduleInvoke(Behaviour& owner, std::string name, double delay, do
     const std::uint64_t id = ++m_NextInvokeId;
     const double due = Time::time() + std::max(0.0, delay);
     m_Invocations.emplace(id, Invocation{&owner, std::move(name), due, period, repeating, std::move(fn)});
-    m_InvokesByOwner[&owner].push_back(id);
+    owner.m_InvokeIds.push_back(id);
     m_InvokeQueue.push({due, id});
 }
 
-void Engine::CancelInvokes(const Behaviour& owner, std::string_view name, bool all) {
-    auto it = m_InvokesByOwner.find(&owner);
-    if (it == m_InvokesByOwner.end()) return;
-    auto& ids = it->second;
-    std::erase_if(ids, [&](std::uint64_t id) {
+void Engine::CancelInvokes(Behaviour& owner, std::string_view name, bool all) {
+    std::erase_if(owner.m_InvokeIds, [&](std::uint64_t id) {
         auto inv = m_Invocations.find(id);
         if (inv == m_Invocations.end()) return true;
         if (all || inv->second.name == name) {
@@ -309,13 +306,10 @@ void Engine::CancelInvokes(const Behaviour& owner, std::string_view name, bool a
         }
         return false;
     });
-    if (ids.empty()) m_InvokesByOwner.erase(it);
 }
 
 bool Engine::IsInvoking(const Behaviour& owner, std::string_view name, bool any) const {
-    auto it = m_InvokesByOwner.find(&owner);
-    if (it == m_InvokesByOwner.end()) return false;
-    for (std::uint64_t id : it->second) {
+    for (std::uint64_t id : owner.m_InvokeIds) {
         auto inv = m_Invocations.find(id);
         if (inv != m_Invocations.end() && (any || inv->second.name == name)) return true;
     }
@@ -339,10 +333,7 @@ void Engine::RunDueInvokes() {
             // Taken out before the call, so the call may schedule or cancel freely.
             auto fn = std::move(it->second.fn);
             m_Invocations.erase(it);
-            if (auto own = m_InvokesByOwner.find(owner); own != m_InvokesByOwner.end()) {
-                std::erase(own->second, item.id);
-                if (own->second.empty()) m_InvokesByOwner.erase(own);
-            }
+            std::erase(owner->m_InvokeIds, item.id);  // a live invocation's owner is alive
             fn();
         } else {
             Invocation& inv = it->second;

@@ -102,7 +102,7 @@ public:
     // Used by Behaviour (game code calls the Behaviour methods).
     void ScheduleInvoke(Behaviour& owner, std::string name, double delay, double period,
                         bool repeating, std::function<void()> fn);
-    void CancelInvokes(const Behaviour& owner, std::string_view name, bool all);
+    void CancelInvokes(Behaviour& owner, std::string_view name, bool all);
     [[nodiscard]] bool IsInvoking(const Behaviour& owner, std::string_view name, bool any) const;
     RoutineId StartRoutine(Behaviour& owner, Routine routine);
     void StopRoutine(const Behaviour& owner, RoutineId id);
@@ -202,7 +202,6 @@ private:
     bool m_ListsDirty = false;
 
     std::unordered_map<std::uint64_t, Invocation> m_Invocations;
-    std::unordered_map<const Behaviour*, std::vector<std::uint64_t>> m_InvokesByOwner;
     std::priority_queue<QueueItem, std::vector<QueueItem>, std::greater<>> m_InvokeQueue;
     std::uint64_t m_NextInvokeId = 0;
     std::vector<QueueItem> m_InvokeScratch;  // room RunDueInvokes keeps between frames
