@@ -505,9 +505,11 @@ void Engine::RunUpdateList(std::vector<Behaviour*>& list, LiveList& live) {
     const std::uint64_t activity = live.activity;
     const std::uint64_t lists = live.lists;
     std::size_t next = count;  // the first entry of the list left to test, if any
-    for (std::size_t k = 0; k < live.behaviours.size(); ++k) {
-        // Only TakeLiveList changes the live list, and never during these calls.
-        (live.behaviours[k]->*Hook)();
+    // Only TakeLiveList changes the live list, and never during these calls.
+    Behaviour* const* const entries = live.behaviours.data();
+    const std::size_t liveCount = live.behaviours.size();
+    for (std::size_t k = 0; k < liveCount; ++k) {
+        (entries[k]->*Hook)();
         if (GameObject::ActivityVersion() != activity || m_ListsVersion != lists) {
             next = live.slots[k] + 1;
             break;
