@@ -5,20 +5,26 @@
 // 15 shafts at level 60, the elevator and the warehouse at level 300, and every
 // unit works by itself (the run has --autowork, the stand-in for the learned
 // skill). Reported: game seconds per wall second for the whole game, the same
-// for the Box2D world alone stepping the same bodies at the same fixed step,
-// and their ratio. Left out: the window (drawing, sound device, input events).
-// Goal: the whole game at least 1/3 of Box2D alone without its clock reads
-// (about 10,000 game seconds per wall second on the development machine).
+// for the Box2D world alone stepping the same bodies at the same fixed step
+// through the same motions (each step's velocities, as the game set them in a
+// recorded game minute, played again), and their ratio. Also reported, for
+// comparison with older figures: Box2D stepping the world as the game left it,
+// where the bodies coast on, most of them asleep, and meet nothing.
+// Left out: the window (drawing, sound device, input events).
+// Goal: the whole game at least 1/3 of Box2D alone without its clock reads.
 
 #include <benchmark/benchmark.h>
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/GameRun.h"
 #include "app/HeadlessSession.h"
@@ -70,7 +76,7 @@ Options BenchOptions() {
     options.startTime = "12/22/2026 09:00:00";
     const char* assets = std::getenv("VOLTSTACK_ASSETS");
     options.assetsDir = assets ? std::filesystem::path(assets)
-                               : std::filesystem::path(__FILE__).parent_path() / ".." / "assets";
+                               : std::filesystem::path(VOLTSTACK_BENCH_ASSETS);
     return options;
 }
 
@@ -114,10 +120,107 @@ public:
 
 double Rate(double gameSeconds, double wallSeconds) { return wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0; }
 
-/// Game seconds per wall second of the whole game; then, in the same run and on the
-/// bodies as the game left them, of its Box2D world alone for as many game seconds.
+/// The fixed steps the engine took since `fixedTimeBefore` (one or none at 60 frames
+/// a second and a 50 Hz step; more while time runs faster).
+int StepsSince(double fixedTimeBefore) {
+    return static_cast<int>(std::lround((Time::fixedTime() - fixedTimeBefore) / Time::fixedDeltaTime()));
+}
+
+/// What the game did to the world's moving bodies during a stretch of play, to be
+/// done again to the Box2D world alone: each step's velocities as the game's
+/// controllers set them, and where the bodies stood after it (a difference in the
+/// replay means the game moved a body by hand: the replay puts it there too).
+class BodyMotions {
+public:
+    /// Notes the moving bodies of `world` and where they stand now.
+    explicit BodyMotions(b2World& world) : m_World(world) {
+        for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() == b2_staticBody) continue;
+            m_Start.push_back({body, body->GetPosition(), body->GetLinearVelocity(), body->GetAngle(), body->IsAwake()});
+        }
+    }
+
+    /// Records the state of every moving body after a frame of `steps` steps.
+    void Record(int steps) {
+        if (steps <= 0) return;
+        m_Steps.push_back(steps);
+        for (const Start& start : m_Start) {
+            m_Velocity.push_back(start.body->GetLinearVelocity());
+            m_Position.push_back(start.body->GetPosition());
+        }
+    }
+
+    /// Steps the world alone `steps` times through the recorded motions, from the
+    /// recorded start, again from the start whenever the record runs out.
+    void Replay(int steps, float dt) {
+        std::size_t frame = m_Steps.size();
+        while (steps > 0) {
+            if (frame == m_Steps.size()) {
+                Rewind();
+                frame = 0;
+            }
+            const std::size_t row = frame * m_Start.size();
+            for (std::size_t i = 0; i < m_Start.size(); ++i) m_Start[i].body->SetLinearVelocity(m_Velocity[row + i]);
+            for (int k = 0; k < m_Steps[frame] && steps > 0; ++k, --steps) m_World.Step(dt, 8, 3);
+            for (std::size_t i = 0; i < m_Start.size(); ++i) {
+                b2Body* body = m_Start[i].body;
+                const b2Vec2 at = m_Position[row + i];
+                if (body->GetPosition() != at) body->SetTransform(at, body->GetAngle());
+            }
+            ++frame;
+        }
+    }
+
+    [[nodiscard]] bool empty() const { return m_Steps.empty(); }
+
+private:
+    struct Start {
+        b2Body* body;
+        b2Vec2 position;
+        b2Vec2 velocity;
+        float angle;
+        bool awake;
+    };
+
+    void Rewind() {
+        for (const Start& start : m_Start) {
+            start.body->SetTransform(start.position, start.angle);
+            start.body->SetLinearVelocity(start.velocity);
+            start.body->SetAwake(start.awake);
+        }
+    }
+
+    b2World& m_World;
+    std::vector<Start> m_Start;
+    std::vector<int> m_Steps;  // steps taken in each recorded frame that stepped
+    std::vector<b2Vec2> m_Velocity;  // a row of the moving bodies per entry of m_Steps
+    std::vector<b2Vec2> m_Position;
+};
+
+/// Game seconds per wall second of Box2D alone stepping `world` `steps` times.
+template <typename Stepping>
+double Box2DRate(int steps, Stepping&& stepping) {
+    using WallClock = std::chrono::steady_clock;
+    const auto start = WallClock::now();
+    stepping(steps);
+    const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
+    return Rate(steps * static_cast<double>(Time::fixedDeltaTime()), wall);
+}
+
+/// Game seconds per wall second of the whole game; then, in the same run, of its
+/// Box2D world alone for as many game seconds: replaying the motions of a game
+/// minute recorded before the timed frames, and stepping the world as the game left it.
 void BM_MainSceneStage(benchmark::State& state) {
     FullStage stage;
+    b2World& world = PhysicsSystem::Current().world();
+    BodyMotions motions(world);
+    constexpr int kRecordedFrames = 3600;  // a game minute: every phase of the units' cycles
+    for (int i = 0; i < kRecordedFrames; ++i) {
+        const double fixedBefore = Time::fixedTime();
+        stage.Frame();
+        motions.Record(StepsSince(fixedBefore));
+    }
+
     const double cashBefore = GameManager::Instance->TotalCash();
     using WallClock = std::chrono::steady_clock;
     const auto gameStart = WallClock::now();
@@ -128,21 +231,26 @@ void BM_MainSceneStage(benchmark::State& state) {
     const double gameSeconds = kFrame * static_cast<double>(state.iterations());
     const double cashPaid = GameManager::Instance->TotalCash() - cashBefore;
 
-    b2World& world = PhysicsSystem::Current().world();
     const float fixedStep = Time::fixedDeltaTime();
     const int steps = static_cast<int>(gameSeconds / fixedStep) + 1;
-    const auto box2dStart = WallClock::now();
-    for (int i = 0; i < steps; ++i) world.Step(fixedStep, 8, 3);
-    const double box2dWall = std::chrono::duration<double>(WallClock::now() - box2dStart).count();
-    const double box2d = Rate(steps * static_cast<double>(fixedStep), box2dWall);
+    // The game's contact recorder is the game's work, not Box2D's.
+    world.SetContactListener(nullptr);
+    const double leftRunning = Box2DRate(steps, [&](int n) {
+        for (int i = 0; i < n; ++i) world.Step(fixedStep, 8, 3);
+    });
+    const double replayed = Box2DRate(steps, [&](int n) { motions.Replay(n, fixedStep); });
     const double game = Rate(gameSeconds, gameWall);
 
     state.counters["game_s_per_wall_s"] = game;
-    state.counters["box2d_alone_s_per_wall_s"] = box2d;
-    state.counters["ratio"] = box2d > 0.0 ? game / box2d : 0.0;
+    state.counters["box2d_alone_s_per_wall_s"] = replayed;
+    state.counters["ratio"] = replayed > 0.0 ? game / replayed : 0.0;
+    state.counters["box2d_left_running_s_per_wall_s"] = leftRunning;
+    state.counters["ratio_to_left_running"] = leftRunning > 0.0 ? game / leftRunning : 0.0;
     state.counters["bodies"] = static_cast<double>(PhysicsSystem::Current().bodyCount());
     state.counters["cash_paid"] = cashPaid;
-    state.SetLabel("goal: ratio >= 0.33 of Box2D alone without its clock reads (~10000 game s per wall s)");
+    state.SetLabel(motions.empty() ? "no step was recorded"
+                                   : "goal: ratio >= 0.33 of Box2D alone replaying the game's motions, "
+                                     "without its clock reads");
 }
 BENCHMARK(BM_MainSceneStage)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

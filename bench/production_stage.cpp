@@ -64,7 +64,7 @@ public:
         input = std::make_unique<InputSystem>(*engine);
         const char* assets = std::getenv("VOLTSTACK_ASSETS");
         Resources::SetRoot(assets ? std::filesystem::path(assets)
-                                  : std::filesystem::path(__FILE__).parent_path() / ".." / "assets");
+                                  : std::filesystem::path(VOLTSTACK_BENCH_ASSETS));
         PlayerPrefs::DeleteAll();
         PlayerPrefs::SetInt("version", GameManager::VERSION);
         PlayerPrefs::SetInt("initialized", 1);

@@ -7,8 +7,8 @@
 namespace vs {
 
 float ElevatorRopeController::Distance() const {
-    const float anchor = m_Anchor ? m_Anchor->transform.localPosition.y : 0.0f;
-    return anchor - transform().localPosition.y;
+    const float anchor = m_Anchor ? m_Anchor->transform.localPosition().y : 0.0f;
+    return anchor - transform().localPosition().y;
 }
 
 void ElevatorRopeController::Awake() { m_PrevDist = Distance(); }
@@ -53,7 +53,7 @@ GameObject& ElevatorRopeController::MakeSegment(const GameObject& rope) {
     if (!segment) {
         segment = &Instantiate(rope, &gameObject());
     }
-    segment->transform.localPosition = rope.transform.localPosition;
+    segment->transform.SetLocalPosition(rope.transform.localPosition());
     segment->SetActive(true);
     return *segment;
 }
@@ -66,8 +66,8 @@ void ElevatorRopeController::ExtendRopes() {
     const float raise = m_TileSize * (shown + 2.0f) * 0.5f;
     GameObject& left = MakeSegment(*m_LeftRope);
     GameObject& right = MakeSegment(*m_RightRope);
-    left.transform.localPosition.y += raise;
-    right.transform.localPosition.y += raise;
+    left.transform.Translate({0.0f, raise, 0.0f});
+    right.transform.Translate({0.0f, raise, 0.0f});
     m_SpawnedRopes.emplace_back(&left);
     m_SpawnedRopes.emplace_back(&right);
 }

@@ -29,7 +29,7 @@ void MinerController::Start() {
     }
     for (const auto& child : gameObject().children()) {
         if (child->GetComponent<Canvas>()) {
-            child->transform.localPosition = {};
+            child->transform.SetLocalPosition({});
             break;
         }
     }

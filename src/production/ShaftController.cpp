@@ -77,9 +77,9 @@ void ShaftController::AddMiner() {
     }
     CloneableWorker& miner = m_DefaultWorker->Clone();
     AddWorker(miner);
-    const Vector3 origin = m_DefaultWorker->transform().localPosition;
+    const Vector3 origin = m_DefaultWorker->transform().localPosition();
     const float side = WorkersCount() == 2 ? 1.0f : -1.0f;
-    miner.transform().localPosition = origin + Vector3{side * m_Distance, 0.0f, 0.0f};
+    miner.transform().SetLocalPosition(origin + Vector3{side * m_Distance, 0.0f, 0.0f});
 }
 
 void ShaftController::OnNewShaft() {

@@ -30,7 +30,7 @@ using L = StageLayout;
 SpriteRenderer& Picture(GameObject& parent, const char* name, const char* sprite, Vector3 position,
                         const char* layer, int order) {
     SpriteRenderer& renderer = CreatePicture(parent, name, sprite, {position.x, position.y}, order, layer);
-    renderer.transform().localPosition.z = position.z;
+    renderer.transform().SetLocalPosition(position);
     return renderer;
 }
 
@@ -46,9 +46,8 @@ void StageCameraFit::Fit() {
     if (GameObject* sky = m_Sky.Get()) {
         // The sky's art is the reference view; it grows from the view's top centre.
         const float scale = half / L::kCameraSize;
-        sky->transform.localScale = {scale, scale, 1.0f};
-        sky->transform.localPosition.x = -L::kWidth * 0.5f * scale;
-        sky->transform.localPosition.y = half;
+        sky->transform.SetLocalScale({scale, scale, 1.0f});
+        sky->transform.SetLocalPosition({-L::kWidth * 0.5f * scale, half, sky->transform.localPosition().z});
     }
 }
 
@@ -90,7 +89,7 @@ void StageScrollCamera::Update() {
     const float lowest = LowestCameraY();
     const float range = HighestCameraY() - lowest;
     const float top = BuildingTop();
-    const float cameraY = transform().localPosition.y;
+    const float cameraY = transform().localPosition().y;
 
     // The content is the viewport plus the building's scroll range, at 100 canvas
     // units per scene unit, so a drag moves the building under the finger.
@@ -99,7 +98,7 @@ void StageScrollCamera::Update() {
     const float viewHeight = viewport ? viewport->rect().height : Canvas::kReferenceResolution.y;
     const float wanted = viewHeight + range * L::kPixelsPerUnit;
     const bool resized =
-        std::abs(content.sizeDelta.y - wanted) > 0.5f || content.anchorMin.y != 1.0f || content.anchorMax.y != 1.0f;
+        std::abs(content.sizeDelta().y - wanted) > 0.5f || content.anchorMin().y != 1.0f || content.anchorMax().y != 1.0f;
 
     // Where the camera must be held, if anywhere: the stage opens on its ground
     // floor; a resize by someone else (the game manager's, for a new shaft) or by the
@@ -114,17 +113,17 @@ void StageScrollCamera::Update() {
         hold = std::max(hold.value_or(cameraY), NewShaftInView(top));
     }
     if (resized) {
-        content.anchorMin = {0.0f, 1.0f};
-        content.anchorMax = {1.0f, 1.0f};
-        content.pivot = {0.5f, 1.0f};
-        content.sizeDelta = {0.0f, wanted};
+        content.SetAnchorMin({0.0f, 1.0f});
+        content.SetAnchorMax({1.0f, 1.0f});
+        content.SetPivot({0.5f, 1.0f});
+        content.SetSizeDelta({0.0f, wanted});
     }
     if (hold) {
         scroll->SetVerticalNormalizedPosition(range > 0.0f ? (*hold - lowest) / range : 0.0f);
     }
-    Vector3 position = transform().localPosition;
+    Vector3 position = transform().localPosition();
     position.y = CameraY(scroll->verticalNormalizedPosition());
-    transform().localPosition = position;
+    transform().SetLocalPosition(position);
     m_Placed = true;
     m_LastTop = top;
     m_LastCameraY = position.y;
@@ -153,7 +152,7 @@ bool JumpStage(bool top) {
 Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPoint, ScrollRect& scroll) {
     GameObject& cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject.tag = Camera::kMainTag;
-    cameraObject.transform.localPosition = {L::kWidth / 2.0f, 0.0f, -10.0f};
+    cameraObject.transform.SetLocalPosition({L::kWidth / 2.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = L::kCameraSize;
     // Beside the building (windows wider than 9:16) the view is dark, like a letterbox.
@@ -187,10 +186,11 @@ Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPo
         drift.m_Right = L::kCloudRight;
     }
     GameObject& scenery = scene.CreateGameObject("Scenery");
-    scenery.transform.localPosition = {0.0f, 0.0f, 10.0f};
+    scenery.transform.SetLocalPosition({0.0f, 0.0f, 10.0f});
     // The camera starts where the stage opens, so that the layers anchor on the
     // first view: each stands at its `y` there and then lags the camera.
-    cameraObject.transform.localPosition.y = follow.LowestCameraY();
+    const Vector3 cameraAt = cameraObject.transform.localPosition();
+    cameraObject.transform.SetLocalPosition({cameraAt.x, follow.LowestCameraY(), cameraAt.z});
     auto addLayer = [&](const char* name, const char* sprite, const char* costume, float factor, float y, int order) {
         SpriteRenderer& layer =
             AddCostume(Picture(scenery, name, sprite, {0.0f, y, 0.0f}, "Background", order), costume);

@@ -8,7 +8,7 @@ namespace vs {
 void ExtentScrollView::Start() {
     m_Rect = GetComponent<RectTransform>();
     if (RectTransform* rect = m_Rect.Get()) {
-        rect->anchoredPosition.y = rect->rect().height * 0.5f;
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, rect->rect().height * 0.5f});
     }
     GameManager* manager = GameManager::Instance.Get();
     const int built = manager ? manager->TotalShaftNumber() : 0;
@@ -37,11 +37,11 @@ void ExtentScrollView::OnNewShaft() {
     if (!manager || !scenery) {
         return;
     }
-    const float h = scenery->transform.localScale.y * manager->m_ShaftHeight;
+    const float h = scenery->transform.localScale().y * manager->m_ShaftHeight;
     if (RectTransform* rect = m_Rect.Get()) {
         rect->SetOffsetMax(rect->offsetMax() + Vector2{0.0f, h});
     }
-    scenery->transform.localPosition.y -= h;
+    scenery->transform.Translate({0.0f, -h, 0.0f});
     ++m_Grown;
 }
 

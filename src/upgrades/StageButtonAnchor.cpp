@@ -12,8 +12,8 @@ bool StageButtonAnchor::StillPlaced(const Camera& camera, const Canvas& canvas, 
                                     Vector2 screen) {
     return m_Placed && m_Last.camera == &camera && m_Last.orthographicSize == camera.orthographicSize &&
            m_Last.screen == screen && m_Last.reference == canvas.referenceResolution &&
-           widget.anchorMin == Vector2{0.0f, 0.0f} && widget.anchorMax == Vector2{0.0f, 0.0f} &&
-           widget.anchoredPosition == m_Last.anchoredPosition &&
+           widget.anchorMin() == Vector2{0.0f, 0.0f} && widget.anchorMax() == Vector2{0.0f, 0.0f} &&
+           widget.anchoredPosition() == m_Last.anchoredPosition &&
            m_Last.cameraChain.Matches(camera.gameObject().transform) && m_Last.anchorChain.Matches(transform());
 }
 
@@ -32,14 +32,14 @@ void StageButtonAnchor::Follow() {
         return;
     }
     const Vector3 screen = camera->WorldToScreenPoint(transform().position());
-    widget->anchorMin = {0.0f, 0.0f};
-    widget->anchorMax = {0.0f, 0.0f};
-    widget->anchoredPosition = canvas->ScreenToCanvas({screen.x, screen.y}, size);
+    widget->SetAnchorMin({0.0f, 0.0f});
+    widget->SetAnchorMax({0.0f, 0.0f});
+    widget->SetAnchoredPosition(canvas->ScreenToCanvas({screen.x, screen.y}, size));
     m_Last.camera = camera;
     m_Last.orthographicSize = camera->orthographicSize;
     m_Last.screen = size;
     m_Last.reference = canvas->referenceResolution;
-    m_Last.anchoredPosition = widget->anchoredPosition;
+    m_Last.anchoredPosition = widget->anchoredPosition();
     m_Last.cameraChain.Take(camera->gameObject().transform);
     m_Last.anchorChain.Take(transform());
     m_Placed = true;

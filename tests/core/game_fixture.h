@@ -101,7 +101,7 @@ public:
         if (options.withSkills) skills = &stage.AddComponent<FakeSkills>();
         GameObject& building = stage.CreateChild("Building");
         GameObject& first = building.CreateChild("Shaft1");
-        first.transform.localPosition = {10.0f, 100.0f, 0.0f};
+        first.transform.SetLocalPosition({10.0f, 100.0f, 0.0f});
         first.AddComponent<FakeShaft>();
         first.SetActive(false);
         GameObject& templ = s.CreateGameObject("ShaftTemplate");
@@ -109,7 +109,7 @@ public:
         templ.SetActive(false);
         GameObject& extent = stage.CreateChild("ExtentPoint");
         GameObject& midground = stage.CreateChild("Midground");
-        midground.transform.localScale = {1.0f, 2.0f, 1.0f};
+        midground.transform.SetLocalScale({1.0f, 2.0f, 1.0f});
         GameObject& worldMap = s.CreateGameObject("WorldMap");
         GameObject& scroll = s.CreateGameObject("ScrollView");
         auto& scrollRect = scroll.AddComponent<ScrollRect>();

@@ -99,13 +99,13 @@ TEST_F(GameStart, StoredShaftsAreRebuiltAboveTheFirstAndNumbered) {
         EXPECT_EQ(gm.Shafts()[i]->ShaftNumber(), i + 1);
         auto* object = &gm.Shafts()[i].component()->gameObject();
         EXPECT_TRUE(object->activeSelf());
-        EXPECT_FLOAT_EQ(object->transform.localPosition.x, 10.0f);
-        EXPECT_FLOAT_EQ(object->transform.localPosition.y, 100.0f + 50.0f * i);
+        EXPECT_FLOAT_EQ(object->transform.localPosition().x, 10.0f);
+        EXPECT_FLOAT_EQ(object->transform.localPosition().y, 100.0f + 50.0f * i);
         if (i > 0) {
             EXPECT_EQ(object->parent(), gm.m_FirstShaft->parent());
         }
     }
-    EXPECT_FLOAT_EQ(gm.m_ExtentPoint->transform.localPosition.y, 150.0f);
+    EXPECT_FLOAT_EQ(gm.m_ExtentPoint->transform.localPosition().y, 150.0f);
     EXPECT_FLOAT_EQ(gm.TotalShaftHeight(), 200.0f);
     gm.NewShaft();
     EXPECT_EQ(newShaftEvents, 1);

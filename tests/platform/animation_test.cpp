@@ -139,9 +139,9 @@ TEST(Animation, ClipsMoveTheObjectAndSendTheirEvents) {
     auto& listener = label.AddComponent<Listener>();
     label.AddComponent<Animator>().SetController(c);
     world.Run(0.5);
-    EXPECT_NEAR(label.transform.localPosition.y, 1.0f, 0.05f);
+    EXPECT_NEAR(label.transform.localPosition().y, 1.0f, 0.05f);
     world.Run(1.0);
-    EXPECT_FLOAT_EQ(label.transform.localPosition.y, 2.0f);
+    EXPECT_FLOAT_EQ(label.transform.localPosition().y, 2.0f);
     EXPECT_EQ(listener.done, 1) << "an event fires once when its time is passed";
 }
 
@@ -185,7 +185,7 @@ TEST(Animation, WhileSpritesAreUndrawnOnlyTheFramesWaitForAReader) {
     Animator& rising = label.AddComponent<Animator>();
     rising.SetController(c);
     rising.Advance(0.5f);
-    EXPECT_FLOAT_EQ(label.transform.localPosition.y, 1.0f);
+    EXPECT_FLOAT_EQ(label.transform.localPosition().y, 1.0f);
     EXPECT_EQ(labelRenderer.sprite, nullptr);
 
     undrawn.reset();
@@ -232,18 +232,18 @@ TEST(Animation, KeyedPosesThatOnlyDrawingSeesWaitUntilTheyCanBeSeen) {
 
     const auto expectSamePose = [&](const char* when) {
         SCOPED_TRACE(when);
-        EXPECT_EQ(wall.transform.localScale, seen.transform.localScale);
-        EXPECT_EQ(wall.transform.localPosition, seen.transform.localPosition);
+        EXPECT_EQ(wall.transform.localScale(), seen.transform.localScale());
+        EXPECT_EQ(wall.transform.localPosition(), seen.transform.localPosition());
     };
     const auto move = [&](int moving) {
         seenAnimator.SetInteger("Moving", moving);
         animator.SetInteger("Moving", moving);
     };
-    const Vector3 rest = wall.transform.localScale;
+    const Vector3 rest = wall.transform.localScale();
     move(1);
     world.Run(0.25);
-    ASSERT_NE(seen.transform.localScale, rest);
-    EXPECT_EQ(wall.transform.localScale, rest) << "nothing sees it: the pose waits";
+    ASSERT_NE(seen.transform.localScale(), rest);
+    EXPECT_EQ(wall.transform.localScale(), rest) << "nothing sees it: the pose waits";
     animator.ShowCurrentPose();
     expectSamePose("asked");
 

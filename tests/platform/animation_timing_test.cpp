@@ -109,18 +109,18 @@ TEST(AnimatorTiming, KeyedClipsStillSetTheTransformEveryFrame) {
     Animator& animator = wall.AddComponent<Animator>();
     animator.SetController(controller);
     animator.Advance(0.15f);
-    EXPECT_NEAR(wall.transform.localScale.x, 1.5f, 1e-5f);
-    wall.transform.localScale = {5, 5, 5};  // code that moves it meanwhile is overruled
+    EXPECT_NEAR(wall.transform.localScale().x, 1.5f, 1e-5f);
+    wall.transform.SetLocalScale({5, 5, 5});  // code that moves it meanwhile is overruled
     animator.speed = 0.0f;
     animator.Advance(0.1f);
-    EXPECT_NEAR(wall.transform.localScale.x, 1.5f, 1e-5f);
+    EXPECT_NEAR(wall.transform.localScale().x, 1.5f, 1e-5f);
     animator.speed = 1.0f;
     animator.Advance(0.3f);  // into the next span of keys
-    EXPECT_NEAR(wall.transform.localScale.x, 1.5f, 1e-5f);
+    EXPECT_NEAR(wall.transform.localScale().x, 1.5f, 1e-5f);
     animator.Advance(0.6f);  // a whole pass later, the same place
-    EXPECT_NEAR(wall.transform.localScale.x, 1.5f, 1e-5f);
+    EXPECT_NEAR(wall.transform.localScale().x, 1.5f, 1e-5f);
     animator.Advance(0.2f);  // back in the first span
-    EXPECT_NEAR(wall.transform.localScale.x, 1.0f + (0.65f - 0.6f) / 0.3f, 1e-4f);
+    EXPECT_NEAR(wall.transform.localScale().x, 1.0f + (0.65f - 0.6f) / 0.3f, 1e-4f);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(Instantiate, DeepCopyRemapsInnerReferencesAndKeepsOuterOnes) {
     auto& parent = world.scene().CreateGameObject("Parent");
     auto& tmpl = parent.CreateChild("Template");
     tmpl.tag = "Shaft";
-    tmpl.transform.localPosition = {1, 2, 0};
+    tmpl.transform.SetLocalPosition({1, 2, 0});
     auto& inner = tmpl.CreateChild("Inner");
     auto& innerLinker = inner.AddComponent<Linker>();
     auto& linker = tmpl.AddComponent<Linker>();
@@ -42,7 +42,7 @@ TEST(Instantiate, DeepCopyRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_NE(&copyObject, &tmpl);
     EXPECT_EQ(copyObject.parent(), &parent);
     EXPECT_EQ(copyObject.tag, "Shaft");
-    EXPECT_EQ(copyObject.transform.localPosition, (Vector3{1, 2, 0}));
+    EXPECT_EQ(copyObject.transform.localPosition(), (Vector3{1, 2, 0}));
     EXPECT_EQ(copy.value, 7);
     EXPECT_EQ(copy.m_Inner.Get(), copyObject.Find("Inner"));
     EXPECT_NE(copy.m_Inner.Get(), &inner);
@@ -97,17 +97,17 @@ TEST(Objects, LookupsAndPaths) {
 TEST(Objects, TransformComposesParentRotationAndScale) {
     EngineFixture world;
     auto& parent = world.scene().CreateGameObject("P");
-    parent.transform.localPosition = {10, 0, 0};
-    parent.transform.localRotation = 90;
-    parent.transform.localScale = {2, 2, 1};
+    parent.transform.SetLocalPosition({10, 0, 0});
+    parent.transform.SetLocalRotation(90);
+    parent.transform.SetLocalScale({2, 2, 1});
     auto& child = parent.CreateChild("C");
-    child.transform.localPosition = {1, 0, 0};
+    child.transform.SetLocalPosition({1, 0, 0});
     const Vector3 world_ = child.transform.position();
     EXPECT_NEAR(world_.x, 10, 1e-5);
     EXPECT_NEAR(world_.y, 2, 1e-5);
     child.transform.SetPosition({10, 4, 0});
-    EXPECT_NEAR(child.transform.localPosition.x, 2, 1e-5);
-    EXPECT_NEAR(child.transform.localPosition.y, 0, 1e-5);
+    EXPECT_NEAR(child.transform.localPosition().x, 2, 1e-5);
+    EXPECT_NEAR(child.transform.localPosition().y, 0, 1e-5);
 }
 
 TEST(SceneLoading, LoadKeepsSurvivorsAndDropsTheRest) {

@@ -38,11 +38,11 @@ TEST(PhysicsFollow, AStaticColliderFollowsAnyAncestorThatMoves) {
         Vector2 now;
     };
     const Move moves[] = {
-        {"the object", [](FollowWorld& w) { w.shaft.transform.localPosition = {3, 0, 0}; }, {3, 0}},
-        {"the parent", [](FollowWorld& w) { w.building.transform.localPosition = {0, 4, 0}; }, {3, 4}},
-        {"the root turns", [](FollowWorld& w) { w.stage.transform.localRotation = 90.0f; }, {-4, 3}},
-        {"the root goes back", [](FollowWorld& w) { w.stage.transform.localRotation = 0.0f; }, {3, 4}},
-        {"the parent scales", [](FollowWorld& w) { w.building.transform.localScale = {2, 2, 1}; }, {6, 4}},
+        {"the object", [](FollowWorld& w) { w.shaft.transform.SetLocalPosition({3, 0, 0}); }, {3, 0}},
+        {"the parent", [](FollowWorld& w) { w.building.transform.SetLocalPosition({0, 4, 0}); }, {3, 4}},
+        {"the root turns", [](FollowWorld& w) { w.stage.transform.SetLocalRotation(90.0f); }, {-4, 3}},
+        {"the root goes back", [](FollowWorld& w) { w.stage.transform.SetLocalRotation(0.0f); }, {3, 4}},
+        {"the parent scales", [](FollowWorld& w) { w.building.transform.SetLocalScale({2, 2, 1}); }, {6, 4}},
     };
     for (const Move& move : moves) {
         SCOPED_TRACE(move.what);
@@ -57,7 +57,7 @@ TEST(PhysicsFollow, AStaticColliderFollowsAnyAncestorThatMoves) {
 TEST(PhysicsFollow, AColliderMovedUnderAnotherParentFollowsTheNewChain) {
     FollowWorld world;
     GameObject& elsewhere = world.stage.CreateChild("Elsewhere");
-    elsewhere.transform.localPosition = {10, 0, 0};
+    elsewhere.transform.SetLocalPosition({10, 0, 0});
     world.Step(0.02);
     ASSERT_TRUE(world.AreaAt({0, 0}));
 
@@ -66,7 +66,7 @@ TEST(PhysicsFollow, AColliderMovedUnderAnotherParentFollowsTheNewChain) {
     EXPECT_TRUE(world.AreaAt({10, 0}));
     EXPECT_FALSE(world.AreaAt({0, 0}));
 
-    elsewhere.transform.localPosition = {-10, 0, 0};
+    elsewhere.transform.SetLocalPosition({-10, 0, 0});
     world.Step(0.02);
     EXPECT_TRUE(world.AreaAt({-10, 0})) << "the new parent's moves are followed too";
 }
@@ -74,18 +74,18 @@ TEST(PhysicsFollow, AColliderMovedUnderAnotherParentFollowsTheNewChain) {
 TEST(PhysicsFollow, ABodyTeleportsWhenItsParentMovesAndKeepsStillOtherwise) {
     FollowWorld world;
     GameObject& car = world.building.CreateChild("Car");
-    car.transform.localPosition = {0, -5, 0};
+    car.transform.SetLocalPosition({0, -5, 0});
     auto& body = car.AddComponent<Rigidbody2D>();
     car.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
     world.Step(0.02);
     EXPECT_FLOAT_EQ(body.position().y, -5.0f);
 
-    world.building.transform.localPosition = {2, 1, 0};
+    world.building.transform.SetLocalPosition({2, 1, 0});
     world.Step(0.02);
     EXPECT_FLOAT_EQ(body.position().x, 2.0f);
     EXPECT_FLOAT_EQ(body.position().y, -4.0f);
     world.Step(0.02);
-    EXPECT_FLOAT_EQ(car.transform.localPosition.y, -5.0f) << "the object stays where its body is";
+    EXPECT_FLOAT_EQ(car.transform.localPosition().y, -5.0f) << "the object stays where its body is";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct PhysicsWorld : EngineFixture {
     GameObject& Area(const std::string& tag, Vector2 at, Vector2 size) {
         GameObject& o = scene().CreateGameObject(tag + "Area");
         o.tag = tag;
-        o.transform.localPosition = {at.x, at.y, 0};
+        o.transform.SetLocalPosition({at.x, at.y, 0});
         auto& box = o.AddComponent<BoxCollider2D>();
         box.SetSize(size);
         box.SetTrigger(true);
@@ -54,7 +54,7 @@ struct PhysicsWorld : EngineFixture {
                            RigidbodyType2D type = RigidbodyType2D::Dynamic) {
         GameObject& o = scene().CreateGameObject(tag);
         o.tag = tag;
-        o.transform.localPosition = {at.x, at.y, 0};
+        o.transform.SetLocalPosition({at.x, at.y, 0});
         auto& body = o.AddComponent<Rigidbody2D>();
         body.SetBodyType(type);
         body.SetGravityScale(0.0f);
@@ -124,7 +124,7 @@ TEST(Physics, TheWorldStepReadsNoClock) {
 TEST(Physics, DynamicBodyFallsAndObjectMovedByCodeTakesItsBodyAlong) {
     PhysicsWorld world;
     GameObject& ball = world.scene().CreateGameObject("Ball");
-    ball.transform.localPosition = {20, 0, 0};
+    ball.transform.SetLocalPosition({20, 0, 0});
     ball.AddComponent<Rigidbody2D>();
     ball.AddComponent<CircleCollider2D>();
     world.Run(1.0);
@@ -133,7 +133,7 @@ TEST(Physics, DynamicBodyFallsAndObjectMovedByCodeTakesItsBodyAlong) {
     // A trigger area moved by code after it woke is met where it now is.
     GameObject& area = world.Area("Top", {50, 0}, {1, 1});
     GameObject& car = world.MovingBody("Car", {0, -2}, {0, 2});
-    area.transform.localPosition = {0, 0, 0};
+    area.transform.SetLocalPosition({0, 0, 0});
     world.Run(1.0);  // ends inside the area
     EXPECT_EQ(car.GetComponent<ContactLog>()->calls, (std::vector<std::string>{"Enter:Top"}));
 }
@@ -142,7 +142,7 @@ TEST(Physics, OverlapPointOrdersByDepthThenByAge) {
     PhysicsWorld world;
     auto box = [&](const char* name, float z) -> Collider2D& {
         GameObject& o = world.scene().CreateGameObject(name);
-        o.transform.localPosition = {0, 0, z};
+        o.transform.SetLocalPosition({0, 0, z});
         auto& c = o.AddComponent<BoxCollider2D>();
         c.SetSize({2, 2});
         return c;
@@ -173,7 +173,7 @@ TEST(Physics, ObjectDestroyedInsideItsTriggerCallbackHearsNothingMore) {
     GameObject& area = world.Area("Shaft", {0, 0}, {1, 1});
     world.Area("Next", {1.2f, 0}, {1, 1});
     GameObject& car = world.scene().CreateGameObject("Car");
-    car.transform.localPosition = {-3, 0, 0};
+    car.transform.SetLocalPosition({-3, 0, 0});
     car.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
     car.AddComponent<BoxCollider2D>().SetSize({0.2f, 0.2f});
     car.AddComponent<Mover>(Vector2{2, 0});
@@ -197,7 +197,7 @@ TEST(Physics, InactiveObjectsLeaveTheWorldAndCopiesGetTheirOwnBodies) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
     area.SetActive(true);
     GameObject& copy = Instantiate(area, nullptr);
-    copy.transform.localPosition = {5, 0, 0};
+    copy.transform.SetLocalPosition({5, 0, 0});
     world.Step(0.02);
     EXPECT_EQ(world.physics.bodyCount(), 2u);
     EXPECT_EQ(&Physics2D::OverlapPoint({5, 0})->gameObject(), &copy);

@@ -68,7 +68,7 @@ TEST(Render, CameraMapsScreenAndWorldBothWays) {
     Screen::SetSize(1080, 1920);
     GameObject& eye = world.scene().CreateGameObject("Main Camera");
     eye.tag = Camera::kMainTag;
-    eye.transform.localPosition = {3, 7, -10};
+    eye.transform.SetLocalPosition({3, 7, -10});
     Camera& camera = eye.AddComponent<Camera>();
     camera.orthographicSize = 9.6f;
     ASSERT_EQ(Camera::main(), &camera);
@@ -82,7 +82,7 @@ TEST(Render, CameraMapsScreenAndWorldBothWays) {
     EXPECT_NEAR(topRight.y, 7.0f + 9.6f, 1e-4);
 
     for (float turn : {0.0f, 30.0f, -90.0f}) {
-        eye.transform.localRotation = turn;
+        eye.transform.SetLocalRotation(turn);
         for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1080, 1920, 0}, Vector3{123, 1500, 10}}) {
             const Vector3 back = camera.WorldToScreenPoint(camera.ScreenToWorldPoint(p));
             EXPECT_NEAR(back.x, p.x, 1e-2) << turn;

@@ -29,9 +29,10 @@ public:
     static RectTransform& Place(GameObject& parent, const std::string& name, Vector2 center, Vector2 size) {
         GameObject& object = parent.CreateChild(name);
         auto& rt = object.AddComponent<RectTransform>();
-        rt.anchorMin = rt.anchorMax = {0.0f, 0.0f};
-        rt.anchoredPosition = center;
-        rt.sizeDelta = size;
+        rt.SetAnchorMin({0.0f, 0.0f});
+        rt.SetAnchorMax({0.0f, 0.0f});
+        rt.SetAnchoredPosition(center);
+        rt.SetSizeDelta(size);
         return rt;
     }
 

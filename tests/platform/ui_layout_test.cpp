@@ -23,7 +23,7 @@ TEST(RectTransformLayout, CanvasCoversItsReferenceResolution) {
     UiWorld world;
     GameObject& canvas = world.MakeCanvas("Canvas");
     auto& rt = *canvas.GetComponent<RectTransform>();
-    rt.sizeDelta = {5, 5};  // ignored: a canvas always covers itself
+    rt.SetSizeDelta({5, 5});  // ignored: a canvas always covers itself
     ExpectRect(rt.CanvasRect(), {0, 0, 1080, 1920});
 }
 
@@ -41,18 +41,19 @@ TEST(RectTransformLayout, AnchorsPivotAndOffsets) {
     EXPECT_EQ(rt.offsetMax(), (Vector2{-10, -10}));
 
     // A top bar: stretched across, 200 high, pinned to the top by its pivot.
-    rt.anchorMin = {0, 1};
-    rt.anchorMax = {1, 1};
-    rt.pivot = {0.5f, 1};
-    rt.anchoredPosition = {0, 0};
-    rt.sizeDelta = {0, 200};
+    rt.SetAnchorMin({0, 1});
+    rt.SetAnchorMax({1, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetAnchoredPosition({0, 0});
+    rt.SetSizeDelta({0, 200});
     ExpectRect(rt.CanvasRect(), {0, 1720, 1080, 200});
 
     // A fixed-size box at the centre with its pivot in a corner.
-    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
-    rt.pivot = {0, 0};
-    rt.sizeDelta = {100, 50};
-    rt.anchoredPosition = {20, -30};
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({100, 50});
+    rt.SetAnchoredPosition({20, -30});
     ExpectRect(rt.CanvasRect(), {560, 930, 100, 50});
     ExpectRect(rt.rect(), {0, 0, 100, 50});
 }
@@ -62,20 +63,20 @@ TEST(RectTransformLayout, NestedRectsFollowTheirParentAndItsScale) {
     GameObject& canvas = world.MakeCanvas("Canvas");
     auto& panel = UiWorld::Place(canvas, "Panel", {540, 960}, {400, 200});
     auto& child = panel.gameObject().CreateChild("Half").AddComponent<RectTransform>();
-    child.anchorMin = {0.5f, 0};
-    child.anchorMax = {1, 1};
-    child.sizeDelta = {0, 0};
+    child.SetAnchorMin({0.5f, 0});
+    child.SetAnchorMax({1, 1});
+    child.SetSizeDelta({0, 0});
     ExpectRect(child.CanvasRect(), {540, 860, 200, 200});
 
     // Scaling the panel about its pivot scales the child with it.
-    panel.gameObject().transform.localScale = {2, 2, 1};
+    panel.gameObject().transform.SetLocalScale({2, 2, 1});
     ExpectRect(child.CanvasRect(), {540, 760, 400, 400});
     EXPECT_TRUE(child.ContainsCanvasPoint({900, 1100}));
     EXPECT_FALSE(child.ContainsCanvasPoint({530, 960}));
 
     // Resizing the parent moves the stretched child.
-    panel.gameObject().transform.localScale = {1, 1, 1};
-    panel.sizeDelta = {600, 200};
+    panel.gameObject().transform.SetLocalScale({1, 1, 1});
+    panel.SetSizeDelta({600, 200});
     ExpectRect(child.CanvasRect(), {540, 860, 300, 200});
 }
 
@@ -127,7 +128,7 @@ protected:
     }
     RectTransform& Row(const std::string& name, float height) {
         auto& rt = list->gameObject().CreateChild(name).AddComponent<RectTransform>();
-        rt.sizeDelta = {77, height};
+        rt.SetSizeDelta({77, height});
         return rt;
     }
     UiWorld world;
@@ -150,7 +151,7 @@ TEST_F(VerticalLayout, StacksRowsFromTheTopWithPaddingAndSpacing) {
     ExpectRect(b.CanvasRect(), {300, 1460 - 30 - 100 - 5 - 50, 470, 50});
     ExpectRect(c.CanvasRect(), {300, 1460 - 30 - 100 - 5 - 50 - 5 - 80, 470, 80});
     EXPECT_FLOAT_EQ(group->SizesAlong(1).preferred, 30 + 100 + 5 + 50 + 5 + 80 + 40);
-    EXPECT_EQ(ignored.sizeDelta, (Vector2{77, 60}));  // left alone
+    EXPECT_EQ(ignored.sizeDelta(), (Vector2{77, 60}));  // left alone
 }
 
 TEST_F(VerticalLayout, AlignmentAndControlledHeights) {
@@ -176,7 +177,7 @@ TEST_F(VerticalLayout, AlignmentAndControlledHeights) {
 }
 
 TEST_F(VerticalLayout, FitterGrowsTheListWithItsRowsAndRunsEachFrame) {
-    list->pivot = {0.5f, 1};
+    list->SetPivot({0.5f, 1});
     list->gameObject().AddComponent<ContentSizeFitter>();
     Row("A", 100);
     auto& b = Row("B", 50);

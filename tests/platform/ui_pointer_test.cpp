@@ -273,12 +273,12 @@ protected:
         auto& area = sliderRect.gameObject().CreateChild("HandleArea").AddComponent<RectTransform>();
         area.Stretch();
         auto& handle = area.gameObject().CreateChild("Handle").AddComponent<RectTransform>();
-        handle.sizeDelta = {40, 0};
-        handle.anchorMin = {0, 0};
-        handle.anchorMax = {0, 1};
+        handle.SetSizeDelta({40, 0});
+        handle.SetAnchorMin({0, 0});
+        handle.SetAnchorMax({0, 1});
         handle.gameObject().AddComponent<Image>();
         auto& fill = sliderRect.gameObject().CreateChild("Fill").AddComponent<RectTransform>();
-        fill.sizeDelta = {};
+        fill.SetSizeDelta({});
         slider->handleRect.Reset(&handle);
         slider->fillRect.Reset(&fill);
         slider->onValueChanged.AddListener([this](float v) { changes.push_back(v); });
@@ -299,8 +299,8 @@ TEST_F(SliderDrag, ValueIsClampedAndRoundedAndShownByFillAndHandle) {
     slider->SetWholeNumbers(true);
     slider->SetValue(3.6f);
     EXPECT_FLOAT_EQ(slider->value(), 4);
-    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.4f);
-    EXPECT_FLOAT_EQ(slider->handleRect->anchorMin.x, 0.4f);
+    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().x, 0.4f);
+    EXPECT_FLOAT_EQ(slider->handleRect->anchorMin().x, 0.4f);
     EXPECT_EQ(changes, (std::vector<float>{10, 0, 4}));  // no event when nothing changed
     slider->SetValueWithoutNotify(7);
     EXPECT_EQ(changes.size(), 3u);
@@ -344,10 +344,10 @@ protected:
         scroll = &viewRect.gameObject().AddComponent<ScrollRect>();
         scroll->horizontal = false;
         auto& contentRect = viewRect.gameObject().CreateChild("Content").AddComponent<RectTransform>();
-        contentRect.anchorMin = {0, 1};
-        contentRect.anchorMax = {1, 1};
-        contentRect.pivot = {0.5f, 1};
-        contentRect.sizeDelta = {0, 1000};
+        contentRect.SetAnchorMin({0, 1});
+        contentRect.SetAnchorMax({1, 1});
+        contentRect.SetPivot({0.5f, 1});
+        contentRect.SetSizeDelta({0, 1000});
         scroll->content.Reset(&contentRect);
         content = &contentRect;
         row = &UiWorld::MakeButton(contentRect.gameObject(), "Row", {200, 900}, {400, 100}, &clicks);
@@ -363,7 +363,7 @@ protected:
 TEST_F(ScrollDrag, NormalizedPositionRoundTripsAndClamps) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);  // at the top
     scroll->SetVerticalNormalizedPosition(0.0f);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 600.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600.0f);
     for (const float v : {0.0f, 0.25f, 0.5f, 1.0f}) {
         scroll->SetVerticalNormalizedPosition(v);
         EXPECT_NEAR(scroll->verticalNormalizedPosition(), v, 1e-5f);
@@ -374,16 +374,16 @@ TEST_F(ScrollDrag, NormalizedPositionRoundTripsAndClamps) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-5f);
 
     // Zoomed content (scaled twice) keeps the mapping.
-    content->gameObject().transform.localScale = {2, 2, 1};
+    content->gameObject().transform.SetLocalScale({2, 2, 1});
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-5f);
 
     // Content no taller than the view cannot scroll.
-    content->gameObject().transform.localScale = {1, 1, 1};
-    content->sizeDelta = {0, 300};
-    content->anchoredPosition = {};
+    content->gameObject().transform.SetLocalScale({1, 1, 1});
+    content->SetSizeDelta({0, 300});
+    content->SetAnchoredPosition({});
     scroll->SetVerticalNormalizedPosition(0.5f);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
 }
 
 TEST_F(ScrollDrag, DragMovesContentWithoutClickingTheRowAndFiresValueChanges) {
@@ -396,7 +396,7 @@ TEST_F(ScrollDrag, DragMovesContentWithoutClickingTheRowAndFiresValueChanges) {
     EXPECT_TRUE(scroll->isDragging());
     world.events.PointerMove(0, {540, 1300});
     // The content follows the finger from where the drag began, without a jump.
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 150.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 150.0f);
     world.events.PointerUp(0, {540, 1300});
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(scroll->isDragging());
@@ -407,11 +407,11 @@ TEST_F(ScrollDrag, DragMovesContentWithoutClickingTheRowAndFiresValueChanges) {
 
 TEST_F(ScrollDrag, DragPastTheEndStretchesAndSpringsBack) {
     world.Drag({540, 900}, {540, 600});  // pulling down at the top
-    const float pulled = content->anchoredPosition.y;
+    const float pulled = content->anchoredPosition().y;
     EXPECT_LT(pulled, 0.0f);
     EXPECT_GT(pulled, -300.0f);  // rubber band: less than the finger moved
     world.Run(1.0);
-    EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 0.5f);
 }
 
 TEST_F(ScrollDrag, AFlingGlidesAndStopsInsideTheContent) {
@@ -421,11 +421,11 @@ TEST_F(ScrollDrag, AFlingGlidesAndStopsInsideTheContent) {
         world.Step();
     }
     world.events.PointerUp(0, {540, 1000});
-    const float released = content->anchoredPosition.y;
+    const float released = content->anchoredPosition().y;
     EXPECT_GT(scroll->velocity().y, 0.0f);
     world.Run(3.0);
-    EXPECT_GT(content->anchoredPosition.y, released);
-    EXPECT_LE(content->anchoredPosition.y, 600.5f);
+    EXPECT_GT(content->anchoredPosition().y, released);
+    EXPECT_LE(content->anchoredPosition().y, 600.5f);
     EXPECT_FLOAT_EQ(scroll->velocity().y, 0.0f);
 }
 
@@ -433,30 +433,30 @@ TEST_F(ScrollDrag, DisabledScrollViewDoesNotMove) {
     scroll->SetEnabled(false);
     world.Drag({540, 800}, {540, 1100});
     world.Step();
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
     world.events.Scroll({540, 960}, {0, -1});
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
 
     // Switched off mid-drag: the drag ends there.
     scroll->SetEnabled(true);
     world.events.PointerDown(0, {540, 800});
     world.events.PointerMove(0, {540, 850});
     world.events.PointerMove(0, {540, 950});
-    const float reached = content->anchoredPosition.y;
+    const float reached = content->anchoredPosition().y;
     EXPECT_GT(reached, 0.0f);
     scroll->SetEnabled(false);
     world.events.PointerMove(0, {540, 1100});
     world.events.PointerUp(0, {540, 1100});
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, reached);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, reached);
 }
 
 TEST_F(ScrollDrag, WheelScrollsWithinTheEnds) {
     world.events.Scroll({540, 960}, {0, -1});  // wheel down: content moves up
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, scroll->scrollSensitivity);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, scroll->scrollSensitivity);
     world.events.Scroll({540, 960}, {0, 5});  // far up: stops at the top
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
     world.events.Scroll({100, 100}, {0, -1});  // not over the view
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
 }
 
 TEST_F(ScrollDrag, ShortTapOnARowStillClicks) {
@@ -464,7 +464,7 @@ TEST_F(ScrollDrag, ShortTapOnARowStillClicks) {
     world.events.PointerMove(0, {545, 1105});  // under the drag threshold
     world.events.PointerUp(0, {545, 1105});
     EXPECT_EQ(clicks, 1);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(WidgetCopies, InstantiatedSliderPointsAtItsOwnPartsAndHasNoListeners) {
     EXPECT_EQ(copy.onValueChanged.Count(), 0u);
     copy.SetValue(1.0f);
     EXPECT_EQ(calls, 1);
-    EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.5f);  // the original's fill is untouched
+    EXPECT_FLOAT_EQ(fill.anchorMax().x, 0.5f);  // the original's fill is untouched
 }
 
 class WidgetQueries : public ::testing::Test {

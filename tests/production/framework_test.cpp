@@ -166,12 +166,12 @@ protected:
         GameObject& cameraObject = scene().CreateGameObject("Camera");
         cameraObject.tag = Camera::kMainTag;
         cameraObject.AddComponent<Camera>().orthographicSize = 5.0f;
-        cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
+        cameraObject.transform.SetLocalPosition({0.0f, 0.0f, -10.0f});
         scene().CreateGameObject("Detector").AddComponent<TouchEventMonitor>();
     }
     GuidedProxy& BuildTarget(const char* name, Vector2 at, float z, int* touches) {
         GameObject& object = scene().CreateGameObject(name);
-        object.transform.localPosition = {at.x, at.y, z};
+        object.transform.SetLocalPosition({at.x, at.y, z});
         object.AddComponent<BoxCollider2D>().SetSize({2.0f, 2.0f});
         auto& proxy = object.AddComponent<GuidedProxy>();
         proxy.m_OnTouch = [touches] { ++*touches; };

@@ -95,7 +95,7 @@ public:
         auto& camera = cameraObject.AddComponent<Camera>();
         camera.orthographicSize = StageLayout::kCameraSize;
         // The view shows the foot of the building and the first shafts.
-        cameraObject.transform.localPosition = {StageLayout::kWidth / 2.0f, 3.0f, -10.0f};
+        cameraObject.transform.SetLocalPosition({StageLayout::kWidth / 2.0f, 3.0f, -10.0f});
 
         GameObject& hub = s.CreateGameObject("Hub");
         hub.AddComponent<RectTransform>();

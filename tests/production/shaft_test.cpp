@@ -38,20 +38,20 @@ TEST_F(ShaftTest, AManualMinerAddsExactlyOneCapabilityPerTapAndThenRests) {
 TEST_F(ShaftTest, MinersJoinAtLevelsElevenAndFiftyOneRightThenLeftAndNeverMoreThanThree) {
     Start();
     ShaftController& first = shaft(1);
-    const Vector3 origin = miner(1, 0).transform().localPosition;
+    const Vector3 origin = miner(1, 0).transform().localPosition();
     first.Model()->Boost(9);
     EXPECT_EQ(first.Model()->level, 10);
     EXPECT_EQ(first.WorkersCount(), 1);
 
     first.Model()->Boost(1);
     ASSERT_EQ(first.WorkersCount(), 2);
-    EXPECT_FLOAT_EQ(miner(1, 1).transform().localPosition.x, origin.x + first.m_Distance);
-    EXPECT_FLOAT_EQ(miner(1, 1).transform().localPosition.y, origin.y);
+    EXPECT_FLOAT_EQ(miner(1, 1).transform().localPosition().x, origin.x + first.m_Distance);
+    EXPECT_FLOAT_EQ(miner(1, 1).transform().localPosition().y, origin.y);
 
     first.Model()->Boost(40);
     EXPECT_EQ(first.Model()->level, 51);
     ASSERT_EQ(first.WorkersCount(), 3);
-    EXPECT_FLOAT_EQ(miner(1, 2).transform().localPosition.x, origin.x - first.m_Distance);
+    EXPECT_FLOAT_EQ(miner(1, 2).transform().localPosition().x, origin.x - first.m_Distance);
 
     first.Model()->Boost(300);
     EXPECT_EQ(first.WorkersCount(), ShaftController::MAX_WORKER_COUNT);

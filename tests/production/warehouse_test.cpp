@@ -92,7 +92,7 @@ TEST_F(WareHouseTest, ACargadorTakesWhatTheHouseHoldsAndPaysItWithAFloatingLabel
         EXPECT_FALSE(cargador(0).m_CashText->gameObject().activeSelf());
         // The copy keeps its horizontal place while the cargador walks off, then goes.
         const float pinnedX = labels[0]->transform().position().x;
-        cargador(0).transform().localPosition.x -= 1.0f;
+        cargador(0).transform().Translate({-1.0f, 0.0f, 0.0f});
         Step();
         EXPECT_FLOAT_EQ(labels[0]->transform().position().x, pinnedX);
         Play(1.5);

@@ -28,9 +28,9 @@ TEST_F(StageMotion, CloudsDriftAcrossTheSkyAndComeBackFromTheOtherSide) {
     Play(1);
     ASSERT_FALSE(Clouds().empty());
     Drift& cloud = *Clouds().front();
-    const float start = cloud.transform().localPosition.x;
+    const float start = cloud.transform().localPosition().x;
     EngineFixture::Run(2.0);
-    EXPECT_GT(cloud.transform().localPosition.x, start) << "drifts right";
+    EXPECT_GT(cloud.transform().localPosition().x, start) << "drifts right";
     // Far along, every cloud is still within its span: it left on the right and came in on the left.
     const float span = cloud.m_Right - cloud.m_Left;
     const double later = 3.0 * span / cloud.m_Speed;
@@ -64,7 +64,7 @@ TEST_F(StageMotion, TheOreGlintsInTurnOnItsRockWall) {
         std::vector<int> lit(glints.size() / 3, 0);
         for (std::size_t g = 0; g < glints.size(); ++g) {
             if (glints[g]->GetComponent<SpriteRenderer>()->color.a < 0.9f) continue;
-            EXPECT_GT(glints[g]->transform().localScale.x, 0.9f) << "glint " << g;
+            EXPECT_GT(glints[g]->transform().localScale().x, 0.9f) << "glint " << g;
             seen[g] = true;
             seenTogether = std::max(seenTogether, ++lit[g / 3]);
         }
@@ -75,7 +75,7 @@ TEST_F(StageMotion, TheOreGlintsInTurnOnItsRockWall) {
 
 TEST_F(StageMotion, TheCashCoinPulsesWhenCashArrivesAndSettlesBackOnTheBoard) {
     GameManager& gm = Play(1);
-    const Vector3 rest = Coin().transform.localScale;
+    const Vector3 rest = Coin().transform.localScale();
     const Box board = ScreenBox(*Engine::Current().ActiveScene().Find("Canvas/CashBoard")->GetComponent<RectTransform>(), "board");
     const Box coin = ScreenBox(*Coin().GetComponent<RectTransform>(), "coin");
     EXPECT_TRUE(coin.Inside(board)) << coin;
@@ -84,23 +84,23 @@ TEST_F(StageMotion, TheCashCoinPulsesWhenCashArrivesAndSettlesBackOnTheBoard) {
     float largest = rest.x;
     for (int i = 0; i < 40; ++i) {
         Step();
-        largest = std::max(largest, Coin().transform.localScale.x);
+        largest = std::max(largest, Coin().transform.localScale().x);
     }
     EXPECT_GT(largest, rest.x * 1.15f);
-    EXPECT_EQ(Coin().transform.localScale, rest);
+    EXPECT_EQ(Coin().transform.localScale(), rest);
 }
 
 TEST_F(StageMotion, WithTheMotionOffTheStageStaysStill) {
     Ambience::SetEnabled(false);
     GameManager& gm = Play(1);
     std::vector<float> clouds;
-    for (Drift* cloud : Clouds()) clouds.push_back(cloud->transform().localPosition.x);
-    const Vector3 rest = Coin().transform.localScale;
+    for (Drift* cloud : Clouds()) clouds.push_back(cloud->transform().localPosition().x);
+    const Vector3 rest = Coin().transform.localScale();
     gm.AddCashWithoutInc(500.0);
     EngineFixture::Run(3.0);
-    for (std::size_t i = 0; i < clouds.size(); ++i) EXPECT_EQ(Clouds()[i]->transform().localPosition.x, clouds[i]);
+    for (std::size_t i = 0; i < clouds.size(); ++i) EXPECT_EQ(Clouds()[i]->transform().localPosition().x, clouds[i]);
     for (Twinkle* glint : Glints()) EXPECT_EQ(glint->GetComponent<SpriteRenderer>()->color.a, 0.0f);
-    EXPECT_EQ(Coin().transform.localScale, rest);
+    EXPECT_EQ(Coin().transform.localScale(), rest);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ protected:
         Ambience::SetEnabled(true);
         engine.RegisterScene("Motion", [this](Scene& s) {
             GameObject& tile = s.CreateGameObject("Tile");
-            tile.transform.localScale = {2, 2, 1};
+            tile.transform.SetLocalScale({2, 2, 1});
             arrow = &s.CreateGameObject("Arrow");
-            arrow->AddComponent<RectTransform>().anchoredPosition = {10, 20};
+            arrow->AddComponent<RectTransform>().SetAnchoredPosition({10, 20});
             arrow->AddComponent<Bob>();
             pulse = &tile.AddComponent<Pulse>();
             GameObject& row = s.CreateGameObject("Row");
@@ -41,8 +41,8 @@ protected:
     }
     ~AmbientMotion() override { Ambience::SetEnabled(false); }
 
-    Vector3 TileScale() const { return pulse->gameObject().transform.localScale; }
-    Vector2 ArrowPlace() const { return arrow->GetComponent<RectTransform>()->anchoredPosition; }
+    Vector3 TileScale() const { return pulse->gameObject().transform.localScale(); }
+    Vector2 ArrowPlace() const { return arrow->GetComponent<RectTransform>()->anchoredPosition(); }
 
     Color RowTint() const { return flash->gameObject().GetComponent<Image>()->color; }
 
@@ -132,9 +132,9 @@ TEST_F(TitleSunburst, TurnsInPiecesOnlyWhereADeviceDrawsTheMotion) {
             continue;
         }
         EXPECT_EQ(rays->children().size(), 12u);
-        const float before = rays->transform.localRotation;
+        const float before = rays->transform.localRotation();
         EngineFixture::Run(1.0);
-        EXPECT_NEAR(rays->transform.localRotation - before, 5.0f, 0.2f) << "five degrees a second";
+        EXPECT_NEAR(rays->transform.localRotation() - before, 5.0f, 0.2f) << "five degrees a second";
     }
 }
 

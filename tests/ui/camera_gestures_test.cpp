@@ -34,11 +34,11 @@ protected:
 
     void Build(Scene& s) {
         GameObject& area = s.CreateGameObject("MapArea");
-        area.AddComponent<RectTransform>().sizeDelta = {1080, 1920};
+        area.AddComponent<RectTransform>().SetSizeDelta({1080, 1920});
         GameObject& map = area.CreateChild("Map");
         auto& content = map.AddComponent<RectTransform>();
-        content.sizeDelta = {3240, 1920};
-        content.anchoredPosition = {100, 0};
+        content.SetSizeDelta({3240, 1920});
+        content.SetAnchoredPosition({100, 0});
         view = &area.AddComponent<ScalableScrollView>();
         view->viewport = area.GetComponent<RectTransform>();
         view->content = &content;
@@ -60,7 +60,7 @@ protected:
         scrollCamera->m_MaxX = 2;
 
         GameObject& backdrop = s.CreateGameObject("Clouds");
-        backdrop.transform.localPosition = {3, 1, 0};
+        backdrop.transform.SetLocalPosition({3, 1, 0});
         tiles = &backdrop.AddComponent<TillingScrollor>();
     }
 
@@ -85,8 +85,8 @@ protected:
         Step();
         Step();
     }
-    float MapScale() const { return view->content->gameObject().transform.localScale.x; }
-    float PictureScale() const { return detector->gameObject().transform.localScale.x; }
+    float MapScale() const { return view->content->gameObject().transform.localScale().x; }
+    float PictureScale() const { return detector->gameObject().transform.localScale().x; }
 
     InputSystem input;
     ScalableScrollView* view = nullptr;
@@ -124,19 +124,19 @@ TEST_F(Gestures, ReopeningTheMapShowsTheHomeViewAndTheCallbackRunsOnce) {
     Pinch(500);
     Lift();
     view->ScrollTo(0.0f);
-    EXPECT_FLOAT_EQ(view->content->anchoredPosition.x, 100 + 0.5f * 3240);
+    EXPECT_FLOAT_EQ(view->content->anchoredPosition().x, 100 + 0.5f * 3240);
     GameObject& area = view->gameObject();
     area.SetActive(false);
     area.SetActive(true);
     EXPECT_FLOAT_EQ(MapScale(), 1.0f);
-    EXPECT_EQ(view->content->anchoredPosition, (Vector2{100, 0}));
+    EXPECT_EQ(view->content->anchoredPosition(), (Vector2{100, 0}));
     EXPECT_EQ(runs, 1);
     view->AfterEnabled = [&runs] { ++runs; };
     area.SetActive(false);
     area.SetActive(true);
     EXPECT_EQ(runs, 1) << "a callback runs at most once in the view's life";
     view->ScrollTo(1.0f);
-    EXPECT_FLOAT_EQ(view->content->anchoredPosition.x, 100 - 0.5f * 3240);
+    EXPECT_FLOAT_EQ(view->content->anchoredPosition().x, 100 - 0.5f * 3240);
 }
 
 TEST_F(Gestures, ASecondFingerNeverDragsTheMap) {
@@ -147,7 +147,7 @@ TEST_F(Gestures, ASecondFingerNeverDragsTheMap) {
     second.position = {900, 500};
     view->OnDrag(second);
     view->OnEndDrag(second);
-    EXPECT_EQ(view->content->anchoredPosition, (Vector2{100, 0}));
+    EXPECT_EQ(view->content->anchoredPosition(), (Vector2{100, 0}));
     EXPECT_FALSE(view->isDragging());
     // The same drag with the first finger scrolls.
     PointerEventData first = second;
@@ -156,12 +156,12 @@ TEST_F(Gestures, ASecondFingerNeverDragsTheMap) {
     view->OnBeginDrag(first);
     first.position = {900, 500};
     view->OnDrag(first);
-    EXPECT_NE(view->content->anchoredPosition, (Vector2{100, 0}));
+    EXPECT_NE(view->content->anchoredPosition(), (Vector2{100, 0}));
     view->OnEndDrag(first);
 }
 
 TEST_F(Gestures, TheScrollCameraPansInsideItsRectangleAndJumpsToItsEnds) {
-    Vector3& position = scrollCamera->gameObject().transform.localPosition;
+    const Vector3& position = scrollCamera->gameObject().transform.localPosition();
     // A drag upwards moves the camera down (the content follows the finger), never past m_MinY.
     input.TouchDown(0, {540, 200});
     Step();
@@ -181,7 +181,7 @@ TEST_F(Gestures, TheScrollCameraPansInsideItsRectangleAndJumpsToItsEnds) {
     };
     const Case cases[] = {{-15, false, {-20}}, {0, false, {-10, -20}}, {-20, true, {-10, 0}}};
     for (const Case& c : cases) {
-        position.y = c.from;
+        scrollCamera->gameObject().transform.SetLocalPosition({position.x, c.from, position.z});
         c.toTop ? scrollCamera->FastScrollToTop() : scrollCamera->FastScrollToBottom();
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
             EXPECT_EQ(position.y, c.frames[i]) << "from " << c.from << ", step " << i;
@@ -193,7 +193,7 @@ TEST_F(Gestures, TheScrollCameraPansInsideItsRectangleAndJumpsToItsEnds) {
         EXPECT_FALSE(scrollCamera->isGliding()) << "from " << c.from;
     }
     // A new jump stops the running one.
-    position.y = 0;
+    scrollCamera->gameObject().transform.SetLocalPosition({position.x, 0.0f, position.z});
     scrollCamera->FastScrollToBottom();
     scrollCamera->FastScrollToTop();
     Step();
@@ -201,13 +201,13 @@ TEST_F(Gestures, TheScrollCameraPansInsideItsRectangleAndJumpsToItsEnds) {
 }
 
 TEST_F(Gestures, TheBackdropIsBackAtItsOriginEveryTwentySeconds) {
-    const float start = tiles->gameObject().transform.localPosition.x;
+    const float start = tiles->gameObject().transform.localPosition().x;
     EngineFixture::Run(5.0);
-    const float later = tiles->gameObject().transform.localPosition.x;
+    const float later = tiles->gameObject().transform.localPosition().x;
     EXPECT_GT(later, start);
     EngineFixture::Run(20.0);
-    EXPECT_NEAR(tiles->gameObject().transform.localPosition.x, later, 0.05f);
-    EXPECT_EQ(tiles->gameObject().transform.localPosition.y, 1.0f);
+    EXPECT_NEAR(tiles->gameObject().transform.localPosition().x, later, 0.05f);
+    EXPECT_EQ(tiles->gameObject().transform.localPosition().y, 1.0f);
 }
 
 TEST(TouchCameraGesture, TwoFingersZoomAroundTheirCentreAndOneFingerPans) {
@@ -230,8 +230,8 @@ TEST(TouchCameraGesture, TwoFingersZoomAroundTheirCentreAndOneFingerPans) {
     input.TouchMove(1, centre + Vector2{200, 0});
     world.Step();
     EXPECT_FLOAT_EQ(camera->orthographicSize, size * 0.5f) << "fingers twice as far apart: twice as close";
-    EXPECT_NEAR(camera->gameObject().transform.localPosition.x, 0.0f, 1e-4f) << "around the fingers' centre";
-    EXPECT_NEAR(camera->gameObject().transform.localRotation, 0.0f, 1e-4f);
+    EXPECT_NEAR(camera->gameObject().transform.localPosition().x, 0.0f, 1e-4f) << "around the fingers' centre";
+    EXPECT_NEAR(camera->gameObject().transform.localRotation(), 0.0f, 1e-4f);
     input.TouchUp(1, {});
     input.TouchUp(0, {});
     world.Step();
@@ -240,7 +240,7 @@ TEST(TouchCameraGesture, TwoFingersZoomAroundTheirCentreAndOneFingerPans) {
     world.Step();
     input.TouchMove(0, centre + Vector2{0, static_cast<float>(Screen::height())});
     world.Step();
-    EXPECT_NEAR(camera->gameObject().transform.localPosition.y, -2.0f * camera->orthographicSize, 1e-3f)
+    EXPECT_NEAR(camera->gameObject().transform.localPosition().y, -2.0f * camera->orthographicSize, 1e-3f)
         << "one finger up a whole screen: the camera one screen down";
 }
 

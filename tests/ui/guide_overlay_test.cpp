@@ -165,9 +165,9 @@ TEST_F(GuideOverlay, FloatingArrowsBobAboutTheirPlace) {
     float highest = -1e9f;
     for (int i = 0; i < 240; ++i) {
         Step();
-        lowest = std::min(lowest, arrow.anchoredPosition.y);
-        highest = std::max(highest, arrow.anchoredPosition.y);
-        EXPECT_FLOAT_EQ(arrow.anchoredPosition.x, 100.0f);
+        lowest = std::min(lowest, arrow.anchoredPosition().y);
+        highest = std::max(highest, arrow.anchoredPosition().y);
+        EXPECT_FLOAT_EQ(arrow.anchoredPosition().x, 100.0f);
     }
     EXPECT_NEAR(lowest, 92.0f, 0.1f);
     EXPECT_NEAR(highest, 108.0f, 0.1f);

@@ -43,9 +43,9 @@ protected:
             wall.SetActive(false);
             shine = &wall.AddComponent<ShineEffect>();
             dial = &s.CreateGameObject("Dial");
-            dial->transform.localRotation = 30.0f;
+            dial->transform.SetLocalRotation(30.0f);
             GameObject& icon = dial->CreateChild("Icon");
-            icon.transform.localPosition = {1, 0, 0};
+            icon.transform.SetLocalPosition({1, 0, 0});
             upright = &icon.AddComponent<KeepRotation>();
         });
         engine.LoadScene("Effects");
@@ -128,7 +128,7 @@ TEST_F(InterfaceEffects, NoSweepWhileTheMotionIsOff) {
 
 TEST_F(InterfaceEffects, AnObjectKeepsItsRotationWhileItsParentTurns) {
     for (const float turn : {75.0f, -140.0f, 400.0f}) {
-        dial->transform.localRotation = turn;
+        dial->transform.SetLocalRotation(turn);
         Step();
         EXPECT_NEAR(upright->transform().rotation(), 30.0f, 1e-3f) << "dial at " << turn;
         const Vector3 place = upright->transform().position();
@@ -137,7 +137,7 @@ TEST_F(InterfaceEffects, AnObjectKeepsItsRotationWhileItsParentTurns) {
 }
 
 TEST_F(InterfaceEffects, AButtonSwellsWhileHeldAndComesBackExactly) {
-    Vector3& scale = button->gameObject().transform.localScale;
+    const Vector3& scale = button->gameObject().transform.localScale();
     PointerEventData press;
     button->OnPointerDown(press);
     Step();
@@ -169,19 +169,19 @@ TEST_F(InterfaceEffects, EffectsScalingOneObjectLeaveItAtItsOwnSizeInAnyOrder) {
     };
     for (const Case& c : {Case{"shares first", {0, 1, 2}}, Case{"outside first", {2, 0, 1}}, Case{"mixed", {1, 2, 0}}}) {
         Transform& t = scene().CreateGameObject("Icon").transform;
-        t.localScale = {0.7f, 0.7f, 1.0f};
+        t.SetLocalScale({0.7f, 0.7f, 1.0f});
         ScaleShare a;
         ScaleShare b;
         a.Set(t, 1.25f);
-        t.localScale = t.localScale * 1.4f;
+        t.SetLocalScale(t.localScale() * 1.4f);
         b.Set(t, 1.2f);
         a.Set(t, 1.1f);
         for (const int step : c.order) {
             if (step == 0) a.Clear(t);
             if (step == 1) b.Clear(t);
-            if (step == 2) t.localScale = t.localScale * (1.0f / 1.4f);
+            if (step == 2) t.SetLocalScale(t.localScale() * (1.0f / 1.4f));
         }
-        EXPECT_NEAR(t.localScale.x, 0.7f, 1e-5f) << c.what;
+        EXPECT_NEAR(t.localScale().x, 0.7f, 1e-5f) << c.what;
     }
 }
 

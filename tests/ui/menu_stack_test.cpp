@@ -73,7 +73,7 @@ protected:
         scroll->viewport = area.GetComponent<RectTransform>();
         GameObject& content = area.CreateChild("Content");
         auto& contentRect = content.AddComponent<RectTransform>();
-        contentRect.sizeDelta = {100.0f, 400.0f};
+        contentRect.SetSizeDelta({100.0f, 400.0f});
         scroll->content = &contentRect;
         // The confirmation dialog is marked ordinary in the scene: it must make itself a dialog.
         GameObject& confirmObject = s.CreateGameObject("Confirm");
@@ -261,17 +261,17 @@ TEST_F(MenuStack, MenusOpenWithALittleMotionExceptOnPadScreens) {
     Start();
     menu1->Show();
     Step();
-    const float during = menu1->transform().localScale.x;
+    const float during = menu1->transform().localScale().x;
     EXPECT_LT(during, 1.0f);
     EngineFixture::Run(0.3);
-    EXPECT_FLOAT_EQ(menu1->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(menu1->transform().localScale().x, 1.0f);
 
     Screen::SetSize(1536, 2048);  // 0.75: pad-like
     Start();
     EXPECT_FALSE(menu1->m_Animator);
     menu1->Show();
     Step();
-    EXPECT_FLOAT_EQ(menu1->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(menu1->transform().localScale().x, 1.0f);
 }
 
 TEST(MenuAnimatorEase, StartsAtZeroEndsAtOneAndOvershootsOnTheWay) {

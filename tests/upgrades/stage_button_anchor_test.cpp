@@ -25,7 +25,7 @@ struct AnchorWorld : EngineFixture {
         unit = &scene().CreateGameObject("Unit");
         GameObject& holder = unit->CreateChild("Buttons");
         holder.SetActive(false);  // wakes once its widget is set, as a built scene does
-        holder.transform.localPosition = {1.0f, -2.0f, 0.0f};
+        holder.transform.SetLocalPosition({1.0f, -2.0f, 0.0f});
         holder.AddComponent<RectTransform>();
         canvas = &holder.AddComponent<Canvas>();
         widget = &holder.CreateChild("Button").AddComponent<RectTransform>();
@@ -57,25 +57,25 @@ TEST(StageButtonAnchor, TheWidgetFollowsWhateverMovedSinceTheLastFrame) {
     };
     const Case cases[] = {
         {"nothing", [](AnchorWorld&) {}},
-        {"the camera scrolls", [](AnchorWorld& w) { w.camera->transform().localPosition.y -= 3.0f; }},
-        {"the camera turns", [](AnchorWorld& w) { w.camera->transform().localRotation = 10.0f; }},
+        {"the camera scrolls", [](AnchorWorld& w) { w.camera->transform().Translate({0.0f, -3.0f, 0.0f}); }},
+        {"the camera turns", [](AnchorWorld& w) { w.camera->transform().SetLocalRotation(10.0f); }},
         {"the camera zooms", [](AnchorWorld& w) { w.camera->orthographicSize = 7.0f; }},
         {"the screen turns", [](AnchorWorld&) { Screen::SetSize(1920, 1080); }},
-        {"the unit moves", [](AnchorWorld& w) { w.unit->transform.localPosition.x += 0.5f; }},
-        {"the unit grows", [](AnchorWorld& w) { w.unit->transform.localScale = {2.0f, 2.0f, 1.0f}; }},
+        {"the unit moves", [](AnchorWorld& w) { w.unit->transform.Translate({0.5f, 0.0f, 0.0f}); }},
+        {"the unit grows", [](AnchorWorld& w) { w.unit->transform.SetLocalScale({2.0f, 2.0f, 1.0f}); }},
         {"the canvas is resized", [](AnchorWorld& w) { w.canvas->referenceResolution = {720.0f, 1280.0f}; }},
-        {"something else moves the widget", [](AnchorWorld& w) { w.widget->anchoredPosition = {5.0f, 5.0f}; }},
-        {"something else anchors the widget", [](AnchorWorld& w) { w.widget->anchorMax = {1.0f, 1.0f}; }},
+        {"something else moves the widget", [](AnchorWorld& w) { w.widget->SetAnchoredPosition({5.0f, 5.0f}); }},
+        {"something else anchors the widget", [](AnchorWorld& w) { w.widget->SetAnchorMax({1.0f, 1.0f}); }},
     };
     for (const Case& c : cases) {
         AnchorWorld world;
-        ASSERT_EQ(world.widget->anchoredPosition, world.Expected()) << "placed on the first frame";
+        ASSERT_EQ(world.widget->anchoredPosition(), world.Expected()) << "placed on the first frame";
         world.Step();
         c.change(world);
         world.Step();
-        EXPECT_EQ(world.widget->anchoredPosition, world.Expected()) << c.what;
-        EXPECT_EQ(world.widget->anchorMin, Vector2(0.0f, 0.0f)) << c.what;
-        EXPECT_EQ(world.widget->anchorMax, Vector2(0.0f, 0.0f)) << c.what;
+        EXPECT_EQ(world.widget->anchoredPosition(), world.Expected()) << c.what;
+        EXPECT_EQ(world.widget->anchorMin(), Vector2(0.0f, 0.0f)) << c.what;
+        EXPECT_EQ(world.widget->anchorMax(), Vector2(0.0f, 0.0f)) << c.what;
     }
 }
 

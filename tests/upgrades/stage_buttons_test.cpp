@@ -226,13 +226,13 @@ TEST_F(StageButtons, LevelButtonsWaitHiddenUntilTheStageShowsThem) {
 
 TEST_F(StageButtons, TheScrollContentGrowsByOneShaftHeightPerShaft) {
     GameManager& gm = StartGame(3);
-    const float h = scenery->transform.localScale.y * gm.m_ShaftHeight;
+    const float h = scenery->transform.localScale().y * gm.m_ShaftHeight;
     EXPECT_EQ(extent->grownShafts(), 3);
-    EXPECT_FLOAT_EQ(scenery->transform.localPosition.y, -3.0f * h);
+    EXPECT_FLOAT_EQ(scenery->transform.localPosition().y, -3.0f * h);
     const float top = contentRect->offsetMax().y;
     gm.NewShaft(true);
     EXPECT_FLOAT_EQ(contentRect->offsetMax().y, top + h);
-    EXPECT_FLOAT_EQ(scenery->transform.localPosition.y, -4.0f * h);
+    EXPECT_FLOAT_EQ(scenery->transform.localPosition().y, -4.0f * h);
 }
 
 

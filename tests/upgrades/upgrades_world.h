@@ -84,9 +84,9 @@ protected:
         levelButton = &AddLevelButton(unit, {2.0f, 1.0f}, nullptr, false);
         GameObject& content = s.CreateGameObject("Content");
         contentRect = &content.AddComponent<RectTransform>();
-        contentRect->sizeDelta = {1080.0f, 1920.0f};
+        contentRect->SetSizeDelta({1080.0f, 1920.0f});
         scenery = &content.CreateChild("Scenery");
-        scenery->transform.localScale = {1.0f, 2.0f, 1.0f};
+        scenery->transform.SetLocalScale({1.0f, 2.0f, 1.0f});
         extent = &AddExtentScrollView(content, *scenery);
     }
 

@@ -82,10 +82,11 @@ protected:
     static GameObject& MakeBox(GameObject& parent, const char* name, Rect r) {
         GameObject& object = parent.CreateChild(name);
         auto& rt = object.AddComponent<RectTransform>();
-        rt.anchorMin = rt.anchorMax = {0, 0};
-        rt.pivot = {0, 0};
-        rt.anchoredPosition = {r.x, r.y};
-        rt.sizeDelta = {r.width, r.height};
+        rt.SetAnchorMin({0, 0});
+        rt.SetAnchorMax({0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetAnchoredPosition({r.x, r.y});
+        rt.SetSizeDelta({r.width, r.height});
         return object;
     }
     static Image& Plain(GameObject& object, Color color) {

@@ -58,20 +58,20 @@ TEST(SceneRenderer, SpritesFollowTheCameraAndCanvasesDrawAbove) {
         engine.RegisterScene("World", [](Scene& s) {
             GameObject& cam = s.CreateGameObject("Main Camera");
             cam.tag = Camera::kMainTag;
-            cam.transform.localPosition = {2, 0, -10};
+            cam.transform.SetLocalPosition({2, 0, -10});
             auto& camera = cam.AddComponent<Camera>();
             camera.orthographicSize = 4.8f;  // 50 px per unit on a 480 px screen
             camera.backgroundColor = Color::Black();
             // A grey button sprite (3.6 x 1.4 units) tinted red at the camera's centre, mirrored.
             GameObject& box = s.CreateGameObject("Box");
-            box.transform.localPosition = {2, 0, 0};
+            box.transform.SetLocalPosition({2, 0, 0});
             auto& sr = box.AddComponent<SpriteRenderer>();
             sr.sprite = std::make_shared<Sprite>("ui/button_grey", Vector2{360, 140}, Vector2{0.5f, 0.5f});
             sr.color = Color{1, 0, 0, 1};
             sr.flipX = true;
             // A hidden sprite draws nothing.
             GameObject& hidden = s.CreateGameObject("Hidden");
-            hidden.transform.localPosition = {2, 3, 0};
+            hidden.transform.SetLocalPosition({2, 3, 0});
             hidden.AddComponent<SpriteRenderer>().sprite = sr.sprite;
             hidden.SetActive(false);
             // A canvas strip across the bottom, over the world.
@@ -80,10 +80,10 @@ TEST(SceneRenderer, SpritesFollowTheCameraAndCanvasesDrawAbove) {
             canvas.AddComponent<Canvas>();
             GameObject& bar = canvas.CreateChild("Bar");
             auto& rt = bar.AddComponent<RectTransform>();
-            rt.anchorMin = {0, 0};
-            rt.anchorMax = {1, 0};
-            rt.pivot = {0.5f, 0};
-            rt.sizeDelta = {0, 200};
+            rt.SetAnchorMin({0, 0});
+            rt.SetAnchorMax({1, 0});
+            rt.SetPivot({0.5f, 0});
+            rt.SetSizeDelta({0, 200});
             bar.AddComponent<Image>().color = Color{0, 0, 1, 1};
         });
         engine.LoadScene("World");
@@ -126,7 +126,7 @@ TEST(SceneRenderer, KeptListsFollowTheHierarchyAndPaintEveryPixel) {
         engine.RegisterScene("World", [](Scene& s) {
             GameObject& cam = s.CreateGameObject("Main Camera");
             cam.tag = Camera::kMainTag;
-            cam.transform.localPosition = {0, 0, -10};
+            cam.transform.SetLocalPosition({0, 0, -10});
             auto& camera = cam.AddComponent<Camera>();
             camera.orthographicSize = 2.0f;  // 50 px per unit
             camera.backgroundColor = Color::Black();

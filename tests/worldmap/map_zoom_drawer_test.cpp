@@ -26,7 +26,7 @@ class MapZoomAndDrawer : public ::testing::Test, public MapWorld {
 protected:
     WorldMapController& controller() { return *gm().m_WorldMap->GetComponent<WorldMapController>(); }
     ScalableScrollView& area() { return *controller().m_ScrollArea; }
-    float Scale() { return area().content->gameObject().transform.localScale.x; }
+    float Scale() { return area().content->gameObject().transform.localScale().x; }
     SidePanel& drawer() { return *controller().m_SidePanel->GetComponent<SidePanel>(); }
     SidebarController& content() { return *drawer().GetComponent<SidebarController>(); }
 
@@ -146,7 +146,7 @@ TEST_F(MapZoomAndDrawer, TheDrawerShowsOnceItsWaitingPeriodHasPassedAndListsTheO
     OpenMap();
     ASSERT_TRUE(drawer().gameObject().activeSelf()) << "the date has passed by the trusted clock";
     EXPECT_EQ(content().ShownRows(), 3);
-    EXPECT_EQ(content().m_ScorllView->sizeDelta.y, 330.0f);
+    EXPECT_EQ(content().m_ScorllView->sizeDelta().y, 330.0f);
     // The two other stages, each at its rate for the time since it was left.
     const double away = 1000.0 + 3601.0;
     EXPECT_NEAR(content().Sum(), away * (10.0 + 4.0), 14.0);
@@ -160,11 +160,11 @@ TEST_F(MapZoomAndDrawer, TheDrawerShowsOnceItsWaitingPeriodHasPassedAndListsTheO
     EXPECT_TRUE(content().m_CollectX2->interactable());
 
     // The tab slides it in over the map, which moves half as far; the backdrop's tap shuts it.
-    const Vector2 map = area().GetComponent<RectTransform>()->anchoredPosition;
+    const Vector2 map = area().GetComponent<RectTransform>()->anchoredPosition();
     ASSERT_TRUE(drawer().m_TriggerButton->Press());
     EngineFixture::Run(0.4);
     ASSERT_EQ(drawer().state(), SidePanel::State::EXPANDED);
-    EXPECT_FLOAT_EQ(area().GetComponent<RectTransform>()->anchoredPosition.x, map.x - drawer().width() * 0.5f);
+    EXPECT_FLOAT_EQ(area().GetComponent<RectTransform>()->anchoredPosition().x, map.x - drawer().width() * 0.5f);
     const Rect shown = drawer().GetComponent<RectTransform>()->CanvasRect();
     EXPECT_NEAR(shown.x + shown.width, 1080.0f, 0.5f) << "its right edge at the screen's";
     GameObject& mask = *drawer().m_Mask;
@@ -173,7 +173,7 @@ TEST_F(MapZoomAndDrawer, TheDrawerShowsOnceItsWaitingPeriodHasPassedAndListsTheO
     EngineFixture::Run(0.4);
     EXPECT_EQ(drawer().state(), SidePanel::State::COLLAPSED);
     EXPECT_FALSE(mask.activeSelf());
-    EXPECT_EQ(area().GetComponent<RectTransform>()->anchoredPosition, map);
+    EXPECT_EQ(area().GetComponent<RectTransform>()->anchoredPosition(), map);
 
     // Escape slides it shut as the backdrop does.
     ASSERT_TRUE(drawer().m_TriggerButton->Press());
@@ -190,7 +190,7 @@ TEST_F(MapZoomAndDrawer, TheDrawerShowsOnceItsWaitingPeriodHasPassedAndListsTheO
     gm().m_WorldMap->SetActive(false);
     OpenMap();
     EXPECT_EQ(drawer().state(), SidePanel::State::COLLAPSED);
-    EXPECT_EQ(area().GetComponent<RectTransform>()->anchoredPosition, map);
+    EXPECT_EQ(area().GetComponent<RectTransform>()->anchoredPosition(), map);
     EXPECT_FALSE(mask.activeSelf());
 
     // A stage opened on the map (its purchase tells the screen) gets its row at once; one opened
@@ -198,7 +198,7 @@ TEST_F(MapZoomAndDrawer, TheDrawerShowsOnceItsWaitingPeriodHasPassedAndListsTheO
     (*WorldMap::Load())[3]->unlock();
     gm().m_WorldMap->BroadcastMessage("Reset");
     EXPECT_EQ(content().ShownRows(), 4);
-    EXPECT_EQ(content().m_ScorllView->sizeDelta.y, 440.0f);
+    EXPECT_EQ(content().m_ScorllView->sizeDelta().y, 440.0f);
     gm().m_WorldMap->SetActive(false);
     (*WorldMap::Load())[4]->unlock();
     OpenMap();

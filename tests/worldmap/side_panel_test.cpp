@@ -73,12 +73,12 @@ protected:
     void BuildPanel() {
         Scene& s = scene();
         map = &s.CreateGameObject("MapContent");
-        map->AddComponent<RectTransform>().anchoredPosition = {100, 0};
+        map->AddComponent<RectTransform>().SetAnchoredPosition({100, 0});
         GameObject& drawer = s.CreateGameObject("SidePanel");
         drawer.SetActive(false);
         auto& rect = drawer.AddComponent<RectTransform>();
-        rect.sizeDelta = {600, 1400};
-        rect.anchoredPosition = {1000, 0};
+        rect.SetSizeDelta({600, 1400});
+        rect.SetAnchoredPosition({1000, 0});
         auto button = [&drawer](const char* name) -> Button& {
             GameObject& object = drawer.CreateChild(name);
             object.AddComponent<RectTransform>();
@@ -185,7 +185,7 @@ TEST_F(SidePanelTest, TheListShowsAtMostEightRows) {
     BuildPanel();
     EXPECT_EQ(content->ShownRows(), 10);
     EXPECT_EQ(content->ListHeight(), 880.0f);
-    EXPECT_EQ(content->m_ScorllView->sizeDelta.y, 880.0f);
+    EXPECT_EQ(content->m_ScorllView->sizeDelta().y, 880.0f);
     EXPECT_FALSE(collect->interactable()) << "no idle cash in other stages";
 }
 
@@ -219,20 +219,20 @@ TEST_F(SidePanelTest, TheDrawerSlidesWithTheMapAtHalfItsWayAndIgnoresTapsMeanwhi
     BuildPanel();
     const float width = panel->width();
     ASSERT_EQ(width, 600.0f);
-    const Vector2 drawer = panel->gameObject().GetComponent<RectTransform>()->anchoredPosition;
+    const Vector2 drawer = panel->gameObject().GetComponent<RectTransform>()->anchoredPosition();
     ASSERT_TRUE(trigger->Press());
     EXPECT_EQ(panel->state(), SidePanel::State::MOVING);
     Step();
     ASSERT_TRUE(trigger->Press());  // ignored while it slides
     EngineFixture::Run(0.35);
     EXPECT_EQ(panel->state(), SidePanel::State::EXPANDED);
-    EXPECT_EQ(panel->gameObject().GetComponent<RectTransform>()->anchoredPosition, (drawer - Vector2{width, 0}));
-    EXPECT_EQ(map->GetComponent<RectTransform>()->anchoredPosition, (Vector2{100 - width * 0.5f, 0}));
+    EXPECT_EQ(panel->gameObject().GetComponent<RectTransform>()->anchoredPosition(), (drawer - Vector2{width, 0}));
+    EXPECT_EQ(map->GetComponent<RectTransform>()->anchoredPosition(), (Vector2{100 - width * 0.5f, 0}));
     EXPECT_TRUE(mask->activeSelf());
     panel->Collapse(false);
     EXPECT_EQ(panel->state(), SidePanel::State::COLLAPSED);
-    EXPECT_EQ(panel->gameObject().GetComponent<RectTransform>()->anchoredPosition, drawer);
-    EXPECT_EQ(map->GetComponent<RectTransform>()->anchoredPosition, (Vector2{100, 0}));
+    EXPECT_EQ(panel->gameObject().GetComponent<RectTransform>()->anchoredPosition(), drawer);
+    EXPECT_EQ(map->GetComponent<RectTransform>()->anchoredPosition(), (Vector2{100, 0}));
     EXPECT_FALSE(mask->activeSelf());
 }
 

@@ -109,7 +109,7 @@ void GameManager::Start() {
         m_WorldMap->SetActive(false);
     }
     if (m_FirstShaft) {
-        m_Position = m_FirstShaft->transform.localPosition;
+        m_Position = m_FirstShaft->transform.localPosition();
     }
     if (!m_Rect) {
         m_Rect = GetComponent<RectTransform>();

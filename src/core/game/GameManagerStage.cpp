@@ -137,13 +137,13 @@ int GameManager::AddShaft() {
         m_FirstShaft->SetActive(true);
     } else {
         GameObject& copy = Instantiate(*m_ShaftTemplate, m_FirstShaft->parent());
-        copy.transform.localPosition = {m_Position.x, m_ShaftStack.NextShaftY(m_Position.y, m_ShaftHeight), 0.0f};
-        copy.transform.localScale = Vector3::One();
+        copy.transform.SetLocalPosition({m_Position.x, m_ShaftStack.NextShaftY(m_Position.y, m_ShaftHeight), 0.0f});
+        copy.transform.SetLocalScale(Vector3::One());
         copy.SetActive(true);
         unit = FindUnit<IShaftUnit>(copy);
     }
     if (m_ExtentPoint) {
-        m_ExtentPoint->transform.localPosition.y += m_ShaftHeight;
+        m_ExtentPoint->transform.Translate({0.0f, m_ShaftHeight, 0.0f});
     }
 
     const int count = m_ShaftStack.Add(unit);
@@ -191,7 +191,7 @@ void GameManager::ResizeScrollContent() {
     }
     const Vector2 min = m_Rect->offsetMin();
     const Vector2 max = m_Rect->offsetMax();
-    const float scaleY = m_Midground ? m_Midground->transform.localScale.y : 1.0f;
+    const float scaleY = m_Midground ? m_Midground->transform.localScale().y : 1.0f;
     m_Rect->SetOffsetMax({max.x, max.y - min.y});
     m_Rect->SetOffsetMin({min.x, scaleY * m_ShaftHeight});
 }

@@ -364,9 +364,9 @@ void Animator::ApplyKeys(float passTime) {
     m_PoseBehind = false;
     const AnimationClip& clip = State()->clip;
     Transform& tr = gameObject().transform;
-    if (!clip.position.empty()) tr.localPosition = Sample(clip.position, passTime, m_Hints.position);
-    if (!clip.rotation.empty()) tr.localRotation = Sample(clip.rotation, passTime, m_Hints.rotation);
-    if (!clip.scale.empty()) tr.localScale = Sample(clip.scale, passTime, m_Hints.scale);
+    if (!clip.position.empty()) tr.SetLocalPosition(Sample(clip.position, passTime, m_Hints.position));
+    if (!clip.rotation.empty()) tr.SetLocalRotation(Sample(clip.rotation, passTime, m_Hints.rotation));
+    if (!clip.scale.empty()) tr.SetLocalScale(Sample(clip.scale, passTime, m_Hints.scale));
 }
 
 void Animator::ShowCurrentPose() {

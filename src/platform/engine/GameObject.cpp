@@ -13,13 +13,13 @@ namespace vs {
 // ---- Transform -------------------------------------------------------------
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const float radians = localRotation * std::numbers::pi_v<float> / 180.0f;
+    const float radians = m_LocalRotation * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    const float sx = local.x * localScale.x;
-    const float sy = local.y * localScale.y;
-    const Vector3 inParent{localPosition.x + c * sx - s * sy, localPosition.y + s * sx + c * sy,
-                           localPosition.z + local.z};
+    const float sx = local.x * m_LocalScale.x;
+    const float sy = local.y * m_LocalScale.y;
+    const Vector3 inParent{m_LocalPosition.x + c * sx - s * sy, m_LocalPosition.y + s * sx + c * sy,
+                           m_LocalPosition.z + local.z};
     const Transform* up = parent();
     return up ? up->TransformPoint(inParent) : inParent;
 }
@@ -27,34 +27,34 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* up = parent();
     const Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
-    const float radians = -localRotation * std::numbers::pi_v<float> / 180.0f;
+    const float radians = -m_LocalRotation * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    const float dx = inParent.x - localPosition.x;
-    const float dy = inParent.y - localPosition.y;
+    const float dx = inParent.x - m_LocalPosition.x;
+    const float dy = inParent.y - m_LocalPosition.y;
     const float rx = c * dx - s * dy;
     const float ry = s * dx + c * dy;
-    return {localScale.x != 0.0f ? rx / localScale.x : 0.0f,
-            localScale.y != 0.0f ? ry / localScale.y : 0.0f, inParent.z - localPosition.z};
+    return {m_LocalScale.x != 0.0f ? rx / m_LocalScale.x : 0.0f,
+            m_LocalScale.y != 0.0f ? ry / m_LocalScale.y : 0.0f, inParent.z - m_LocalPosition.z};
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* up = parent();
-    localPosition = up ? up->InverseTransformPoint(world) : world;
+    SetLocalPosition(up ? up->InverseTransformPoint(world) : world);
 }
 
 Vector2 Transform::lossyScale() const {
-    Vector2 scale{localScale.x, localScale.y};
+    Vector2 scale{m_LocalScale.x, m_LocalScale.y};
     for (const Transform* up = parent(); up; up = up->parent()) {
-        scale.x *= up->localScale.x;
-        scale.y *= up->localScale.y;
+        scale.x *= up->localScale().x;
+        scale.y *= up->localScale().y;
     }
     return scale;
 }
 
 float Transform::rotation() const {
-    float r = localRotation;
-    for (const Transform* up = parent(); up; up = up->parent()) r += up->localRotation;
+    float r = m_LocalRotation;
+    for (const Transform* up = parent(); up; up = up->parent()) r += up->localRotation();
     return r;
 }
 
@@ -246,9 +246,9 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Sc
                                                   Remapper& remap) {
     auto copy = std::make_unique<GameObject>(scene, original.name);
     copy->tag = original.tag;
-    copy->transform.localPosition = original.transform.localPosition;
-    copy->transform.localRotation = original.transform.localRotation;
-    copy->transform.localScale = original.transform.localScale;
+    copy->transform.SetLocalPosition(original.transform.localPosition());
+    copy->transform.SetLocalRotation(original.transform.localRotation());
+    copy->transform.SetLocalScale(original.transform.localScale());
     copy->m_ActiveSelf = original.m_ActiveSelf;
     remap.m_Map[&original] = copy.get();
     for (const auto& c : original.m_Components) {

@@ -24,9 +24,13 @@ class GameObject;
 /// Position, rotation about the view axis (degrees) and scale, relative to the parent.
 class Transform {
 public:
-    Vector3 localPosition{};
-    float localRotation = 0.0f;
-    Vector3 localScale = Vector3::One();
+    [[nodiscard]] const Vector3& localPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vector3 value) { m_LocalPosition = value; }
+    /// Degrees about the view axis, relative to the parent.
+    [[nodiscard]] float localRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(float degrees) { m_LocalRotation = degrees; }
+    [[nodiscard]] const Vector3& localScale() const { return m_LocalScale; }
+    void SetLocalScale(Vector3 value) { m_LocalScale = value; }
 
     [[nodiscard]] GameObject& gameObject() const { return *m_Owner; }
     /// The parent's transform, or nullptr for a root object.
@@ -44,11 +48,14 @@ public:
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
 
-    void Translate(Vector3 delta) { localPosition = localPosition + delta; }
+    void Translate(Vector3 delta) { SetLocalPosition(m_LocalPosition + delta); }
 
 private:
     friend class GameObject;
     GameObject* m_Owner = nullptr;
+    Vector3 m_LocalPosition{};
+    float m_LocalRotation = 0.0f;
+    Vector3 m_LocalScale = Vector3::One();
 };
 
 class GameObject final : public Object {

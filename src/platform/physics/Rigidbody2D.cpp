@@ -246,7 +246,7 @@ void Rigidbody2D::PostStep() {
     t.SetPosition({p.x, p.y, m_SyncedPosition.z});
     if (!m_FreezeRotation) {
         const Transform* parent = t.parent();
-        t.localRotation = m_Body->GetAngle() * kRadToDeg - (parent ? parent->rotation() : 0.0f);
+        t.SetLocalRotation(m_Body->GetAngle() * kRadToDeg - (parent ? parent->rotation() : 0.0f));
     }
     // What the object reads back now: a later difference means code moved it.
     m_SyncedPosition = t.position();

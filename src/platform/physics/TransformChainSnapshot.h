@@ -17,6 +17,7 @@
 // NaN, so a chain holding a NaN never matches (a NaN differs even from
 // itself, and the follower must see it as moved, as it always did).
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,7 +62,7 @@ public:
         m_Links.clear();  // keeps its room: no allocation once the depth is known
         m_HasNaN = false;
         for (const Transform* t = &transform; t; t = t->parent()) {
-            m_Links.push_back({t, t->localPosition, t->localRotation, t->localScale});
+            m_Links.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
             m_HasNaN = m_HasNaN || !m_Links.back().SameValues(*t);
         }
         m_Version = GameObject::HierarchyVersion();
@@ -77,12 +78,12 @@ private:
         float rotation;
         Vector3 scale;
         [[nodiscard]] bool SameValues(const Transform& t) const {
-            return t.localPosition == position && t.localRotation == rotation && t.localScale == scale;
+            return t.localPosition() == position && t.localRotation() == rotation && t.localScale() == scale;
         }
         [[nodiscard]] bool SameBits(const Transform& t) const {
-            return std::memcmp(&t.localPosition, &position, sizeof(Vector3)) == 0 &&
-                   std::memcmp(&t.localRotation, &rotation, sizeof(float)) == 0 &&
-                   std::memcmp(&t.localScale, &scale, sizeof(Vector3)) == 0;
+            return std::memcmp(&t.localPosition(), &position, sizeof(Vector3)) == 0 &&
+                   std::bit_cast<std::uint32_t>(t.localRotation()) == std::bit_cast<std::uint32_t>(rotation) &&
+                   std::memcmp(&t.localScale(), &scale, sizeof(Vector3)) == 0;
         }
     };
 

@@ -27,18 +27,28 @@ float AlignFraction(TextAnchor anchor, int axis) {
 
 /// Puts a child at `pos` from the group's left (x) or top (y) edge, optionally resizing it.
 void PlaceAlong(RectTransform& child, int axis, float pos, const float* size) {
+    Vector2 anchorMin = child.anchorMin();
+    Vector2 anchorMax = child.anchorMax();
     if (axis == 0) {
-        child.anchorMin.x = child.anchorMax.x = 0.0f;
+        anchorMin.x = anchorMax.x = 0.0f;
     } else {
-        child.anchorMin.y = child.anchorMax.y = 1.0f;
+        anchorMin.y = anchorMax.y = 1.0f;
     }
-    if (size) At(child.sizeDelta, axis) = *size;
+    child.SetAnchorMin(anchorMin);
+    child.SetAnchorMax(anchorMax);
+    if (size) {
+        Vector2 sizeDelta = child.sizeDelta();
+        At(sizeDelta, axis) = *size;
+        child.SetSizeDelta(sizeDelta);
+    }
     const float extent = ExtentAlong(child.rect(), axis);
+    Vector2 anchored = child.anchoredPosition();
     if (axis == 0) {
-        child.anchoredPosition.x = pos + extent * child.pivot.x;
+        anchored.x = pos + extent * child.pivot().x;
     } else {
-        child.anchoredPosition.y = -(pos + extent * (1.0f - child.pivot.y));
+        anchored.y = -(pos + extent * (1.0f - child.pivot().y));
     }
+    child.SetAnchoredPosition(anchored);
 }
 }  // namespace
 

@@ -39,60 +39,62 @@ Rect RectTransform::ParentRect() const {
 Vector2 RectTransform::size() const {
     if (coversCanvas()) return lookups().ownCanvas->referenceResolution;
     const Rect parent = ParentRect();
-    return Mul(parent.size(), anchorMax - anchorMin) + sizeDelta;
+    return Mul(parent.size(), m_AnchorMax - m_AnchorMin) + m_SizeDelta;
 }
 
 Rect RectTransform::rect() const {
     const Vector2 s = size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return {-m_Pivot.x * s.x, -m_Pivot.y * s.y, s.x, s.y};
 }
 
 Vector2 RectTransform::localPivotPosition() const {
     if (coversCanvas() && !parentRectTransform()) {
-        return Mul(lookups().ownCanvas->referenceResolution, pivot);
+        return Mul(lookups().ownCanvas->referenceResolution, m_Pivot);
     }
     const Rect parent = ParentRect();
     if (coversCanvas()) {
         // A nested canvas covers its parent rect.
-        return parent.min() + Mul(parent.size(), pivot);
+        return parent.min() + Mul(parent.size(), m_Pivot);
     }
-    const Vector2 anchorLow = parent.min() + Mul(parent.size(), anchorMin);
-    const Vector2 anchorHigh = parent.min() + Mul(parent.size(), anchorMax);
-    return Lerp(anchorLow, anchorHigh, pivot) + anchoredPosition;
+    const Vector2 anchorLow = parent.min() + Mul(parent.size(), m_AnchorMin);
+    const Vector2 anchorHigh = parent.min() + Mul(parent.size(), m_AnchorMax);
+    return Lerp(anchorLow, anchorHigh, m_Pivot) + m_AnchoredPosition;
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
-    sizeDelta = sizeDelta - offset;
-    anchoredPosition = anchoredPosition + Mul(offset, Vector2{1.0f - pivot.x, 1.0f - pivot.y});
+    SetSizeDelta(m_SizeDelta - offset);
+    SetAnchoredPosition(m_AnchoredPosition + Mul(offset, Vector2{1.0f - m_Pivot.x, 1.0f - m_Pivot.y}));
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - offsetMax();
-    sizeDelta = sizeDelta + offset;
-    anchoredPosition = anchoredPosition + Mul(offset, pivot);
+    SetSizeDelta(m_SizeDelta + offset);
+    SetAnchoredPosition(m_AnchoredPosition + Mul(offset, m_Pivot));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float newSize) {
     const Rect parent = ParentRect();
+    Vector2 delta = m_SizeDelta;
     if (axis == 0) {
-        sizeDelta.x = newSize - parent.width * (anchorMax.x - anchorMin.x);
+        delta.x = newSize - parent.width * (m_AnchorMax.x - m_AnchorMin.x);
     } else {
-        sizeDelta.y = newSize - parent.height * (anchorMax.y - anchorMin.y);
+        delta.y = newSize - parent.height * (m_AnchorMax.y - m_AnchorMin.y);
     }
+    SetSizeDelta(delta);
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0.0f, 0.0f};
-    anchorMax = {1.0f, 1.0f};
-    anchoredPosition = {};
-    sizeDelta = {};
+    SetAnchorMin({0.0f, 0.0f});
+    SetAnchorMax({1.0f, 1.0f});
+    SetAnchoredPosition({});
+    SetSizeDelta({});
 }
 
 Affine2 RectTransform::LocalToCanvas() const {
     const Transform& t = gameObject().transform;
     const Affine2 local = Affine2::Translation(localPivotPosition()) *
-                          Affine2::RotationScale(t.localRotation, t.localScale.xy());
+                          Affine2::RotationScale(t.localRotation(), t.localScale().xy());
     if (const RectTransform* parent = parentRectTransform()) return parent->LocalToCanvas() * local;
     return local;
 }

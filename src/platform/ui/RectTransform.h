@@ -22,11 +22,20 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{};
-    Vector2 sizeDelta{100.0f, 100.0f};
+    /// The anchor box's corners as fractions of the parent rect.
+    [[nodiscard]] const Vector2& anchorMin() const { return m_AnchorMin; }
+    void SetAnchorMin(Vector2 value) { m_AnchorMin = value; }
+    [[nodiscard]] const Vector2& anchorMax() const { return m_AnchorMax; }
+    void SetAnchorMax(Vector2 value) { m_AnchorMax = value; }
+    /// The point of the rect (fractions of its size) that sits at the anchored position.
+    [[nodiscard]] const Vector2& pivot() const { return m_Pivot; }
+    void SetPivot(Vector2 value) { m_Pivot = value; }
+    /// The pivot's offset from its point in the anchor box.
+    [[nodiscard]] const Vector2& anchoredPosition() const { return m_AnchoredPosition; }
+    void SetAnchoredPosition(Vector2 value) { m_AnchoredPosition = value; }
+    /// The rect's size less the anchor box's.
+    [[nodiscard]] const Vector2& sizeDelta() const { return m_SizeDelta; }
+    void SetSizeDelta(Vector2 value) { m_SizeDelta = value; }
 
     /// The rectangle in this widget's own space (the pivot at the origin).
     [[nodiscard]] Rect rect() const;
@@ -35,9 +44,11 @@ public:
     /// The pivot in the parent's own space.
     [[nodiscard]] Vector2 localPivotPosition() const;
 
-    [[nodiscard]] Vector2 offsetMin() const { return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
+    [[nodiscard]] Vector2 offsetMin() const {
+        return m_AnchoredPosition - Vector2{m_SizeDelta.x * m_Pivot.x, m_SizeDelta.y * m_Pivot.y};
+    }
     [[nodiscard]] Vector2 offsetMax() const {
-        return anchoredPosition + Vector2{sizeDelta.x * (1.0f - pivot.x), sizeDelta.y * (1.0f - pivot.y)};
+        return m_AnchoredPosition + Vector2{m_SizeDelta.x * (1.0f - m_Pivot.x), m_SizeDelta.y * (1.0f - m_Pivot.y)};
     }
     /// Moves the lower-left corner, keeping the upper-right one.
     void SetOffsetMin(Vector2 value);
@@ -68,11 +79,17 @@ public:
 
     RectTransform() = default;
     /// A copy finds its own parent and canvas.
-    RectTransform(const RectTransform& other) : Component(other), anchorMin(other.anchorMin),
-        anchorMax(other.anchorMax), pivot(other.pivot), anchoredPosition(other.anchoredPosition),
-        sizeDelta(other.sizeDelta) {}
+    RectTransform(const RectTransform& other) : Component(other), m_AnchorMin(other.m_AnchorMin),
+        m_AnchorMax(other.m_AnchorMax), m_Pivot(other.m_Pivot), m_AnchoredPosition(other.m_AnchoredPosition),
+        m_SizeDelta(other.m_SizeDelta) {}
 
 private:
+    Vector2 m_AnchorMin{0.5f, 0.5f};
+    Vector2 m_AnchorMax{0.5f, 0.5f};
+    Vector2 m_Pivot{0.5f, 0.5f};
+    Vector2 m_AnchoredPosition{};
+    Vector2 m_SizeDelta{100.0f, 100.0f};
+
     /// The parent rectangle and canvases, refreshed when the hierarchy changes.
     struct Lookups {
         std::uint64_t version = 0;

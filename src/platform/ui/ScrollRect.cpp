@@ -69,11 +69,11 @@ Rect ScrollRect::ContentBounds() const {
     // so that a short list rests at its pivot side instead of floating freely.
     const Rect v = view->rect();
     if (const float excess = v.width - bounds.width; excess > 0.0f) {
-        bounds.x -= excess * c->pivot.x;
+        bounds.x -= excess * c->pivot().x;
         bounds.width = v.width;
     }
     if (const float excess = v.height - bounds.height; excess > 0.0f) {
-        bounds.y -= excess * c->pivot.y;
+        bounds.y -= excess * c->pivot().y;
         bounds.height = v.height;
     }
     return bounds;
@@ -121,7 +121,7 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
     const float wantedMin = MinOf(vb, axis) - value * hidden;
     Vector2 move{};
     At(move, axis) = wantedMin - MinOf(cb, axis);
-    c->anchoredPosition = c->anchoredPosition + ViewToContentParent(move);
+    c->SetAnchoredPosition(c->anchoredPosition() + ViewToContentParent(move));
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta, const Rect& contentBounds) const {
@@ -148,7 +148,7 @@ bool ScrollRect::SetContentPosition(Vector2 viewMove) {
     if (!horizontal) viewMove.x = 0.0f;
     if (!vertical) viewMove.y = 0.0f;
     if (viewMove.x == 0.0f && viewMove.y == 0.0f) return false;
-    content->anchoredPosition = content->anchoredPosition + ViewToContentParent(viewMove);
+    content->SetAnchoredPosition(content->anchoredPosition() + ViewToContentParent(viewMove));
     return true;
 }
 
@@ -156,7 +156,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* view = viewRect();
     if (!isActiveAndEnabled() || !content || !view) return;
     m_PointerStart = view->ScreenToLocal(data.position, data.screenSize);
-    m_ContentStart = content->anchoredPosition;
+    m_ContentStart = content->anchoredPosition();
     m_Velocity = {};
     m_Dragging = true;
 }
@@ -165,7 +165,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     RectTransform* view = viewRect();
     if (!m_Dragging || !isActiveAndEnabled() || !content || !view) return;
     const Vector2 pointerDelta = view->ScreenToLocal(data.position, data.screenSize) - m_PointerStart;
-    const Vector2 current = ContentParentToView(content->anchoredPosition - m_ContentStart);
+    const Vector2 current = ContentParentToView(content->anchoredPosition() - m_ContentStart);
     Vector2 wanted = pointerDelta;
     if (!horizontal) wanted.x = current.x;
     if (!vertical) wanted.y = current.y;
@@ -231,7 +231,7 @@ void ScrollRect::LateUpdate() {
             if (SetContentPosition(move)) bounds = ContentBounds();
         }
         if (m_Dragging && inertia && m_HasPrev) {
-            const Vector2 now = ContentParentToView(content->anchoredPosition);
+            const Vector2 now = ContentParentToView(content->anchoredPosition());
             const Vector2 measured = (now - m_PrevPosition) * (1.0f / dt);
             const float blend = std::min(1.0f, dt * 10.0f);
             m_Velocity = m_Velocity + (measured - m_Velocity) * blend;
@@ -241,7 +241,7 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::NotifyIfChanged(const Rect& contentBounds) {
-    const Vector2 now = ContentParentToView(content->anchoredPosition);
+    const Vector2 now = ContentParentToView(content->anchoredPosition());
     const Rect& c = contentBounds;
     const Rect v = ViewBounds();
     const bool changed = !m_HasPrev || now != m_PrevPosition || c != m_PrevContentBounds || v != m_PrevViewBounds;

@@ -51,7 +51,7 @@ void Slider::UpdateVisuals() {
     const int a = axis();
     auto setAxis = [a](Vector2& v, float value) { (a == 0 ? v.x : v.y) = value; };
     if (RectTransform* fill = fillRect.Get()) {
-        Vector2 lo = fill->anchorMin, hi = fill->anchorMax;
+        Vector2 lo = fill->anchorMin(), hi = fill->anchorMax();
         if (reversed()) {
             setAxis(lo, 1.0f - t);
             setAxis(hi, 1.0f);
@@ -59,16 +59,16 @@ void Slider::UpdateVisuals() {
             setAxis(lo, 0.0f);
             setAxis(hi, t);
         }
-        fill->anchorMin = lo;
-        fill->anchorMax = hi;
+        fill->SetAnchorMin(lo);
+        fill->SetAnchorMax(hi);
     }
     if (RectTransform* handle = handleRect.Get()) {
         const float at = reversed() ? 1.0f - t : t;
-        Vector2 lo = handle->anchorMin, hi = handle->anchorMax;
+        Vector2 lo = handle->anchorMin(), hi = handle->anchorMax();
         setAxis(lo, at);
         setAxis(hi, at);
-        handle->anchorMin = lo;
-        handle->anchorMax = hi;
+        handle->SetAnchorMin(lo);
+        handle->SetAnchorMax(hi);
     }
 }
 

@@ -32,13 +32,18 @@ void SimulatedAdNetwork::RemoveListener(AdNetworkListener& listener) {
 void SimulatedAdNetwork::Request(double now) {
     AdState expected = AdState::Empty;
     if (m_State.compare_exchange_strong(expected, AdState::Loading)) {
+        m_AnswerDueAt = now + m_Simulation.load_seconds;
         Post({Command::Request, now});
     }
 }
 
 void SimulatedAdNetwork::Tick(double now) {
+    // Only a tick that finds something due is sent: waking the thread every frame for
+    // nothing cost more wall time than the rest of a headless frame.
     const AdState state = m_State.load();
-    if (state == AdState::Loading || state == AdState::Ready) {
+    const bool due = (state == AdState::Loading && now >= m_AnswerDueAt) ||
+                     (state == AdState::Ready && now >= m_ExpiresAt.load());
+    if (due) {
         Post({Command::Tick, now});
     }
 }

@@ -76,7 +76,8 @@ public:
 
     /// Asks for an ad at engine time `now`; ignored while one loads, is ready or plays.
     void Request(double now);
-    /// Lets the thread see the engine time: answers due requests, expires old ads.
+    /// Lets the thread see the engine time: answers due requests, expires old ads. Wakes
+    /// the thread only when an answer or an expiry is due by `now`.
     void Tick(double now);
     /// True when an ad is loaded and has not expired by `now`.
     [[nodiscard]] bool IsReady(double now) const;
@@ -110,6 +111,9 @@ private:
     const AdSimulation m_Simulation;
     std::atomic<AdState> m_State{AdState::Empty};
     std::atomic<double> m_ExpiresAt{0.0};
+    // The game thread's copy of when the request being loaded is answered: the
+    // thread's own m_AnswerAt, worked out from the same request time.
+    double m_AnswerDueAt = 0.0;
 
     // Owned by the thread.
     std::mt19937 m_Random;

@@ -145,7 +145,7 @@ void LuckyWheelController::StartRotation() {
     const int target = m_NextTarget ? *m_NextTarget : Random::Range(0, wheel::kSectors - 1);
     m_NextTarget.reset();
     m_TargetAngle = wheel::kSectorDegrees * static_cast<float>(target) + wheel::kSectorDegrees / 2.0f;
-    const float z0 = m_DialPanel ? m_DialPanel->transform().localRotation : 0.0f;
+    const float z0 = m_DialPanel ? m_DialPanel->transform().localRotation() : 0.0f;
     m_StartAngle = z0;
     // Negative: clockwise. 1 s at full speed and a linear slow-down of about 1 s turn the
     // dial by 1.5 × |v| = z0 + 1440 − target, so it comes to rest on the target.
@@ -177,7 +177,7 @@ void LuckyWheelController::Update() {
     const float slow = std::min(std::max(m_Elapsed - kFullSpeedSeconds, 0.0f), 1.0f);
     const float fast = std::min(m_Elapsed, kFullSpeedSeconds);
     m_Velocity = m_SlowingDown ? v * (1.0f - slow) : v;
-    if (m_DialPanel) m_DialPanel->transform().localRotation = m_StartAngle + v * fast + v * (slow - slow * slow / 2.0f);
+    if (m_DialPanel) m_DialPanel->transform().SetLocalRotation(m_StartAngle + v * fast + v * (slow - slow * slow / 2.0f));
     if (slow >= 1.0f) Stop();
 }
 
@@ -185,7 +185,7 @@ void LuckyWheelController::OnDisable() {
     if (m_Spinning) {
         // Closed under a turning dial (the map went away): the dial rests on its target at
         // once and the prize is offered, so a paid spin is never lost.
-        if (m_DialPanel) m_DialPanel->transform().localRotation = m_StartAngle + 1.5f * m_InitialVelocity;
+        if (m_DialPanel) m_DialPanel->transform().SetLocalRotation(m_StartAngle + 1.5f * m_InitialVelocity);
         Stop();
     }
 }
@@ -193,12 +193,12 @@ void LuckyWheelController::OnDisable() {
 void LuckyWheelController::Stop() {
     m_Spinning = false;
     m_Velocity = 0.0f;
-    float z = m_DialPanel ? m_DialPanel->transform().localRotation : m_TargetAngle;
+    float z = m_DialPanel ? m_DialPanel->transform().localRotation() : m_TargetAngle;
     // The dial keeps its angle within one turn, as a body's rotation reads.
     const int sector = wheel::SectorAt(z);
     z -= 360.0f * static_cast<float>(static_cast<long long>(z / 360.0f));
     if (z < 0.0f) z += 360.0f;
-    if (m_DialPanel) m_DialPanel->transform().localRotation = z;
+    if (m_DialPanel) m_DialPanel->transform().SetLocalRotation(z);
     log::Warning("WHEEL", "caulated next angle is {}, actual is {}", m_TargetAngle, z);
     if (m_AudioSource) m_AudioSource->Stop();
     m_LastSector = sector;

@@ -31,7 +31,7 @@ void CreateTurningSunburst(GameObject& canvasRoot) {
         // Each hangs from the hub by its bottom centre, a twelfth of a turn from the last.
         Image& ray = CreateImage(rays.gameObject(), "Ray", "ui/title_ray", Place::At({0.5f, 0.5f}, {}, kRaySize, {0.5f, 0.0f}));
         ray.raycastTarget = false;
-        ray.gameObject().transform.localRotation = 360.0f / kRays * static_cast<float>(i);
+        ray.gameObject().transform.SetLocalRotation(360.0f / kRays * static_cast<float>(i));
     }
     CreateImage(canvasRoot, "Hills", "ui/title_hills", Place::Bottom(kHillsHeight)).raycastTarget = false;
 }

@@ -10,11 +10,11 @@
 namespace vs {
 
 void ApplyPlace(RectTransform& rect, const Place& place) {
-    rect.anchorMin = place.anchorMin;
-    rect.anchorMax = place.anchorMax;
-    rect.pivot = place.pivot;
-    rect.anchoredPosition = place.position;
-    rect.sizeDelta = place.size;
+    rect.SetAnchorMin(place.anchorMin);
+    rect.SetAnchorMax(place.anchorMax);
+    rect.SetPivot(place.pivot);
+    rect.SetAnchoredPosition(place.position);
+    rect.SetSizeDelta(place.size);
 }
 
 Canvas& CreateCanvas(Scene& scene, const std::string& name, int sortingOrder) {

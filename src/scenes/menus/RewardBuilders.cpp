@@ -76,7 +76,7 @@ CombineRewardedVideoButton& CreateVideoButton(GameObject& parent, const std::str
     Button& button = CreateMenuButton(parent, name, "ui/button_blue", place, captionKey, 44);
     // The caption moves right of the video icon.
     if (GameObject* caption = button.gameObject().Find("Text")) {
-        if (auto* rect = caption->GetComponent<RectTransform>()) rect->anchorMin.x = 0.26f;
+        if (auto* rect = caption->GetComponent<RectTransform>()) rect->SetAnchorMin({0.26f, rect->anchorMin().y});
     }
     Image& icon = CreateImage(button.gameObject(), "VideoIcon", "icons/video",
                               Place::At({0, 0.5f}, {56, 6}, {76, 76}));

@@ -42,7 +42,7 @@ void AttachUnitButtons(Unit& unit, GameObject& host, BoostMenuController* menu, 
 
 StageButtonAnchor& CreateStageCanvas(GameObject& unit, const std::string& name, Vector2 localPosition) {
     GameObject& holder = unit.CreateChild(name);
-    holder.transform.localPosition = {localPosition.x, localPosition.y, 0.0f};
+    holder.transform.SetLocalPosition({localPosition.x, localPosition.y, 0.0f});
     holder.AddComponent<RectTransform>().Stretch();
     holder.AddComponent<Canvas>().sortingOrder = kStageButtonsCanvasOrder;
     holder.AddComponent<CanvasFitsWindow>();

@@ -154,7 +154,7 @@ ElevatorCarController& BuildElevator(GameObject& stageRoot, GameObject& extentPo
     CreateArea(extentPoint, "ElevatorTop", "ElevatorTop", L::kTopAreaCentre, L::kTopAreaSize);
 
     GameObject& car = CreateMarker(stageRoot, "ElevatorCar", L::kCarRestPosition);
-    car.transform.localPosition.z = L::kCarZ;
+    car.transform.SetLocalPosition({car.transform.localPosition().x, car.transform.localPosition().y, L::kCarZ});
     AddCostume(AddPicture(car, "country/elevator_car", kCarOrder), "elevator_car");
     AddMoverBody(car);
     auto& box = car.AddComponent<BoxCollider2D>();
@@ -223,7 +223,7 @@ WareHouseController& BuildWareHouse(GameObject& stageRoot) {
                            .gameObject();
     // The label's frame counts reference pixels: the 96 px icon is scaled to kPlusSize units.
     const float plusScale = L::kPlusSize / (kIconPixels / L::kPixelsPerUnit) * L::kPixelsPerUnit;
-    plus.transform.localScale = {plusScale, plusScale, 1.0f};
+    plus.transform.SetLocalScale({plusScale, plusScale, 1.0f});
     plus.SetActive(false);
     label.gameObject().AddComponent<FloatingLabel>().m_Plus = &plus;
 

@@ -12,7 +12,7 @@ namespace vs {
 
 GameObject& CreateMarker(GameObject& parent, const std::string& name, Vector2 position) {
     GameObject& marker = parent.CreateChild(name);
-    marker.transform.localPosition = {position.x, position.y, 0.0f};
+    marker.transform.SetLocalPosition({position.x, position.y, 0.0f});
     return marker;
 }
 
@@ -38,9 +38,9 @@ Text& CreateWorldLabel(GameObject& parent, const std::string& name, Vector2 posi
                        int fontSize, std::string_view text) {
     GameObject& object = CreateMarker(parent, name, position);
     constexpr float kScale = 1.0f / StageLayout::kPixelsPerUnit;
-    object.transform.localScale = {kScale, kScale, 1.0f};
+    object.transform.SetLocalScale({kScale, kScale, 1.0f});
     auto& rect = object.AddComponent<RectTransform>();
-    rect.sizeDelta = pixelSize;
+    rect.SetSizeDelta(pixelSize);
     auto& label = object.AddComponent<Text>();
     label.text = std::string(text);
     label.fontSize = fontSize;

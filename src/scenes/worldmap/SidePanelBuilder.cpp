@@ -35,7 +35,7 @@ Button& CreateVideoCaptionButton(GameObject& parent, const char* name, const cha
     Button& button = CreateMenuButton(parent, name, sprite, Place::At({0.5f, 0}, position, L::kButtonSize),
                                       captionKey, 42);
     if (GameObject* caption = button.gameObject().Find("Text")) {
-        if (auto* rect = caption->GetComponent<RectTransform>()) rect->anchorMin.x = 0.3f;
+        if (auto* rect = caption->GetComponent<RectTransform>()) rect->SetAnchorMin({0.3f, rect->anchorMin().y});
     }
     Image& icon = CreateImage(button.gameObject(), "VideoIcon", "icons/video", Place::At({0, 0.5f}, {56, 6}, {72, 72}));
     icon.preserveAspect = true;

@@ -86,12 +86,12 @@ StatueMenuController& BuildStatues(GameObject& canvas, GameObject& backdrop, Gam
     // On the roof: the terrace the statue lands on, and the point it falls from.
     GameObject& terrace = extentPoint.CreateChild("RoofTerrace");
     terrace.tag = StatueController::kRoofTag;
-    terrace.transform.localPosition = {L::kStatueX, L::kTerraceY - L::kTerraceSize.y / 2.0f, 0.0f};
+    terrace.transform.SetLocalPosition({L::kStatueX, L::kTerraceY - L::kTerraceSize.y / 2.0f, 0.0f});
     auto& slab = terrace.AddComponent<BoxCollider2D>();
     slab.SetSize(L::kTerraceSize);
     slab.SetFilter(kStatueFilter);
     GameObject& spawn = extentPoint.CreateChild("StatueSpawnPoint");
-    spawn.transform.localPosition = {L::kStatueX, L::kTerraceY + L::kDropHeight, 0.5f};
+    spawn.transform.SetLocalPosition({L::kStatueX, L::kTerraceY + L::kDropHeight, 0.5f});
     // The template waits, hidden, beside the spawn point.
     GameObject& templates = extentPoint.CreateChild("StatueTemplate");
     GameObject& statue = BuildStatueTemplate(templates);

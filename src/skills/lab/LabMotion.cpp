@@ -17,7 +17,7 @@ constexpr float kTwoPi = 6.2831853f;
 }  // namespace
 
 void LabMotion::Awake() {
-    m_RestScale = transform().localScale;
+    m_RestScale = transform().localScale();
 }
 
 void LabMotion::SetBool(std::string_view name, bool value) {
@@ -61,7 +61,7 @@ void LabMotion::OnDisable() {
 }
 
 void LabMotion::Apply(float factor) {
-    transform().localScale = Vector3{m_RestScale.x * factor, m_RestScale.y * factor, m_RestScale.z};
+    transform().SetLocalScale(Vector3{m_RestScale.x * factor, m_RestScale.y * factor, m_RestScale.z});
 }
 
 }  // namespace vs

@@ -13,8 +13,8 @@ namespace vs {
 
 void ScalableScrollView::Awake() {
     if (RectTransform* zoomed = content.Get()) {
-        m_Position = zoomed->anchoredPosition;
-        m_Scale = zoomed->gameObject().transform.localScale.x;
+        m_Position = zoomed->anchoredPosition();
+        m_Scale = zoomed->gameObject().transform.localScale().x;
     }
 }
 
@@ -22,8 +22,8 @@ void ScalableScrollView::OnEnable() {
     ScrollRect::OnEnable();
     m_Tracking.Reset();
     if (RectTransform* zoomed = content.Get()) {
-        zoomed->anchoredPosition = m_Position;
-        zoomed->gameObject().transform.localScale = {m_Scale, m_Scale, m_Scale};
+        zoomed->SetAnchoredPosition(m_Position);
+        zoomed->gameObject().transform.SetLocalScale({m_Scale, m_Scale, m_Scale});
     }
     StopMovement();
     m_Opened = true;
@@ -44,10 +44,10 @@ void ScalableScrollView::OnDisable() {
 
 void ScalableScrollView::LateUpdate() {
     if (RectTransform* zoomed = content.Get()) {
-        Vector3& scale = zoomed->gameObject().transform.localScale;
-        if (const std::optional<float> next = m_Tracking.Pinch(scale.x, m_MinScale, m_MaxScale)) {
+        Transform& zoomedTransform = zoomed->gameObject().transform;
+        if (const std::optional<float> next = m_Tracking.Pinch(zoomedTransform.localScale().x, m_MinScale, m_MaxScale)) {
             const Rect before = ContentBounds();
-            scale = {*next, *next, *next};
+            zoomedTransform.SetLocalScale({*next, *next, *next});
             KeepUnderFingers(before);
         }
     }
@@ -116,7 +116,7 @@ void ScalableScrollView::ScrollTo(float pos) {
         return;
     }
     const float width = zoomed->rect().width;
-    zoomed->anchoredPosition = {m_Position.x + (0.5f - pos) * width, m_Position.y};
+    zoomed->SetAnchoredPosition({m_Position.x + (0.5f - pos) * width, m_Position.y});
     // A clamped view never shows past an end, not even for the frame before its own update:
     // setting the position it has brings the content back inside.
     if (movementType != MovementType::Clamped) return;

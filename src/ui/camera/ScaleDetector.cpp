@@ -12,9 +12,9 @@ void ScaleDetector::Update() {
         if (count == 1) area->SetEnabled(true);
         if (count >= 2) area->SetEnabled(false);
     }
-    Vector3& scale = gameObject().transform.localScale;
-    if (const std::optional<float> next = m_Tracking.Pinch(scale.x, m_MinScale, m_MaxScale)) {
-        scale = {*next, *next, *next};
+    Transform& t = gameObject().transform;
+    if (const std::optional<float> next = m_Tracking.Pinch(t.localScale().x, m_MinScale, m_MaxScale)) {
+        t.SetLocalScale({*next, *next, *next});
     }
 }
 

@@ -29,9 +29,11 @@ void ScrollCamera::Update() {
     // The content follows the finger: the camera moves against it.
     const Vector2 v = (*m_OldTouchPosition - p) * (size / pixels * 2.0f);
     const Vector2 move = camera_math::Turned(v, gameObject().transform.rotation());
-    Vector3& position = gameObject().transform.localPosition;
+    Transform& t = gameObject().transform;
+    Vector3 position = t.localPosition();
     position.x = std::clamp(position.x + move.x, m_MinX, std::max(m_MinX, m_MaxX));
     position.y = std::clamp(position.y + move.y, m_MinY, std::max(m_MinY, m_MaxY));
+    t.SetLocalPosition(position);
     m_OldTouchPosition = p;
 }
 
@@ -47,18 +49,20 @@ void ScrollCamera::StartGlide(float target) {
     if (m_Glide) StopRoutine(m_Glide);
     m_Glide = StartRoutine(Glide(target));
     // A jump of one step ends at once, within the call.
-    if (gameObject().transform.localPosition.y == target) m_Glide = {};
+    if (gameObject().transform.localPosition().y == target) m_Glide = {};
 }
 
 Routine ScrollCamera::Glide(float target) {
-    Vector3& position = gameObject().transform.localPosition;
+    Transform& t = gameObject().transform;
     const float step = std::abs(m_FastScrollSpeed);
-    while (position.y != target) {
+    while (t.localPosition().y != target) {
+        Vector3 position = t.localPosition();
         position.y = position.y < target ? std::min(position.y + step, target) : std::max(position.y - step, target);
+        t.SetLocalPosition(position);
         if (position.y == target) break;
         co_await EndOfFrame{};
     }
-    position.y = target;
+    t.SetLocalPosition({t.localPosition().x, target, t.localPosition().z});
     m_Glide = {};
 }
 

@@ -8,14 +8,15 @@
 namespace vs {
 
 void TillingScrollor::Start() {
-    m_OriginX = gameObject().transform.localPosition.x;
+    m_OriginX = gameObject().transform.localPosition().x;
 }
 
 void TillingScrollor::Update() {
     if (m_TillSize <= 0.0f) return;
     double offset = std::fmod(Time::time() * static_cast<double>(m_MovingSpeed), static_cast<double>(m_TillSize));
     if (offset < 0.0) offset += m_TillSize;
-    gameObject().transform.localPosition.x = m_OriginX + static_cast<float>(offset);
+    Transform& t = gameObject().transform;
+    t.SetLocalPosition({m_OriginX + static_cast<float>(offset), t.localPosition().y, t.localPosition().z});
 }
 
 }  // namespace vs

@@ -28,7 +28,7 @@ void TouchCamera::Update() {
                          static_cast<float>(std::max(Camera::pixelHeight(), 1))};
     auto moveBy = [&transform](Vector2 local) {
         const Vector2 world = camera_math::Turned(local, transform.rotation());
-        transform.localPosition = transform.localPosition + Vector3{world.x, world.y, 0.0f};
+        transform.SetLocalPosition(transform.localPosition() + Vector3{world.x, world.y, 0.0f});
     };
     const int count = Input::touchCount();
     if (count == 0) {
@@ -61,7 +61,7 @@ void TouchCamera::Update() {
     // Onto the old finger centre, turn and zoom there, then back under the new centre.
     moveBy((a + b - screen) * (camera->orthographicSize / screen.y));
     const float sine = std::clamp((v.y * w.x - v.x * w.y) / m_Tracking.oldTouchDistance / d, -1.0f, 1.0f);
-    transform.localRotation += std::asin(sine) * kDegreesPerRadian;
+    transform.SetLocalRotation(transform.localRotation() + (std::asin(sine) * kDegreesPerRadian));
     camera->orthographicSize *= m_Tracking.oldTouchDistance / d;
     moveBy((p + q - screen) * (-camera->orthographicSize / screen.y));
     slots = {p, q};

@@ -12,9 +12,9 @@ namespace vs {
 
 void Bob::Awake() {
     if (const auto* rect = gameObject().GetComponent<RectTransform>()) {
-        m_Rest = rect->anchoredPosition;
+        m_Rest = rect->anchoredPosition();
     } else {
-        m_Rest = gameObject().transform.localPosition.xy();
+        m_Rest = gameObject().transform.localPosition().xy();
     }
 }
 
@@ -26,10 +26,10 @@ void Bob::LateUpdate() {
     const double phase = std::fmod(Time::time() / m_Period, 1.0);
     const Vector2 place = m_Rest + Vector2{0.0f, static_cast<float>(m_Height * std::sin(phase * 2.0 * std::numbers::pi))};
     if (auto* rect = gameObject().GetComponent<RectTransform>()) {
-        rect->anchoredPosition = place;
+        rect->SetAnchoredPosition(place);
     } else {
-        gameObject().transform.localPosition.x = place.x;
-        gameObject().transform.localPosition.y = place.y;
+        Transform& t = gameObject().transform;
+        t.SetLocalPosition({place.x, place.y, t.localPosition().z});
     }
     m_Moved = true;
 }
@@ -37,10 +37,10 @@ void Bob::LateUpdate() {
 void Bob::OnDisable() {
     if (!m_Moved) return;
     if (auto* rect = gameObject().GetComponent<RectTransform>()) {
-        rect->anchoredPosition = m_Rest;
+        rect->SetAnchoredPosition(m_Rest);
     } else {
-        gameObject().transform.localPosition.x = m_Rest.x;
-        gameObject().transform.localPosition.y = m_Rest.y;
+        Transform& t = gameObject().transform;
+        t.SetLocalPosition({m_Rest.x, m_Rest.y, t.localPosition().z});
     }
     m_Moved = false;
 }

@@ -8,7 +8,7 @@
 namespace vs {
 
 void ButtonClick::Awake() {
-    m_Scale = gameObject().transform.localScale;
+    m_Scale = gameObject().transform.localScale();
     if (!m_Button) {
         m_Button = GetComponent<Button>();
     }

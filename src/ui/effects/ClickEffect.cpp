@@ -42,10 +42,10 @@ void ClickEffect::PlayAt(Vector2 screenPoint) {
     const RectTransform* layer = rect ? rect->parentRectTransform() : nullptr;
     if (!rect || !layer) return;
     // Anchored at the layer's pivot, the point in the layer's own units is the ring's place.
-    rect->anchorMin = layer->pivot;
-    rect->anchorMax = layer->pivot;
-    rect->anchoredPosition =
-        layer->ScreenToLocal(screenPoint, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    rect->SetAnchorMin(layer->pivot());
+    rect->SetAnchorMax(layer->pivot());
+    rect->SetAnchoredPosition(
+        layer->ScreenToLocal(screenPoint, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
     m_Started = Time::time();
     Show(0.0f);
 }
@@ -53,7 +53,7 @@ void ClickEffect::PlayAt(Vector2 screenPoint) {
 void ClickEffect::Show(float f) {
     const float t = std::clamp(f, 0.0f, 1.0f);
     if (t >= 1.0f) m_Started = -1.0;
-    gameObject().transform.localScale = Vector3::One() * (kStartScale + (kEndScale - kStartScale) * t);
+    gameObject().transform.SetLocalScale(Vector3::One() * (kStartScale + (kEndScale - kStartScale) * t));
     if (auto* ring = GetComponent<Graphic>()) ring->color.a = t >= 1.0f ? 0.0f : 1.0f - t * t;
 }
 

@@ -9,7 +9,7 @@
 namespace vs {
 
 void Drift::Awake() {
-    m_Rest = gameObject().transform.localPosition.x;
+    m_Rest = gameObject().transform.localPosition().x;
 }
 
 float Drift::XAt(float rest, float left, float right, float speed, double seconds) {
@@ -25,12 +25,16 @@ void Drift::LateUpdate() {
         OnDisable();
         return;
     }
-    gameObject().transform.localPosition.x = XAt(m_Rest, m_Left, m_Right, m_Speed, Time::time());
+    Transform& t = gameObject().transform;
+    t.SetLocalPosition({XAt(m_Rest, m_Left, m_Right, m_Speed, Time::time()), t.localPosition().y, t.localPosition().z});
     m_Moved = true;
 }
 
 void Drift::OnDisable() {
-    if (m_Moved) gameObject().transform.localPosition.x = m_Rest;
+    if (m_Moved) {
+        Transform& t = gameObject().transform;
+        t.SetLocalPosition({m_Rest, t.localPosition().y, t.localPosition().z});
+    }
     m_Moved = false;
 }
 

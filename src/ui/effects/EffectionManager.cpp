@@ -108,9 +108,9 @@ void EffectionManager::SpawnBurst(GameObject* startMark, GameObject* endMark, Ga
         auto* rect = icon.GetComponent<RectTransform>();
         if (rect) {
             // Anchored at the layer's lower-left corner, so a position is a canvas point.
-            rect->anchorMin = {0, 0};
-            rect->anchorMax = {0, 0};
-            rect->pivot = {0.5f, 0.5f};
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax({0, 0});
+            rect->SetPivot({0.5f, 0.5f});
         }
         icon.SetActive(true);
         icon.AddComponent<FlyingCoin>().Init(source, dest, speed, range);
@@ -138,12 +138,12 @@ Routine EffectionManager::Collect(std::uint64_t id) {
     co_await WaitForSeconds(kFlightSeconds);
     for (int i = 0; i < kPulses; ++i) {
         if (Burst* burst = Find(id); burst && burst->icon) {
-            burst->icon->transform.localScale = burst->icon->transform.localScale * kPulseScale;
+            burst->icon->transform.SetLocalScale(burst->icon->transform.localScale() * kPulseScale);
             burst->pulsed = true;
         }
         co_await WaitForSeconds(kPulseHalfSeconds);
         if (Burst* burst = Find(id); burst && burst->icon && burst->pulsed) {
-            burst->icon->transform.localScale = burst->icon->transform.localScale * (1.0f / kPulseScale);
+            burst->icon->transform.SetLocalScale(burst->icon->transform.localScale() * (1.0f / kPulseScale));
             burst->pulsed = false;
         }
         co_await WaitForSeconds(kPulseHalfSeconds);
@@ -162,7 +162,7 @@ void EffectionManager::Finish(std::uint64_t id) {
     Burst burst = std::move(*it);
     m_Bursts.erase(it);
     if (burst.pulsed && burst.icon) {
-        burst.icon->transform.localScale = burst.icon->transform.localScale * (1.0f / kPulseScale);
+        burst.icon->transform.SetLocalScale(burst.icon->transform.localScale() * (1.0f / kPulseScale));
     }
     if (m_Bursts.empty()) m_QuitBackup.Unsubscribe();
     if (burst.onFinish) burst.onFinish();

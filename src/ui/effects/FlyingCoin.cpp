@@ -47,14 +47,14 @@ void FlyingCoin::OnDisable() {
 
 Vector2 FlyingCoin::Position() const {
     if (const auto* rect = gameObject().GetComponent<RectTransform>()) {
-        return rect->anchoredPosition * (1.0f / kCanvasUnitsPerWorldUnit);
+        return rect->anchoredPosition() * (1.0f / kCanvasUnitsPerWorldUnit);
     }
     return {};
 }
 
 void FlyingCoin::Place(Vector2 position) {
     if (auto* rect = gameObject().GetComponent<RectTransform>()) {
-        rect->anchoredPosition = position * kCanvasUnitsPerWorldUnit;
+        rect->SetAnchoredPosition(position * kCanvasUnitsPerWorldUnit);
     }
 }
 

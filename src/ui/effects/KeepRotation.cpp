@@ -10,7 +10,7 @@ void KeepRotation::Awake() {
 
 void KeepRotation::LateUpdate() {
     const Transform* parent = transform().parent();
-    transform().localRotation = m_Rotation - (parent ? parent->rotation() : 0.0f);
+    transform().SetLocalRotation(m_Rotation - (parent ? parent->rotation() : 0.0f));
 }
 
 }  // namespace vs

@@ -14,15 +14,15 @@ class ScaleShare {
 public:
     /// Makes this share of `transform`'s scale `factor` (1: none).
     void Set(Transform& transform, float factor) {
-        Vector3 base = transform.localScale;
+        Vector3 base = transform.localScale();
         if (m_Factor != 1.0f) {
             // Untouched by anyone else since: the exact scale before this share.
-            base = transform.localScale == m_Written ? m_Base : transform.localScale * (1.0f / m_Factor);
+            base = transform.localScale() == m_Written ? m_Base : transform.localScale() * (1.0f / m_Factor);
         }
         m_Base = base;
         m_Factor = factor;
-        transform.localScale = factor == 1.0f ? base : base * factor;
-        m_Written = transform.localScale;
+        transform.SetLocalScale(factor == 1.0f ? base : base * factor);
+        m_Written = transform.localScale();
     }
     /// Takes the share back.
     void Clear(Transform& transform) {

@@ -9,7 +9,7 @@
 namespace vs {
 
 void Spin::Awake() {
-    m_Rest = gameObject().transform.localRotation;
+    m_Rest = gameObject().transform.localRotation();
 }
 
 void Spin::LateUpdate() {
@@ -19,12 +19,12 @@ void Spin::LateUpdate() {
     }
     // Wrapped, so the angle keeps its precision however long the screen stays up.
     const double turned = std::fmod(Time::time() * m_DegreesPerSecond, 360.0);
-    gameObject().transform.localRotation = m_Rest + static_cast<float>(turned);
+    gameObject().transform.SetLocalRotation(m_Rest + static_cast<float>(turned));
     m_Moved = true;
 }
 
 void Spin::OnDisable() {
-    if (m_Moved) gameObject().transform.localRotation = m_Rest;
+    if (m_Moved) gameObject().transform.SetLocalRotation(m_Rest);
     m_Moved = false;
 }
 

@@ -32,7 +32,7 @@ void Twinkle::Show(float brightness) {
     if (brightness == m_Shown) return;  // most frames of a cycle it stays unseen
     m_Shown = brightness;
     // Unseen, it keeps its last size: the faded colour hides it.
-    if (brightness > 0.0f) gameObject().transform.localScale = Vector3::One() * (m_Size * brightness);
+    if (brightness > 0.0f) gameObject().transform.SetLocalScale(Vector3::One() * (m_Size * brightness));
     if (auto* picture = GetComponent<SpriteRenderer>()) picture->color.a = brightness;
 }
 

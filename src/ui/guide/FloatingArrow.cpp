@@ -10,10 +10,10 @@ namespace vs {
 
 void FloatingArrow::Start() {
     if (auto* rect = GetComponent<RectTransform>()) {
-        if (!m_Retargeted) m_OriginPosition = {rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
+        if (!m_Retargeted) m_OriginPosition = {rect->anchoredPosition().x, rect->anchoredPosition().y, 0.0f};
         m_Strength = m_FloatingStrength * rect->rect().height;
     } else {
-        if (!m_Retargeted) m_OriginPosition = transform().localPosition;
+        if (!m_Retargeted) m_OriginPosition = transform().localPosition();
         m_Strength = m_FloatingStrength;
     }
 }
@@ -21,9 +21,9 @@ void FloatingArrow::Start() {
 void FloatingArrow::Update() {
     const float offset = std::sin(static_cast<float>(Time::time()) * m_SpeedFactor) * m_Strength;
     if (auto* rect = GetComponent<RectTransform>()) {
-        rect->anchoredPosition = {m_OriginPosition.x, m_OriginPosition.y + offset};
+        rect->SetAnchoredPosition({m_OriginPosition.x, m_OriginPosition.y + offset});
     } else {
-        transform().localPosition = {m_OriginPosition.x, m_OriginPosition.y + offset, m_OriginPosition.z};
+        transform().SetLocalPosition({m_OriginPosition.x, m_OriginPosition.y + offset, m_OriginPosition.z});
     }
 }
 

@@ -50,11 +50,11 @@ void ShowCurrentSprite(SpriteRenderer& source) {
 }
 
 void PlaceAt(RectTransform& rect, const Rect& area) {
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {0, 0};
-    rect.pivot = {0, 0};
-    rect.anchoredPosition = area.min();
-    rect.sizeDelta = area.size();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition(area.min());
+    rect.SetSizeDelta(area.size());
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void GuideHelper::Awake() {
         m_PressArea->onClick.AddListener(*this, [this] { OnCopyPressed(); });
         m_PressArea->gameObject().SetActive(false);
     }
-    transform().localScale = Vector3::One();
+    transform().SetLocalScale(Vector3::One());
     gameObject().SetActive(false);
 }
 
@@ -219,13 +219,13 @@ bool GuideHelper::FollowSource() {
         const Rect area = Bounds(corners);
         const Rect own = source->rect();
         if (own.width <= 0 || own.height <= 0) return false;
-        copy->anchorMin = {0, 0};
-        copy->anchorMax = {0, 0};
-        copy->pivot = source->pivot;
-        copy->sizeDelta = own.size();
-        copy->anchoredPosition = {area.x + area.width * source->pivot.x, area.y + area.height * source->pivot.y};
-        m_Copy->transform.localScale = {area.width / own.width, area.height / own.height, 1.0f};
-        m_Copy->transform.localRotation = 0.0f;
+        copy->SetAnchorMin({0, 0});
+        copy->SetAnchorMax({0, 0});
+        copy->SetPivot(source->pivot());
+        copy->SetSizeDelta(own.size());
+        copy->SetAnchoredPosition({area.x + area.width * source->pivot().x, area.y + area.height * source->pivot().y});
+        m_Copy->transform.SetLocalScale({area.width / own.width, area.height / own.height, 1.0f});
+        m_Copy->transform.SetLocalRotation(0.0f);
         m_HighlightRect = area;
         if (m_CopyButton.Get() == m_PressArea.Get()) {
             if (auto* press = m_PressArea->GetComponent<RectTransform>()) PlaceAt(*press, area);
@@ -257,9 +257,9 @@ bool GuideHelper::FollowSource() {
         copy->sortingOrder = source->sortingOrder + kCopyOrderRaise;
         const Transform& from = source->transform();
         const Vector2 scale = from.lossyScale();
-        copy->transform().localPosition = from.position();
-        copy->transform().localRotation = from.rotation();
-        copy->transform().localScale = {scale.x, scale.y, 1.0f};
+        copy->transform().SetLocalPosition(from.position());
+        copy->transform().SetLocalRotation(from.rotation());
+        copy->transform().SetLocalScale({scale.x, scale.y, 1.0f});
         const Vector2 size = source->drawnSize();
         const Vector2 pivot = source->sprite->pivot();
         const float x0 = -pivot.x * size.x;
@@ -314,20 +314,20 @@ void GuideHelper::PlacePointer(Rect target) {
     // it points up from beneath instead.
     Canvas* canvas = m_CopyParent ? m_CopyParent->canvas() : nullptr;
     const float height = canvas ? canvas->referenceResolution.y : Canvas::kReferenceResolution.y;
-    const Vector2 size = pointer->sizeDelta;
+    const Vector2 size = pointer->sizeDelta();
     const bool above = target.yMax() + size.y * 1.4f < height;
     auto* arrow = pointer->GetComponent<FloatingArrow>();
     const Vector2 place{target.center().x - size.x * 0.5f, above ? target.yMax() + size.y * 0.2f
                                                                  : target.yMin() - size.y * 1.2f};
-    pointer->anchorMin = {0, 0};
-    pointer->anchorMax = {0, 0};
-    pointer->pivot = {0, 0};
-    pointer->sizeDelta = size;
-    pointer->transform().localScale = {1.0f, above ? -1.0f : 1.0f, 1.0f};
+    pointer->SetAnchorMin({0, 0});
+    pointer->SetAnchorMax({0, 0});
+    pointer->SetPivot({0, 0});
+    pointer->SetSizeDelta(size);
+    pointer->transform().SetLocalScale({1.0f, above ? -1.0f : 1.0f, 1.0f});
     if (arrow) {
         arrow->Retarget({place.x, above ? place.y + size.y : place.y, 0.0f});
     } else {
-        pointer->anchoredPosition = place;
+        pointer->SetAnchoredPosition(place);
     }
 }
 

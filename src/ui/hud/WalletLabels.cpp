@@ -29,7 +29,7 @@ void WalletLabel::OnEnable() {
 void WalletLabel::OnDisable() {
     UnsubscribeAll();
     if (m_SwellStart >= 0.0) {
-        if (Text* text = m_Text.Get()) text->gameObject().transform.localScale = m_TextRest;
+        if (Text* text = m_Text.Get()) text->gameObject().transform.SetLocalScale(m_TextRest);
         m_SwellStart = -1.0;
     }
     if (GameObject* icon = m_Icon.Get()) m_IconPulse.Clear(icon->transform);
@@ -43,9 +43,9 @@ void WalletLabel::ShowCash(double cash) {
 void WalletLabel::Swell(float amount) {
     Text* text = m_Text.Get();
     if (!text) return;
-    if (m_SwellStart < 0.0) m_TextRest = text->gameObject().transform.localScale;
+    if (m_SwellStart < 0.0) m_TextRest = text->gameObject().transform.localScale();
     m_SwellStart = Time::time();
-    text->gameObject().transform.localScale = m_TextRest * (1.0f + amount);
+    text->gameObject().transform.SetLocalScale(m_TextRest * (1.0f + amount));
 }
 
 void WalletLabel::Update() {
@@ -59,7 +59,7 @@ void WalletLabel::Update() {
     if (m_SwellStart >= 0.0) {
         Text* text = m_Text.Get();
         const double f = std::min((Time::time() - m_SwellStart) / kRollSeconds, 1.0);
-        if (text) text->gameObject().transform.localScale = m_TextRest * (1.0f + kArrivalSwell * static_cast<float>(1.0 - f));
+        if (text) text->gameObject().transform.SetLocalScale(m_TextRest * (1.0f + kArrivalSwell * static_cast<float>(1.0 - f)));
         if (GameObject* icon = m_Icon.Get()) {
             // One beat: out and back in over the roll.
             const auto beat = static_cast<float>(std::sin(f * std::numbers::pi));

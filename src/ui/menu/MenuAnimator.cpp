@@ -8,7 +8,7 @@
 namespace vs {
 
 void MenuAnimator::Awake() {
-    m_RestScale = transform().localScale;
+    m_RestScale = transform().localScale();
 }
 
 float MenuAnimator::Ease(float t) {
@@ -49,7 +49,7 @@ void MenuAnimator::OnDisable() {
 
 void MenuAnimator::Apply(float fraction) {
     const float factor = m_StartScale + (1.0f - m_StartScale) * fraction;
-    transform().localScale = Vector3{m_RestScale.x * factor, m_RestScale.y * factor, m_RestScale.z};
+    transform().SetLocalScale(Vector3{m_RestScale.x * factor, m_RestScale.y * factor, m_RestScale.z});
 }
 
 }  // namespace vs

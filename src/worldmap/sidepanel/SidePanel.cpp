@@ -16,8 +16,8 @@ void SidePanel::Awake() {
     m_State = State::COLLAPSED;
     if (auto* rect = GetComponent<RectTransform>()) {
         m_Width = rect->rect().width;
-        m_SizeDelta = rect->sizeDelta;
-        m_AnchorPos = rect->anchoredPosition;
+        m_SizeDelta = rect->sizeDelta();
+        m_AnchorPos = rect->anchoredPosition();
     }
     if (Button* trigger = m_TriggerButton.Get()) trigger->onClick.AddListener(*this, [this] { Toggle(); });
     if (Button* close = m_CloseButton.Get()) close->onClick.AddListener(*this, [this] { Collapse(); });
@@ -34,8 +34,8 @@ void SidePanel::OnDisable() {
     if (!m_Ready || m_State == State::COLLAPSED) return;
     MapPlace(m_MapPosition);
     if (auto* rect = GetComponent<RectTransform>()) {
-        rect->sizeDelta = m_SizeDelta;
-        rect->anchoredPosition = m_AnchorPos;
+        rect->SetSizeDelta(m_SizeDelta);
+        rect->SetAnchoredPosition(m_AnchorPos);
     }
     ShowMask(false);
     m_State = State::COLLAPSED;
@@ -105,14 +105,14 @@ void SidePanel::Update() {
 
 Vector2 SidePanel::Place() const {
     const auto* rect = GetComponent<RectTransform>();
-    return rect ? rect->anchoredPosition : gameObject().transform.localPosition.xy();
+    return rect ? rect->anchoredPosition() : gameObject().transform.localPosition().xy();
 }
 
 void SidePanel::Place(Vector2 position) {
     if (auto* rect = GetComponent<RectTransform>()) {
-        rect->anchoredPosition = position;
+        rect->SetAnchoredPosition(position);
     } else {
-        gameObject().transform.localPosition = {position.x, position.y, gameObject().transform.localPosition.z};
+        gameObject().transform.SetLocalPosition({position.x, position.y, gameObject().transform.localPosition().z});
     }
 }
 
@@ -120,16 +120,16 @@ Vector2 SidePanel::MapPlace() const {
     const GameObject* map = m_Map.Get();
     if (!map) return {};
     const auto* rect = map->GetComponent<RectTransform>();
-    return rect ? rect->anchoredPosition : map->transform.localPosition.xy();
+    return rect ? rect->anchoredPosition() : map->transform.localPosition().xy();
 }
 
 void SidePanel::MapPlace(Vector2 position) {
     GameObject* map = m_Map.Get();
     if (!map) return;
     if (auto* rect = map->GetComponent<RectTransform>()) {
-        rect->anchoredPosition = position;
+        rect->SetAnchoredPosition(position);
     } else {
-        map->transform.localPosition = {position.x, position.y, map->transform.localPosition.z};
+        map->transform.SetLocalPosition({position.x, position.y, map->transform.localPosition().z});
     }
 }
 

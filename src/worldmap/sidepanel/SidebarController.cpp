@@ -73,8 +73,8 @@ void SidebarController::Reset() {
         if (SidebarItemController* item = row.Get()) item->Reset();
     }
     const float height = ListHeight();
-    if (RectTransform* list = m_ScorllView.Get(); list && list->sizeDelta.y != height) {
-        list->sizeDelta = {list->sizeDelta.x, height};
+    if (RectTransform* list = m_ScorllView.Get(); list && list->sizeDelta().y != height) {
+        list->SetSizeDelta({list->sizeDelta().x, height});
     }
 }
 

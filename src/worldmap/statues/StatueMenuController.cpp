@@ -125,7 +125,7 @@ void StatueMenuController::PutUp(Statue& statue, bool playAudio) {
         }
     }
     if (StatueController* object = m_StatueObject.Get()) {
-        object->transform().localPosition = {0.0f, 0.0f, 0.0f};
+        object->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         object->SetStatue(statue.id);
         object->gameObject().SetActive(true);
     }

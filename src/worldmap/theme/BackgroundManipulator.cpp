@@ -29,7 +29,7 @@ void BackgroundManipulator::Anchor() {
         return;
     }
     m_Reference = foreground->transform.position();
-    m_Position = transform().localPosition;
+    m_Position = transform().localPosition();
     m_Valid = true;
 }
 
@@ -44,7 +44,7 @@ void BackgroundManipulator::LateUpdate() {
     }
     Vector3 position = m_Position;
     position.y += (foreground->transform.position().y - m_Reference.y) * m_SpeedScale;
-    transform().localPosition = position;
+    transform().SetLocalPosition(position);
 }
 
 }  // namespace vs

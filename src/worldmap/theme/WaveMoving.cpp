@@ -8,7 +8,7 @@
 namespace vs {
 
 void WaveMoving::Start() {
-    m_OriginPosition = transform().localPosition;
+    m_OriginPosition = transform().localPosition();
 }
 
 void WaveMoving::Update() {
@@ -16,7 +16,7 @@ void WaveMoving::Update() {
     // The engine's time is a double; the swing needs no more than float precision.
     const auto swing = static_cast<float>(std::abs(std::sin(Time::time() * static_cast<double>(m_SpeedFactor))));
     position.x += swing * m_Strength;
-    transform().localPosition = position;
+    transform().SetLocalPosition(position);
 }
 
 }  // namespace vs
