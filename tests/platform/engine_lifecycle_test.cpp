@@ -177,20 +177,25 @@ TEST(EngineLifecycle, WhatAnUpdateSwitchesHoldsForTheRestOfThatFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::vector<std::string> log;  // outlives the world, whose teardown still reports
         EngineFixture world;
-        auto& earlier = world.scene().CreateGameObject("Earlier").AddComponent<Recorder>();
+        auto& earlier = world.scene().CreateGameObject("Earlier").AddComponent<Recorder>(&log);
         auto& switcher = world.scene().CreateGameObject("Switcher").AddComponent<Switcher>();
-        auto& later = world.scene().CreateGameObject("Later").AddComponent<Recorder>();
+        auto& later = world.scene().CreateGameObject("Later").AddComponent<Recorder>(&log);
         world.Step();  // every one starts
         if (c.before) {
             c.before(later);
             world.Step();
         }
-        earlier.updates = later.updates = 0;
+        log.clear();
         switcher.action = [&] { c.act(earlier, later); };
-        world.Step();
-        EXPECT_EQ(earlier.updates, c.earlierUpdates);
-        EXPECT_EQ(later.updates, c.laterUpdates);
+        world.Step();  // a destroyed one is gone after this frame: only the log is read
+        const auto updates = [&](const std::string& who) {
+            const auto hooks = Only(log, who);
+            return std::count(hooks.begin(), hooks.end(), "Update");
+        };
+        EXPECT_EQ(updates("Earlier"), c.earlierUpdates);
+        EXPECT_EQ(updates("Later"), c.laterUpdates);
     }
 }
 

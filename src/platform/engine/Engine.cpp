@@ -168,7 +168,7 @@ void Engine::AwakeComponent(Component& component) {
         m_LateUpdates.push_back(&b);
     }
     m_PendingStarts.push_back(&b);
-    ++m_ListsVersion;
+    ListsChanged();
     m_StartsSettled = false;
     // A scene builder has set every field by now: name the required ones it left unset.
     if (b.m_Class && b.m_Class->checkFields) b.m_Class->checkFields(b);
@@ -235,7 +235,7 @@ void Engine::Unregister(Behaviour& b) {
     if (b.m_FixedSlot >= 0) m_FixedUpdates[static_cast<std::size_t>(b.m_FixedSlot)] = nullptr;
     if (b.m_LateSlot >= 0) m_LateUpdates[static_cast<std::size_t>(b.m_LateSlot)] = nullptr;
     b.m_UpdateSlot = b.m_FixedSlot = b.m_LateSlot = -1;
-    ++m_ListsVersion;
+    ListsChanged();
     if (!b.m_Started) std::replace(m_PendingStarts.begin(), m_PendingStarts.end(), &b, static_cast<Behaviour*>(nullptr));
     m_ListsDirty = true;
 }
@@ -455,7 +455,7 @@ void Engine::RunStarts() {
             continue;
         }
         b->m_Started = true;
-        ++m_ListsVersion;
+        ListsChanged();
         // A Start that destroys a later entry only marks it: its memory lives
         // until the end of the frame, so the IsDestroying test above is safe.
         b->Start();
@@ -468,9 +468,14 @@ void Engine::RunStarts() {
     m_StartScratch = std::move(pending);
 }
 
+void Engine::ListsChanged() {
+    // Counted as a change of activity, so that the frame loop looks at one number
+    // to know that nothing a live list depends on changed.
+    GameObject::ActivityChanged();
+}
+
 bool Engine::LiveListHolds(const LiveList& live) const {
-    return live.taken && live.activity == GameObject::ActivityVersion() && live.lists == m_ListsVersion &&
-           live.drawn == Drawing::Drawn();
+    return live.taken && live.activity == GameObject::ActivityVersion() && live.drawn == Drawing::Drawn();
 }
 
 void Engine::TakeLiveList(const std::vector<Behaviour*>& list, LiveList& live) const {
@@ -487,7 +492,6 @@ void Engine::TakeLiveList(const std::vector<Behaviour*>& list, LiveList& live) c
     }
     live.size = list.size();
     live.activity = GameObject::ActivityVersion();
-    live.lists = m_ListsVersion;
     live.drawn = drawn;
     live.taken = true;
 }
@@ -497,20 +501,19 @@ void Engine::RunUpdateList(std::vector<Behaviour*>& list, LiveList& live) {
     // Behaviours added meanwhile wait for the next frame; removed ones leave a null.
     const std::size_t count = list.size();
     if (!LiveListHolds(live)) TakeLiveList(list, live);
-    assert(live.size == count && "Engine: a hook list grew without a new lists version");
+    assert(live.size == count && "Engine: a hook list grew without a change of activity");
     // While nothing changes, the live entries are exactly the ones the test below
     // would pass. Once a call changes something (drawing too: its scopes count as
     // a change of activity), every later entry is tested as its turn comes, as
     // though there were no live list.
     const std::uint64_t activity = live.activity;
-    const std::uint64_t lists = live.lists;
     std::size_t next = count;  // the first entry of the list left to test, if any
     // Only TakeLiveList changes the live list, and never during these calls.
     Behaviour* const* const entries = live.behaviours.data();
     const std::size_t liveCount = live.behaviours.size();
     for (std::size_t k = 0; k < liveCount; ++k) {
         (entries[k]->*Hook)();
-        if (GameObject::ActivityVersion() != activity || m_ListsVersion != lists) {
+        if (GameObject::ActivityVersion() != activity) {
             next = live.slots[k] + 1;
             break;
         }
@@ -535,7 +538,7 @@ void Engine::CompactLists() {
     compact(m_Updates, &Behaviour::m_UpdateSlot);
     compact(m_FixedUpdates, &Behaviour::m_FixedSlot);
     compact(m_LateUpdates, &Behaviour::m_LateSlot);
-    ++m_ListsVersion;
+    ListsChanged();
     std::erase(m_PendingStarts, nullptr);
     std::erase_if(m_Routines, [](const auto& e) { return !e->handle && !e->running; });
 }

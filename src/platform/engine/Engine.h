@@ -142,19 +142,20 @@ private:
     // The entries of one hook's list that would run now (started, enabled, on an
     // active object, not resting while nothing draws), in list order. Taken
     // again whenever anything that decides it may have changed: an object's
-    // activity or a behaviour's switch (GameObject::ActivityVersion), the lists
-    // or a Start (m_ListsVersion), or drawing.
+    // activity, a behaviour's switch, the lists or a Start (all of them counted
+    // by GameObject::ActivityVersion), or drawing.
     struct LiveList {
         std::vector<Behaviour*> behaviours;
         std::vector<std::uint32_t> slots;  // where each of them stands in the hook's list
         std::size_t size = 0;              // the list's length when taken
         std::uint64_t activity = 0;
-        std::uint64_t lists = 0;
         bool drawn = true;
         bool taken = false;
     };
 
     void RunStarts();
+    /// Notes a change of the hook lists or of what has started (a change of activity).
+    void ListsChanged();
     [[nodiscard]] bool LiveListHolds(const LiveList& live) const;
     void TakeLiveList(const std::vector<Behaviour*>& list, LiveList& live) const;
     template <void (Behaviour::*Hook)()>
@@ -198,7 +199,6 @@ private:
     LiveList m_LiveUpdates;
     LiveList m_LiveFixedUpdates;
     LiveList m_LiveLateUpdates;
-    std::uint64_t m_ListsVersion = 0;  // bumped by every change to the lists above and every Start
     bool m_ListsDirty = false;
 
     std::unordered_map<std::uint64_t, Invocation> m_Invocations;
