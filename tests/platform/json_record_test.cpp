@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/json/JsonRecord.h"
+#include "platform/json/RecordText.h"
 #include "platform/log/Log.h"
 
 namespace vs {
@@ -177,41 +178,69 @@ TEST(JsonRecordTest, ReadIntoKeepsValuesTheDocumentDoesNotMention) {
     EXPECT_EQ(save.name, "kept");
 }
 
+/// A record with a value in every kind of field, and one change to each kind.
+ShaftSave FilledSave() {
+    ShaftSave save;
+    save.remain_times = {10, 20};
+    save.history = {{2, 0.5f}};
+    save.statue = 1;
+    return save;
+}
+
+struct Change {
+    const char* what;
+    void (*change)(ShaftSave&);
+};
+const Change kChanges[] = {
+    {"an integer", [](ShaftSave& s) { s.level = 2; }},
+    {"a double", [](ShaftSave& s) { s.stock = 1e-300; }},
+    {"zero to minus zero", [](ShaftSave& s) { s.stock = -0.0; }},
+    {"a string", [](ShaftSave& s) { s.name = "shafts"; }},
+    {"a bool", [](ShaftSave& s) { s.automatic = true; }},
+    {"a list element", [](ShaftSave& s) { s.remain_times[1] = 21; }},
+    {"a list length", [](ShaftSave& s) { s.remain_times.push_back(0); }},
+    {"a nested record", [](ShaftSave& s) { s.upgrade.speed = 1.25f; }},
+    {"a record in a list", [](ShaftSave& s) { s.history[0].level = 3; }},
+    {"an optional emptied", [](ShaftSave& s) { s.statue.reset(); }},
+    {"an optional's value", [](ShaftSave& s) { s.statue = 2; }},
+    {"an enum", [](ShaftSave& s) { s.mood = Mood::Busy; }},
+    {"a number that is not finite", [](ShaftSave& s) { s.stock = std::numeric_limits<double>::infinity(); }},
+};
+
 // A writer that skips unchanged records relies on SameWritten agreeing with the text:
 // every change that alters the text must count as a change, wherever it lies.
 TEST(JsonRecordTest, SameWrittenSeesEveryChangeThatAltersTheText) {
-    ShaftSave base;
-    base.remain_times = {10, 20};
-    base.history = {{2, 0.5f}};
-    base.statue = 1;
-    struct Case {
-        const char* what;
-        void (*change)(ShaftSave&);
-    };
-    const Case cases[] = {
-        {"an integer", [](ShaftSave& s) { s.level = 2; }},
-        {"a double", [](ShaftSave& s) { s.stock = 1e-300; }},
-        {"zero to minus zero", [](ShaftSave& s) { s.stock = -0.0; }},
-        {"a string", [](ShaftSave& s) { s.name = "shafts"; }},
-        {"a bool", [](ShaftSave& s) { s.automatic = true; }},
-        {"a list element", [](ShaftSave& s) { s.remain_times[1] = 21; }},
-        {"a list length", [](ShaftSave& s) { s.remain_times.push_back(0); }},
-        {"a nested record", [](ShaftSave& s) { s.upgrade.speed = 1.25f; }},
-        {"a record in a list", [](ShaftSave& s) { s.history[0].level = 3; }},
-        {"an optional emptied", [](ShaftSave& s) { s.statue.reset(); }},
-        {"an optional's value", [](ShaftSave& s) { s.statue = 2; }},
-        {"an enum", [](ShaftSave& s) { s.mood = Mood::Busy; }},
-    };
-    for (const Case& c : cases) {
+    const ShaftSave base = FilledSave();
+    for (const Change& c : kChanges) {
         ShaftSave changed = base;
         c.change(changed);
         ASSERT_NE(json::WriteRecord(changed), json::WriteRecord(base)) << c.what;
         EXPECT_FALSE(json::SameWritten(changed, base)) << c.what;
     }
     ShaftSave copy = base;
+    ShaftSave nan = base;
     EXPECT_TRUE(json::SameWritten(copy, base));
-    copy.stock = base.stock = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(json::SameWritten(copy, base)) << "the same NaN writes the same text";
+    copy.stock = nan.stock = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(json::SameWritten(copy, nan)) << "the same NaN writes the same text";
+}
+
+// The text kept field by field is WriteRecord's after every change, one after the
+// other (each field printed again only when it changed), and an update that changes
+// nothing says so.
+TEST(JsonRecordTest, RecordTextFollowsEveryChangeWithWriteRecordsText) {
+    ShaftSave save = FilledSave();
+    json::RecordText<ShaftSave> text;
+    EXPECT_TRUE(text.Update(save)) << "the first update writes every field";
+    EXPECT_EQ(text.text(), json::WriteRecord(save));
+    for (const Change& c : kChanges) {
+        c.change(save);
+        EXPECT_TRUE(text.Update(save)) << c.what;
+        EXPECT_EQ(text.text(), json::WriteRecord(save)) << c.what;
+        EXPECT_FALSE(text.Update(save)) << c.what << ": nothing changed since";
+    }
+    json::RecordText<Renamed> renamed;
+    renamed.Update(Renamed{});
+    EXPECT_EQ(renamed.text(), json::WriteRecord(Renamed{})) << "the JSON names, not the members'";
 }
 
 }  // namespace

@@ -262,6 +262,27 @@ TEST(TopMostWidget, AMaskHidesWidgetsOutsideIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The hit tests keep each object's graphics while the hierarchy holds: a graphic
+// added beside another, or destroyed, between two taps must count at the second.
+TEST(TopMostWidget, AGraphicAddedOrDestroyedCountsAtTheNextTap) {
+    UiWorld world;
+    GameObject& canvas = world.MakeCanvas("Canvas");
+    int clicks = 0;
+    UiWorld::MakeButton(canvas, "Button", {540, 960}, {300, 300}, &clicks);
+    // A later sibling over the button's middle with a picture that takes no touches.
+    GameObject& cover = UiWorld::Place(canvas, "Cover", {540, 960}, {100, 100}).gameObject();
+    cover.AddComponent<Image>().raycastTarget = false;
+    world.Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    Text& caption = cover.AddComponent<Text>();
+    world.Tap({540, 960});
+    EXPECT_EQ(clicks, 1) << "the caption on top takes the touch";
+    Destroy(caption);
+    world.Step();
+    world.Tap({540, 960});
+    EXPECT_EQ(clicks, 2) << "gone, it no longer covers the button";
+}
+
 class SliderDrag : public ::testing::Test {
 protected:
     SliderDrag() {

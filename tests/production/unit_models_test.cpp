@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ProductionFixture.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "production/model/Elevator.h"
 #include "production/model/Shaft.h"
 #include "production/model/ShaftData.h"
@@ -206,6 +208,35 @@ TEST_F(UnitModels, StoredElevatorAndWarehouseReadBackFieldForField) {
     EXPECT_EQ(warehouseAgain->capacity, warehouse->capacity);
     EXPECT_EQ(warehouseAgain->movingSpeed, warehouse->movingSpeed);
     EXPECT_EQ(warehouseAgain->loadingSpeed, warehouse->loadingSpeed);
+}
+
+/// Backs `unit` up through the cases that decide whether a backup writes: a first
+/// backup, nothing changed, a field changed, the store cleared, the entry written by
+/// someone else. `change` alters a field that is stored.
+template <typename Unit, typename Change>
+void ExpectBackupsWriteOnlyWhatTheStoreLacks(Unit& unit, const std::string& key, Change change) {
+    EXPECT_TRUE(unit.Backup()) << key << ": the first backup writes";
+    EXPECT_EQ(PrefsExt::GetString(key), json::WriteRecord(unit));
+    EXPECT_FALSE(unit.Backup()) << key << ": unchanged and still stored";
+    change(unit);
+    EXPECT_TRUE(unit.Backup()) << key << ": a stored field changed";
+    EXPECT_EQ(PrefsExt::GetString(key), json::WriteRecord(unit));
+    EXPECT_FALSE(unit.Backup()) << key;
+    PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(unit.Backup()) << key << ": the store was cleared";
+    EXPECT_EQ(PrefsExt::GetString(key), json::WriteRecord(unit));
+    PrefsExt::SetString(key, "{}");
+    EXPECT_TRUE(unit.Backup()) << key << ": someone else wrote the entry";
+    EXPECT_EQ(PrefsExt::GetString(key), json::WriteRecord(unit));
+}
+
+TEST_F(UnitModels, BackupsWriteAUnitOnlyWhenTheStoreDoesNotHoldItAsItIs) {
+    auto shaft = Shaft::Create(3);
+    ExpectBackupsWriteOnlyWhatTheStoreLacks(*shaft, "Country1_shaft_3", [](Shaft& s) { s.current += 0.5; });
+    auto elevator = Elevator::Create();
+    ExpectBackupsWriteOnlyWhatTheStoreLacks(*elevator, "Country1elevator", [](Elevator& e) { e.cashInHouse = 7.25; });
+    auto warehouse = WareHouse::Create();
+    ExpectBackupsWriteOnlyWhatTheStoreLacks(*warehouse, "Country1warehouse", [](WareHouse& w) { w.Boost(3); });
 }
 
 TEST_F(UnitModels, StoredFormWritesBaseFieldsFirstAndTheTable) {

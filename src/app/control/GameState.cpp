@@ -6,6 +6,7 @@
 #include "app/control/RewardState.h"
 
 #include <string>
+#include <utility>
 
 #include "app/control/ShopState.h"
 #include "core/game/GameManager.h"
@@ -74,10 +75,11 @@ Json BoardState(const AbstractCashBoard* board) {
                            {"temp", inc.temp},
                            {"countdown", inc.countDownTimer}});
     }
-    return {{"factor", board->Factor()},
-            {"factorText", board->GetIncreaseFactor()},
-            {"countdown", board->GetCountingDownTimer()},
-            {"factors", factors}};
+    Json out = {{"factor", board->Factor()},
+                {"factorText", board->GetIncreaseFactor()},
+                {"countdown", board->GetCountingDownTimer()}};
+    out["factors"] = std::move(factors);  // moved: a list in an initialiser list is copied
+    return out;
 }
 
 /// The open collect menu's offer, or null.
@@ -128,13 +130,15 @@ Json ReadGameState() {
             auto* controller = dynamic_cast<ShaftController*>(unit.component());
             if (!controller || !controller->Model()) continue;
             const Shaft& shaft = *controller->Model();
-            shafts.push_back({{"id", controller->ShaftNumber()},
-                              {"level", shaft.level},
-                              {"miners", static_cast<int>(controller->WorkersCount())},
-                              {"stock", shaft.current}});
+            // Filled member by member: cheaper than an initialiser list's pairs.
+            Json& entry = shafts.emplace_back(Json::object());
+            entry["id"] = controller->ShaftNumber();
+            entry["level"] = shaft.level;
+            entry["miners"] = static_cast<int>(controller->WorkersCount());
+            entry["stock"] = shaft.current;
         }
     }
-    state["shafts"] = shafts;
+    state["shafts"] = std::move(shafts);
 
     if (auto* car = ElevatorCarController::Instance.Get(); car && Elevator::Instance()) {
         const Elevator& elevator = *Elevator::Instance();
@@ -158,7 +162,7 @@ Json ReadGameState() {
     for (const auto& dialog : MenuController::StackStyles()) {
         if (MenuController* d = dialog.Get()) dialogs.push_back(d->name());
     }
-    state["dialogs"] = dialogs;
+    state["dialogs"] = std::move(dialogs);
     state["boards"] = {{"cash", BoardState(gm ? gm->m_CashBoard.Get() : nullptr)},
                        {"idle", BoardState(gm ? gm->m_IdleCashBoard.Get() : nullptr)}};
     state["offer"] = OfferState();

@@ -5,6 +5,7 @@
 // let the game run past the answer and its effects before they reply.
 
 #include <string>
+#include <utility>
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
@@ -206,16 +207,20 @@ Json ShopState() {
     const IPurchaseService& store = Services::Purchases();
     Json products = Json::array();
     for (const StoreProduct& product : store.Products()) {
-        products.push_back({{"id", product.id},
-                            {"price", product.localizedPrice},
-                            {"priceText", product.localizedPriceString},
-                            {"currency", product.isoCurrencyCode},
-                            {"restorable", product.kind == StoreProduct::Kind::NonConsumable}});
+        // Filled member by member: cheaper than an initialiser list's pairs.
+        Json& entry = products.emplace_back(Json::object());
+        entry["id"] = product.id;
+        entry["price"] = product.localizedPrice;
+        entry["priceText"] = product.localizedPriceString;
+        entry["currency"] = product.isoCurrencyCode;
+        entry["restorable"] = product.kind == StoreProduct::Kind::NonConsumable;
     }
-    return {{"testStore", store.IsTestStore()},
-            {"products", products},
-            {"doubleIncomeOwned", SpecialProductItem::IsOwned()},
-            {"purchasing", IAPMenu::IsPurchasing}};
+    Json out = Json::object();
+    out["testStore"] = store.IsTestStore();
+    out["products"] = std::move(products);  // moved: a list in an initialiser list is copied
+    out["doubleIncomeOwned"] = SpecialProductItem::IsOwned();
+    out["purchasing"] = IAPMenu::IsPurchasing;
+    return out;
 }
 
 }  // namespace vs::control

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/HeadlessSession.h"
 #include "app/control/ControlCommands.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "rewards/ads/RewardedVideoButton.h"
 #include "ui/effects/CollectButton.h"
+#include "worldmap/WorldMapController.h"
 #include "worldmap/sidepanel/SidePanel.h"
 #include "worldmap/sidepanel/SidebarController.h"
 #include "worldmap/sidepanel/SidebarItem.h"
@@ -32,9 +34,17 @@ namespace {
 /// Game time the drawer's slide is given (its duration is 0.3 s).
 constexpr double kSlideSeconds = 0.4;
 
+/// The drawer the map screen names; else the first in the scene, for a scene built
+/// without the map's controller. The screen is asked first because a search casts
+/// every component of the scene, which cost `state` far more than the rest of it.
 SidePanel* Drawer() {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
+    const GameManager* gm = GameManager::Instance.Get();
+    const GameObject* screen = gm ? gm->m_WorldMap.Get() : nullptr;
+    const auto* map = screen ? screen->GetComponent<WorldMapController>() : nullptr;
+    const GameObject* named = map ? map->m_SidePanel.Get() : nullptr;
+    if (auto* drawer = named ? named->GetComponent<SidePanel>() : nullptr) return drawer;
     const auto drawers = engine->ActiveScene().FindObjectsOfType<SidePanel>(true);
     return drawers.empty() ? nullptr : drawers.front();
 }
@@ -128,12 +138,16 @@ Json SidePanelState() {
         const bool current = stage == gm->Stage();
         double idle = 0.0;
         if (!current) (void)gm->GetIdleCashForStage(stage, idle);
-        rows.push_back({{"stage", stage}, {"current", current}, {"idleCash", idle}});
+        // Filled member by member: cheaper than an initialiser list's pairs.
+        Json& entry = rows.emplace_back(Json::object());
+        entry["stage"] = stage;
+        entry["current"] = current;
+        entry["idleCash"] = idle;
     }
     const CollectButton* collect = content->m_CollectX2.Get();
     const Button* boost = content->m_BoostButton.Get();
     const Increasement* doubling = gm->GetIdleCashIncreasement();
-    state["rows"] = rows;
+    state["rows"] = std::move(rows);
     state["sum"] = content->Sum();
     state["collectEnabled"] = collect && collect->interactable();
     state["boostEnabled"] = boost && boost->interactable();

@@ -7,9 +7,9 @@
 namespace vs::control {
 namespace {
 
-const char* StateWord(const MapSlice& slice) {
-    if (slice.isUnlocked()) return "unlocked";
-    return slice.isLocked() ? "locked" : "hidden";
+const char* StateWord(int state) {
+    if (state == MapSlice::UNLOCKED) return "unlocked";
+    return state == MapSlice::LOCKED ? "locked" : "hidden";
 }
 
 }  // namespace
@@ -20,15 +20,20 @@ Json ReadMapState() {
     GameManager* gm = GameManager::Instance.Get();
     if (!map) return stages;
     for (const MapSlice& slice : map->slices) {
+        // The stored state is read once: each read is a store lookup.
+        const int state = slice.state();
         double idleCash = 0.0;
-        if (gm && slice.isUnlocked() && !slice.isActive()) {
+        if (gm && state == MapSlice::UNLOCKED && !slice.isActive()) {
             (void)gm->GetIdleCashForStage(slice.name(), idleCash);
         }
-        stages.push_back({{"name", slice.name()},
-                          {"land", slice.location},
-                          {"state", StateWord(slice)},
-                          {"price", slice.unlockCash()},
-                          {"idleCash", idleCash}});
+        // Filled member by member: an initialiser list builds every pair as a small
+        // array first, which cost more than the rest of the answer.
+        Json& entry = stages.emplace_back(Json::object());
+        entry["name"] = slice.name();
+        entry["land"] = slice.location;
+        entry["state"] = StateWord(state);
+        entry["price"] = slice.unlockCash();
+        entry["idleCash"] = idleCash;
     }
     return stages;
 }

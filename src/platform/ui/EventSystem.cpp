@@ -60,6 +60,7 @@ bool IsTapShield(const GameObject& object) {
 struct RaycastWalk {
     Vector2 screen;
     Vector2 screenSize;
+    GraphicLists* graphics = nullptr;
     Graphic* best = nullptr;
     int bestOrder = 0;
     bool shielded = false;
@@ -83,10 +84,9 @@ struct RaycastWalk {
                 for (const auto& child : object.children()) Visit(*child, canvas, canvasPoint);
                 return;
             }
-            for (const auto& c : object.components()) {
-                auto* graphic = dynamic_cast<Graphic*>(c.get());
+            for (Graphic* graphic : graphics->Of(object)) {
                 // Later graphics draw on top: ties in sorting order go to the later one.
-                if (!graphic || !graphic->Raycast(canvasPoint)) continue;
+                if (!graphic->Raycast(canvasPoint)) continue;
                 if (IsTapShield(object)) shielded = true;
                 if (!best || canvas->sortingOrder >= bestOrder) {
                     best = graphic;
@@ -123,8 +123,9 @@ void CollectTopCanvases(GameObject& object, std::vector<Ref<GameObject>>& out) {
     for (const auto& child : object.children()) CollectTopCanvases(*child, out);
 }
 
-RaycastWalk WalkAt(Vector2 screen, Vector2 screenSize, const std::vector<Ref<GameObject>>& canvases) {
-    RaycastWalk walk{screen, screenSize};
+RaycastWalk WalkAt(Vector2 screen, Vector2 screenSize, const std::vector<Ref<GameObject>>& canvases,
+                   GraphicLists& graphics) {
+    RaycastWalk walk{screen, screenSize, &graphics};
     // Nothing outside a canvas takes part, so the walk starts at each top canvas in
     // the order a walk of the whole scene would meet them: the same hits, without
     // visiting the stage's objects one by one.
@@ -135,21 +136,23 @@ RaycastWalk WalkAt(Vector2 screen, Vector2 screenSize, const std::vector<Ref<Gam
 }
 }  // namespace
 
-const std::vector<Ref<GameObject>>& EventSystem::TopCanvases() const {
+const EventSystem::TopCanvasList& EventSystem::TopCanvases() const {
     Engine* engine = Engine::CurrentOrNull();
     TopCanvasList& list = m_TopCanvases;
     if (!engine) {
         list.canvases.clear();
+        list.graphics.Clear();
         list.taken = false;
-        return list.canvases;
+        return list;
     }
     const Scene* active = &engine->ActiveScene();
     const Scene* persistent = &engine->PersistentScene();
     if (list.taken && list.version == GameObject::HierarchyVersion() && list.active == active &&
         list.persistent == persistent) {
-        return list.canvases;
+        return list;
     }
     list.canvases.clear();
+    list.graphics.Clear();
     // The persistent scene's widgets draw after the active scene's.
     for (const Scene* scene : {active, persistent}) {
         for (const auto& root : scene->roots()) CollectTopCanvases(*root, list.canvases);
@@ -158,13 +161,17 @@ const std::vector<Ref<GameObject>>& EventSystem::TopCanvases() const {
     list.version = GameObject::HierarchyVersion();
     list.active = active;
     list.persistent = persistent;
-    return list.canvases;
+    return list;
 }
 
-Graphic* EventSystem::Raycast(Vector2 screen) const { return WalkAt(screen, m_ScreenSize, TopCanvases()).best; }
+Graphic* EventSystem::Raycast(Vector2 screen) const {
+    const TopCanvasList& list = TopCanvases();
+    return WalkAt(screen, m_ScreenSize, list.canvases, list.graphics).best;
+}
 
 bool EventSystem::IsOverInterface(Vector2 screen) const {
-    const RaycastWalk walk = WalkAt(screen, m_ScreenSize, TopCanvases());
+    const TopCanvasList& list = TopCanvases();
+    const RaycastWalk walk = WalkAt(screen, m_ScreenSize, list.canvases, list.graphics);
     return walk.shielded || (walk.best && FindHandler(&walk.best->gameObject(), Want::Press));
 }
 
@@ -229,7 +236,8 @@ void EventSystem::Down(PointerState& state, const PointerSample& sample) {
     state.down = true;
     state.position = state.pressPosition = sample.position;
     state.eligibleForClick = true;
-    const RaycastWalk walk = WalkAt(sample.position, m_ScreenSize, TopCanvases());
+    const TopCanvasList& list = TopCanvases();
+    const RaycastWalk walk = WalkAt(sample.position, m_ScreenSize, list.canvases, list.graphics);
     GameObject* object = walk.best ? &walk.best->gameObject() : nullptr;
     state.press.Reset(FindHandler(object, Want::Press));
     state.drag.Reset(FindHandler(object, Want::Drag));
@@ -289,7 +297,9 @@ void EventSystem::Up(PointerState& state, const PointerSample& sample, bool canc
     if (!cancelled) state.position = sample.position;
     PointerEventData data = DataFor(state, sample.pointerId);
     // Taken before the handlers run: a click may change what lies under the pointer.
-    const RaycastWalk walk = cancelled ? RaycastWalk{} : WalkAt(state.position, m_ScreenSize, TopCanvases());
+    const TopCanvasList& list = TopCanvases();
+    const RaycastWalk walk =
+        cancelled ? RaycastWalk{} : WalkAt(state.position, m_ScreenSize, list.canvases, list.graphics);
     Component* releasedOver = FindHandler(walk.best ? &walk.best->gameObject() : nullptr, Want::Press);
     const bool overInterface = state.overInterface || walk.shielded || releasedOver;
     if (PointerHandler* press = AsHandler(state.press)) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/GraphicLists.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace vs {
@@ -116,18 +117,21 @@ private:
     void BeginDrag(PointerState& state, PointerEventData& data);
     [[nodiscard]] PointerEventData DataFor(const PointerState& state, int pointerId) const;
     [[nodiscard]] float ScreenToCanvasUnits(float pixels) const;
-    /// The objects of the active and persistent scenes that carry a canvas with
-    /// none above them, in walking order; taken again when the hierarchy
-    /// (GameObject::HierarchyVersion) or the scenes change.
-    [[nodiscard]] const std::vector<Ref<GameObject>>& TopCanvases() const;
-
+    /// What the hit tests walk, kept while the hierarchy and the scenes are as they were.
     struct TopCanvasList {
         bool taken = false;
         std::uint64_t version = 0;
         const Scene* active = nullptr;
         const Scene* persistent = nullptr;
+        /// The objects of the active and persistent scenes that carry a canvas with
+        /// none above them, in walking order.
         std::vector<Ref<GameObject>> canvases;
+        /// The graphics of the objects below them met so far.
+        mutable GraphicLists graphics;
     };
+    /// The list, taken again when the hierarchy (GameObject::HierarchyVersion) or the
+    /// scenes changed.
+    [[nodiscard]] const TopCanvasList& TopCanvases() const;
 
     Vector2 m_ScreenSize;
     PointerFeed m_Feed;

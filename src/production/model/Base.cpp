@@ -127,8 +127,4 @@ std::string Base::ReadStoredText(std::string_view key) {
     return PrefsExt::GetString(key);
 }
 
-void Base::WriteStoredText(std::string_view key, const std::string& text) {
-    PrefsExt::SetString(key, text);
-}
-
 }  // namespace vs

@@ -99,11 +99,6 @@ public:
         NoteDamagedRecord(*document, unit->level, key);
         return unit;
     }
-    /// Writes the JSON text of `data` under `key`; the game's backup makes it durable.
-    template <json::Record T>
-    static void SaveToPrefs(std::string_view key, const T& data) {
-        WriteStoredText(key, json::WriteRecord(data));
-    }
 
 protected:
     /// Price of one level; the units answer it without building a record on the heap.
@@ -134,7 +129,6 @@ private:
     /// level of 1 or more.
     static void NoteDamagedRecord(const json::Json& document, int level, std::string_view key);
     [[nodiscard]] static std::string ReadStoredText(std::string_view key);
-    static void WriteStoredText(std::string_view key, const std::string& text);
 };
 
 }  // namespace vs

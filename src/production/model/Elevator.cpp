@@ -72,8 +72,8 @@ bool Elevator::HasWorkingFigures() const {
            std::isfinite(movingSpeed) && movingSpeed > 0.0f;
 }
 
-void Elevator::Backup() const {
-    SaveToPrefs(storedKey.empty() ? key() : storedKey, *this);
+bool Elevator::Backup() const {
+    return m_Backup.Write(storedKey.empty() ? key() : storedKey, *this);
 }
 
 std::unique_ptr<BaseData> Elevator::GetData(int atLevel) const {

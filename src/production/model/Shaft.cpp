@@ -60,8 +60,8 @@ bool Shaft::HasWorkingFigures() const {
     return number >= 1 && std::isfinite(capability) && capability > 0.0 && std::isfinite(time) && time > 0.0f;
 }
 
-void Shaft::Backup() const {
-    SaveToPrefs(storedKey.empty() ? key(id) : storedKey, *this);
+bool Shaft::Backup() const {
+    return m_Backup.Write(storedKey.empty() ? key(id) : storedKey, *this);
 }
 
 std::unique_ptr<BaseData> Shaft::GetData(int atLevel) const {

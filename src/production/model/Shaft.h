@@ -8,6 +8,7 @@
 
 #include "production/model/Base.h"
 #include "production/model/ShaftDatas.h"
+#include "production/model/UnitBackup.h"
 
 namespace vs {
 
@@ -38,7 +39,8 @@ public:
     void Init();
     /// Writes the shaft under the key it was created from (else key(id)),
     /// so a save while its stage is being left still lands on that stage.
-    void Backup() const;
+    /// Skipped while the store holds the record as it is (UnitBackup); true when it wrote.
+    bool Backup() const;
     /// The key Create() read, which Backup() writes (not stored).
     std::string storedKey;
 
@@ -77,6 +79,8 @@ protected:
 
 private:
     void CopyFigures(const ShaftData& data);
+    /// The last write, so that a backup skips a unit the store holds as it is.
+    mutable UnitBackup<Shaft> m_Backup;
 };
 
 }  // namespace vs

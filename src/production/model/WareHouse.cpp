@@ -58,8 +58,8 @@ bool WareHouse::HasWorkingFigures() const {
            movingSpeed > 0.0f && std::isfinite(loadingSpeed) && loadingSpeed > 0.0;
 }
 
-void WareHouse::Backup() const {
-    SaveToPrefs(storedKey.empty() ? key() : storedKey, *this);
+bool WareHouse::Backup() const {
+    return m_Backup.Write(storedKey.empty() ? key() : storedKey, *this);
 }
 
 std::unique_ptr<BaseData> WareHouse::GetData(int atLevel) const {

@@ -7,6 +7,7 @@
 
 #include "production/model/Base.h"
 #include "production/model/WareHouseDatas.h"
+#include "production/model/UnitBackup.h"
 
 namespace vs {
 
@@ -39,7 +40,8 @@ public:
     void Init();
     /// Writes the warehouse under the key it was created from (else key()),
     /// so a save while its stage is being left still lands on that stage.
-    void Backup() const;
+    /// Skipped while the store holds the record as it is (UnitBackup); true when it wrote.
+    bool Backup() const;
     /// The key Create() read, which Backup() writes (not stored).
     std::string storedKey;
 
@@ -70,6 +72,8 @@ protected:
 
 private:
     void CopyFigures(const WareHouseData& data);
+    /// The last write, so that a backup skips a unit the store holds as it is.
+    mutable UnitBackup<WareHouse> m_Backup;
 };
 
 }  // namespace vs
