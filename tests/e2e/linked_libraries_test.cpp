@@ -10,7 +10,7 @@
 namespace vs {
 namespace {
 
-TEST(LinkedLibraries, TheSvgRendererAndDesktopNotificationsAreNotLinked) {
+TEST(LinkedLibraries, LibrariesOpenedOnFirstUseAreNotLinked) {
     const char* bin = std::getenv("VOLTSTACK_BIN");
     ASSERT_NE(bin, nullptr) << "VOLTSTACK_BIN names the game's executable";
     const std::string command = std::string("readelf -d '") + bin + "' 2>&1";
@@ -22,8 +22,10 @@ TEST(LinkedLibraries, TheSvgRendererAndDesktopNotificationsAreNotLinked) {
     ASSERT_EQ(pclose(pipe), 0) << dynamic;
     ASSERT_NE(dynamic.find("(NEEDED)"), std::string::npos) << dynamic;
     EXPECT_NE(dynamic.find("libSDL2-2.0.so"), std::string::npos) << "the listing names what is linked";
-    EXPECT_EQ(dynamic.find("librsvg"), std::string::npos) << dynamic;
-    EXPECT_EQ(dynamic.find("libnotify"), std::string::npos) << dynamic;
+    // The SVG renderer, desktop notifications, the sound mixer and the PNG writer.
+    for (const char* lazy : {"librsvg", "libnotify", "libSDL2_mixer", "libSDL2_image"}) {
+        EXPECT_EQ(dynamic.find(lazy), std::string::npos) << lazy << " is linked:\n" << dynamic;
+    }
 }
 
 }  // namespace

@@ -170,5 +170,98 @@ TEST(SceneRenderer, KeptListsFollowTheHierarchyAndPaintEveryPixel) {
     }
 }
 
+
+// A full-screen opaque picture on a canvas (a menu's backdrop) hides the world, the
+// canvases below it and the widgets drawn before it: they are left out, and the
+// picture is the same as that of the covering canvas drawn alone.
+TEST(SceneRenderer, WhatAFullScreenOpaquePictureHidesIsNotDrawn) {
+    constexpr int kW = 270, kH = 480;  // a quarter of the reference canvas: the backdrop is copied as it is
+    SoftwareScreen covered(kW, kH);
+    SoftwareScreen alone(kW, kH);
+    SpriteTextures coveredSprites(covered.renderer, Resources::DefaultRoot() / "sprites", {});
+    SpriteTextures aloneSprites(alone.renderer, Resources::DefaultRoot() / "sprites", {});
+    coveredSprites.SetScale(0.25);
+    aloneSprites.SetScale(0.25);
+    ASSERT_TRUE(coveredSprites.Get("ui/title_background").opaque) << "the fixture needs an opaque backdrop";
+    TextRenderer coveredText(covered.renderer, *FindFontsForLanguage("en"));
+    TextRenderer aloneText(alone.renderer, *FindFontsForLanguage("en"));
+    SceneRenderer coveredFrame(covered.renderer, coveredSprites, coveredText);
+    SceneRenderer aloneFrame(alone.renderer, aloneSprites, aloneText);
+
+    const auto image = [](GameObject& parent, const char* name, const char* sprite, Vector2 min, Vector2 max) -> Image& {
+        GameObject& object = parent.CreateChild(name);
+        auto& rt = object.AddComponent<RectTransform>();
+        rt.SetAnchorMin(min);
+        rt.SetAnchorMax(max);
+        rt.SetSizeDelta({0, 0});
+        auto& picture = object.AddComponent<Image>();
+        picture.sprite = sprite;
+        return picture;
+    };
+    // The menu: a button drawn before the backdrop, the backdrop, a button over it.
+    const auto menu = [&image](Scene& s) {
+        GameObject& canvas = s.CreateGameObject("Menu");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>().sortingOrder = 10;
+        image(canvas, "Before", "ui/button_green", {0.1f, 0.1f}, {0.9f, 0.3f});
+        image(canvas, "Backdrop", "ui/title_background", {0, 0}, {1, 1});
+        image(canvas, "After", "ui/button_blue", {0.2f, 0.6f}, {0.8f, 0.7f});
+    };
+    Engine engine;
+    engine.RegisterScene("Covered", [&](Scene& s) {
+        GameObject& cam = s.CreateGameObject("Main Camera");
+        cam.tag = Camera::kMainTag;
+        cam.transform.SetLocalPosition({0, 0, -10});
+        auto& camera = cam.AddComponent<Camera>();
+        camera.orthographicSize = 4.8f;
+        camera.backgroundColor = Color{1, 0, 0, 1};
+        GameObject& box = s.CreateGameObject("Box");
+        box.AddComponent<SpriteRenderer>().sprite =
+            std::make_shared<Sprite>("ui/button_grey", Vector2{360, 140}, Vector2{0.5f, 0.5f});
+        GameObject& hud = s.CreateGameObject("Hud");
+        hud.AddComponent<RectTransform>();
+        hud.AddComponent<Canvas>();
+        image(hud, "Bar", "ui/button_orange", {0, 0}, {1, 0.2f});
+        menu(s);
+    });
+    engine.RegisterScene("Alone", menu);
+
+    const auto draw = [&engine](SoftwareScreen& screen, SceneRenderer& frame) {
+        SDL_SetRenderDrawColor(screen.renderer, 0, 255, 0, 255);
+        SDL_RenderClear(screen.renderer);
+        frame.Draw({&engine.ActiveScene()}, kW, kH);
+    };
+    const auto samePixels = [&] {
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                if (covered.RgbAt(x, y) != alone.RgbAt(x, y)) return false;
+            }
+        }
+        return true;
+    };
+    engine.LoadScene("Alone");
+    engine.Frame(0.016);
+    draw(alone, aloneFrame);
+    const int aloneCalls = aloneFrame.drawCalls();
+    engine.LoadScene("Covered");
+    engine.Frame(0.016);
+    draw(covered, coveredFrame);
+    EXPECT_TRUE(samePixels());
+    EXPECT_EQ(coveredFrame.drawCalls(), aloneCalls) << "nothing under the backdrop is drawn";
+    EXPECT_EQ(aloneCalls, 2) << "the backdrop and the button over it";
+
+    // A backdrop switched off, or see-through, hides nothing.
+    Image& backdrop = *engine.ActiveScene().Find("Menu/Backdrop")->GetComponent<Image>();
+    backdrop.gameObject().SetActive(false);
+    draw(covered, coveredFrame);
+    EXPECT_EQ(covered.RgbAt(2, 2), 0xFF0000u) << "the camera's background shows";
+    backdrop.gameObject().SetActive(true);
+    backdrop.color = Color{1, 1, 1, 0.5f};
+    draw(covered, coveredFrame);
+    EXPECT_GT(coveredFrame.drawCalls(), aloneCalls);
+    EXPECT_FALSE(samePixels());
+    engine.Quit();
+}
+
 }  // namespace
 }  // namespace vs

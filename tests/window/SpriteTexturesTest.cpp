@@ -128,5 +128,56 @@ TEST(SpriteTexturesPreload, FillsTheDiskCacheAndMakesTexturesOnlyForWhatIsDrawn)
     SDL_FreeSurface(target);
 }
 
+
+// A frame that meets many new pictures leaves them out and has them made together:
+// each is made once, whether a background worker had it or not, and a bad name is
+// refused at once rather than put off.
+TEST_F(SpriteTexturesTest, DeferredPicturesAreMadeTogetherEachOnce) {
+    std::vector<std::string> names = m_Sprites->AllSprites();
+    ASSERT_GT(names.size(), 24u);
+    const std::vector<std::string> preloaded(names.begin(), names.begin() + 12);
+    names.resize(24);
+    m_Sprites->PreloadInBackground(preloaded);  // half of them also on a worker's list
+    m_Sprites->DeferNewSprites(true);
+    for (const auto& name : names) EXPECT_EQ(m_Sprites->Get(name).texture, nullptr) << name << " is put off";
+    log::Capture capture;
+    EXPECT_EQ(m_Sprites->Get("../sprites/icons/coin").texture, nullptr);
+    EXPECT_TRUE(capture.Contains("leaves the sprites folder")) << "refused while deferring too";
+    m_Sprites->DeferNewSprites(false);
+
+    EXPECT_TRUE(m_Sprites->MakeDeferred()) << "the frame must be drawn again";
+    for (const auto& name : names) EXPECT_NE(m_Sprites->Get(name).texture, nullptr) << name;
+    EXPECT_EQ(m_Sprites->stats().loaded, static_cast<int>(names.size())) << "each picture is uploaded once";
+    EXPECT_FALSE(m_Sprites->MakeDeferred()) << "nothing is left";
+}
+
+// A picture the disk cache holds costs a read: it is not put off.
+TEST(SpriteTexturesDefer, APictureOnDiskIsReadAtOnce) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("voltstack-defer-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cache);
+    {
+        SpriteTextures first(renderer, Resources::DefaultRoot() / "sprites", cache);
+        first.SetScale(0.25);
+        ASSERT_NE(first.Get("icons/coin").texture, nullptr);  // now in the disk cache
+    }
+    {
+        SpriteTextures sprites(renderer, Resources::DefaultRoot() / "sprites", cache);
+        sprites.SetScale(0.25);
+        sprites.DeferNewSprites(true);
+        EXPECT_NE(sprites.Get("icons/coin").texture, nullptr);
+        EXPECT_EQ(sprites.Get("icons/diamond").texture, nullptr) << "not on disk yet";
+        sprites.DeferNewSprites(false);
+        EXPECT_TRUE(sprites.MakeDeferred());
+        EXPECT_NE(sprites.Get("icons/diamond").texture, nullptr);
+        EXPECT_EQ(sprites.stats().loaded, 2);
+    }
+    std::filesystem::remove_all(cache);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 }  // namespace
 }  // namespace vs

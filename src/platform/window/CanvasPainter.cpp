@@ -49,6 +49,12 @@ ScreenBox CanvasPainter::ScreenBounds(const Rect& local, const Affine2& toCanvas
 }
 
 void CanvasPainter::Draw(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight) {
+    Begin(canvases, {}, screenWidth, screenHeight);
+    DrawShown();
+}
+
+bool CanvasPainter::Begin(const std::vector<Canvas*>& canvases, const std::vector<Image*>& images, int screenWidth,
+                          int screenHeight) {
     m_ScreenWidth = screenWidth;
     m_ScreenHeight = screenHeight;
     m_DrawCalls = 0;
@@ -58,8 +64,62 @@ void CanvasPainter::Draw(const std::vector<Canvas*>& canvases, int screenWidth, 
     }
     std::stable_sort(m_Shown.begin(), m_Shown.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* canvas : m_Shown) DrawCanvas(*canvas);
+    // The last image drawn over the whole screen in opaque pixels: the images are in
+    // hierarchy order, which within a canvas is the order they are drawn in.
+    m_Cover = nullptr;
+    m_CoverCanvas = 0;
+    for (const Image* image : images) {
+        std::size_t canvas = 0;
+        if (!CoversScreen(*image, canvas)) continue;
+        if (!m_Cover || canvas >= m_CoverCanvas) {
+            m_Cover = image;
+            m_CoverCanvas = canvas;
+        }
+    }
+    return m_Cover != nullptr;
+}
+
+void CanvasPainter::DrawShown() {
+    for (std::size_t i = m_Cover ? m_CoverCanvas : 0; i < m_Shown.size(); ++i) {
+        // What the cover's canvas draws before the cover is hidden under it.
+        m_SkipUntil = i == m_CoverCanvas ? m_Cover : nullptr;
+        DrawCanvas(*m_Shown[i]);
+    }
+    m_SkipUntil = nullptr;
     SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+bool CanvasPainter::CoversScreen(const Image& image, std::size_t& canvasIndex) {
+    // Cheap tests first: most images are small, tinted, sliced or hidden.
+    if (image.type != Image::Type::Simple || image.preserveAspect || image.color.a < 1.0f || image.sprite.empty()) {
+        return false;
+    }
+    const RectTransform& rt = image.rectTransform();
+    if (rt.anchorMin().x > 0.0f || rt.anchorMin().y > 0.0f || rt.anchorMax().x < 1.0f || rt.anchorMax().y < 1.0f) return false;
+    if (!image.isActiveAndEnabled()) return false;
+    Canvas* canvas = rt.canvas();
+    const auto shown = std::find(m_Shown.begin(), m_Shown.end(), canvas);
+    if (shown == m_Shown.end()) return false;
+    // A mask on the way clips it.
+    for (const GameObject* o = &image.gameObject(); o; o = o->parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        if (mask && mask->isActiveAndEnabled()) return false;
+        if (o == &canvas->gameObject()) break;
+    }
+    const SpriteTextures::Entry& texture = m_Sprites.Get(image.sprite);
+    if (!texture.texture || !texture.opaque) return false;
+    const Letterbox fit = canvas->Fit({static_cast<float>(m_ScreenWidth), static_cast<float>(m_ScreenHeight)});
+    m_Scale = fit.scale;
+    m_OffsetX = fit.offset.x;
+    m_OffsetY = fit.offset.y;
+    SDL_Rect area{};
+    if (!OpaqueCopyArea(MakeQuad(texture, rt.rect(), {0, 0, 1, 1}, rt.LocalToCanvas(), image.color, true),
+                        texture.pixelWidth, texture.pixelHeight, area)) {
+        return false;
+    }
+    if (area.x > 0 || area.y > 0 || area.x + area.w < m_ScreenWidth || area.y + area.h < m_ScreenHeight) return false;
+    canvasIndex = static_cast<std::size_t>(shown - m_Shown.begin());
+    return true;
 }
 
 void CanvasPainter::DrawWorldTexts(const std::vector<Text*>& texts, const Affine2& worldToScreen, int screenWidth,
@@ -95,6 +155,10 @@ void CanvasPainter::DrawObject(GameObject& object, const Frame& frame) {
         for (const auto& component : object.GetComponent<Graphic>() ? object.components() : kNoComponents) {
             auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
+            if (m_SkipUntil) {
+                if (graphic != m_SkipUntil) continue;
+                m_SkipUntil = nullptr;
+            }
             if (auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, toCanvas);
             else if (auto* raw = dynamic_cast<const RawImage*>(graphic)) DrawRawImage(*raw, toCanvas);
             else if (auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, toCanvas);
@@ -128,9 +192,8 @@ void CanvasPainter::DrawObject(GameObject& object, const Frame& frame) {
     }
 }
 
-void CanvasPainter::Quad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas,
-                         const Color& color, bool lone) {
-    if (local.width <= 0.0f || local.height <= 0.0f || color.a <= 0.0f) return;
+ScreenQuad CanvasPainter::MakeQuad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas,
+                                   const Color& color, bool lone) const {
     const Vector2 corners[4] = {local.min(), {local.xMax(), local.yMin()}, local.max(), {local.xMin(), local.yMax()}};
     const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
     const float vs[4] = {uv.yMin(), uv.yMin(), uv.yMax(), uv.yMax()};
@@ -143,6 +206,13 @@ void CanvasPainter::Quad(const SpriteTextures::Entry& texture, Rect local, Rect 
         quad.corners[i] = {ToScreenX(c.x), ToScreenY(c.y)};
         quad.uv[i] = {us[i], 1.0f - vs[i]};  // texture rows run downward
     }
+    return quad;
+}
+
+void CanvasPainter::Quad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas,
+                         const Color& color, bool lone) {
+    if (local.width <= 0.0f || local.height <= 0.0f || color.a <= 0.0f) return;
+    const ScreenQuad quad = MakeQuad(texture, local, uv, toCanvas, color, lone);
     if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible)) {
         ++m_DrawCalls;
     }

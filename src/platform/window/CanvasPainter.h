@@ -14,6 +14,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/ui/UiGeometry.h"
+#include "platform/window/ScreenQuad.h"
 #include "platform/window/SpriteTextures.h"
 
 struct SDL_Renderer;
@@ -25,6 +26,7 @@ class Scene;
 class GameObject;
 class Canvas;
 class Image;
+class Graphic;
 class RawImage;
 class Text;
 class TextRenderer;
@@ -36,6 +38,14 @@ public:
 
     /// Draws the active ones of `canvases` (in hierarchy order) by sortingOrder.
     void Draw(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight);
+    /// Picks the active ones of `canvases` for DrawShown, and the last of `images` (in
+    /// hierarchy order) they draw over the whole screen in opaque pixels, if any: what
+    /// is drawn before it (the world, lower canvases, earlier widgets) cannot show. True
+    /// when there is such an image.
+    bool Begin(const std::vector<Canvas*>& canvases, const std::vector<Image*>& images, int screenWidth,
+               int screenHeight);
+    /// Draws the canvases Begin picked by sortingOrder, from its covering image on.
+    void DrawShown();
     /// Draws the active ones of `texts` that stand in the stage rather than on a canvas
     /// (a price over a unit): `worldToScreen` maps scene units to window pixels with y upward.
     void DrawWorldTexts(const std::vector<Text*>& texts, const Affine2& worldToScreen, int screenWidth,
@@ -59,6 +69,12 @@ private:
     /// `lone`: the whole picture alone, free to be drawn at its texture's own size.
     void Quad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas, const Color& color,
               bool lone);
+    /// The window quad of `local` as Quad draws it.
+    [[nodiscard]] ScreenQuad MakeQuad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas,
+                                      const Color& color, bool lone) const;
+    /// Whether `image` is drawn over the whole screen in opaque pixels, and by which of
+    /// the shown canvases (its index among them).
+    bool CoversScreen(const Image& image, std::size_t& canvasIndex);
     void RadialFill(SDL_Texture* texture, Rect local, const Image& image, const Affine2& toCanvas);
     [[nodiscard]] float ToScreenX(float canvasX) const;
     [[nodiscard]] float ToScreenY(float canvasY) const;
@@ -77,6 +93,9 @@ private:
     int m_DrawCalls = 0;
     SDL_Rect m_Visible{0, 0, 0, 0};  ///< where drawing shows: the window or the innermost mask
     std::vector<Canvas*> m_Shown;    ///< this frame's canvases in drawing order (kept for its storage)
+    const Image* m_Cover = nullptr;  ///< the last image drawn over the whole screen, if any
+    std::size_t m_CoverCanvas = 0;   ///< its canvas among m_Shown
+    const Graphic* m_SkipUntil = nullptr;  ///< widgets drawn before this one are hidden under it
 };
 
 }  // namespace vs

@@ -1,6 +1,7 @@
 #include "platform/window/MixerDevice.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 
@@ -11,12 +12,20 @@
 #include "platform/audio/SoundDefinition.h"
 #include "platform/audio/Synth.h"
 #include "platform/log/Log.h"
+#include "platform/window/MixerLibrary.h"
 
 namespace vs {
 
 namespace {
 
 constexpr int kMusicChannel = 0;
+
+/// The library of an open device (only an open device calls it).
+const MixerLibrary& Mix() {
+    const MixerLibrary* library = MixerLibrary::Get();
+    assert(library && "MixerDevice: SDL_mixer is called only once the device opened with it");
+    return *library;
+}
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -33,11 +42,11 @@ MixerDevice::~MixerDevice() {
     }
     if (m_Worker.joinable()) m_Worker.join();
     if (m_Open) {
-        Mix_HaltChannel(-1);
+        Mix().haltChannel(-1);
         for (auto& [name, clip] : m_Clips) {
-            if (clip->chunk) Mix_FreeChunk(clip->chunk);
+            if (clip->chunk) Mix().freeChunk(clip->chunk);
         }
-        Mix_CloseAudio();
+        Mix().closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -64,23 +73,24 @@ bool MixerDevice::TakeOpened() {
     m_Opener.join();
     if (!m_OpenerSucceeded) return false;
     m_Open = true;
-    if (m_Paused) Mix_Pause(-1);
+    if (m_Paused) Mix().pause(-1);
     return true;
 }
 
 bool MixerDevice::OpenDevice() {
+    if (!MixerLibrary::Get()) return false;  // told once by the loader; the game plays silent
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Warning("AUDIO", "No audio ({}); playing silent", SDL_GetError());
         return false;
     }
     // No format changes allowed: SDL converts to the device, so the clips stay 16-bit stereo.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (Mix().openAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         log::Warning("AUDIO", "Cannot open the audio device ({}); playing silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kEffectChannels + 1);
-    Mix_ReserveChannels(1);  // channel 0 is never picked for an effect
+    Mix().allocateChannels(kEffectChannels + 1);
+    Mix().reserveChannels(1);  // channel 0 is never picked for an effect
     log::Info("AUDIO", "Audio device open: {} Hz, {} channels", kSampleRate, kEffectChannels + 1);
     return true;
 }
@@ -124,7 +134,7 @@ Mix_Chunk* MixerDevice::ChunkFor(const std::string& name) {
     Clip& clip = *it->second;
     if (!clip.chunk && !clip.pcm.empty()) {
         // The chunk points into the clip's own buffer, which lives as long as the device.
-        clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+        clip.chunk = Mix().quickLoadRaw(reinterpret_cast<Uint8*>(clip.pcm.data()),
                                        static_cast<Uint32>(clip.pcm.size() * sizeof(std::int16_t)));
         if (!clip.chunk) log::Warning("AUDIO", "Cannot make a chunk of \"{}\": {}", name, Mix_GetError());
     }
@@ -158,9 +168,9 @@ Mix_Chunk* MixerDevice::ChunkFor(const AudioClip& clip) {
 
 int MixerDevice::PlayChunk(Mix_Chunk* chunk, int channel, float volume, bool loop) {
     if (!chunk) return -1;
-    const int playing = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    const int playing = Mix().playChannelTimed(channel, chunk, loop ? -1 : 0, -1);
     if (playing < 0) return -1;  // every effect channel busy: the effect is dropped
-    Mix_Volume(playing, MixVolume(volume));
+    Mix().volume(playing, MixVolume(volume));
     return playing;
 }
 
@@ -176,12 +186,12 @@ int MixerDevice::PlayClip(const AudioClip& clip, float volume, bool loop, bool m
 }
 
 const Mix_Chunk* MixerDevice::ChannelChunk(int channel) const {
-    if (!m_Open || channel < 0 || !Mix_Playing(channel)) return nullptr;
-    return Mix_GetChunk(channel);
+    if (!m_Open || channel < 0 || !Mix().playing(channel)) return nullptr;
+    return Mix().getChunk(channel);
 }
 
 void MixerDevice::SetChannelVolume(int channel, float volume) {
-    if (m_Open && channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (m_Open && channel >= 0) Mix().volume(channel, MixVolume(volume));
 }
 
 int MixerDevice::Play(const std::string& clip, float volume, bool loop) {
@@ -190,11 +200,11 @@ int MixerDevice::Play(const std::string& clip, float volume, bool loop) {
 }
 
 void MixerDevice::Stop(int channel) {
-    if (m_Open && channel > kMusicChannel) Mix_HaltChannel(channel);
+    if (m_Open && channel > kMusicChannel) Mix().haltChannel(channel);
 }
 
 bool MixerDevice::IsPlaying(int channel) const {
-    return m_Open && channel >= 0 && Mix_Playing(channel) != 0;
+    return m_Open && channel >= 0 && Mix().playing(channel) != 0;
 }
 
 void MixerDevice::PlayMusic(const std::string& clip, float volume) {
@@ -218,26 +228,26 @@ void MixerDevice::StartMusicNow() {
 
 void MixerDevice::SetMusicVolume(float volume) {
     m_MusicVolume = volume;
-    if (m_Open) Mix_Volume(kMusicChannel, MixVolume(volume));
+    if (m_Open) Mix().volume(kMusicChannel, MixVolume(volume));
 }
 
 void MixerDevice::StopMusic() {
     m_MusicClip.clear();
     m_MusicPending = false;
-    if (m_Open) Mix_HaltChannel(kMusicChannel);
+    if (m_Open) Mix().haltChannel(kMusicChannel);
 }
 
 void MixerDevice::StopAll() {
     m_MusicClip.clear();
     m_MusicPending = false;
-    if (m_Open) Mix_HaltChannel(-1);
+    if (m_Open) Mix().haltChannel(-1);
 }
 
 void MixerDevice::SetPaused(bool paused) {
     m_Paused = paused;
     if (!m_Open) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) Mix().pause(-1);
+    else Mix().resume(-1);
 }
 
 void MixerDevice::Pump() {

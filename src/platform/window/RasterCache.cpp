@@ -123,10 +123,26 @@ fs::path RasterCache::CacheFileFor(const fs::path& svg, double scale) const {
     if (ec) return {};
     const auto mtime = fs::last_write_time(svg, ec);
     if (ec) return {};
-    const fs::path absolute = fs::weakly_canonical(svg, ec);
+    const fs::path absolute = CanonicalFolderOf(svg, ec) / svg.filename();
     const std::string key = fmt::format("{}|{}|{}|{:.4f}", (ec ? svg : absolute).string(),
                                         mtime.time_since_epoch().count(), size, scale);
     return m_Folder / "sprites" / fmt::format("{}-{:016x}.px", svg.stem().string(), Fnv1a(key));
+}
+
+const fs::path& RasterCache::CanonicalFolderOf(const fs::path& file, std::error_code& ec) const {
+    // Resolving a path asks the system about every folder on the way; the sprites
+    // share a few folders, so each is resolved once.
+    const fs::path folder = file.parent_path();
+    auto it = m_CanonicalFolders.find(folder.native());
+    if (it == m_CanonicalFolders.end()) {
+        fs::path canonical = fs::weakly_canonical(folder, ec);
+        if (ec) {
+            static const fs::path kNone;
+            return kNone;
+        }
+        it = m_CanonicalFolders.emplace(folder.native(), std::move(canonical)).first;
+    }
+    return it->second;
 }
 
 SurfacePtr RasterCache::Warm(const fs::path& svg, double scale) {

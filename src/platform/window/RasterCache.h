@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <unordered_map>
 
 #include "platform/window/SvgRaster.h"
 
@@ -53,8 +55,13 @@ public:
     [[nodiscard]] const Stats& stats() const { return m_Stats; }
 
 private:
+    /// The resolved folder of `file` (symbolic links and dot folders taken out), or an
+    /// empty path with `ec` set.
+    const std::filesystem::path& CanonicalFolderOf(const std::filesystem::path& file, std::error_code& ec) const;
+
     std::filesystem::path m_Folder;
     Stats m_Stats;
+    mutable std::unordered_map<std::string, std::filesystem::path> m_CanonicalFolders;
 };
 
 }  // namespace vs

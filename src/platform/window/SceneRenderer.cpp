@@ -13,6 +13,7 @@ namespace vs {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
     : m_Renderer(renderer),
+      m_Sprites(sprites),
       m_World(std::make_unique<WorldPainter>(renderer, sprites)),
       m_Canvases(std::make_unique<CanvasPainter>(renderer, sprites, text)) {}
 
@@ -22,6 +23,21 @@ int SceneRenderer::drawCalls() const { return m_World->drawCalls() + m_Canvases-
 
 void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int height) {
     m_Lists.Refresh(scenes);
+    // Every pixel is painted each time, so a frame that met new pictures is drawn again
+    // once they are made together, rather than waiting on each in turn as it is met.
+    m_Sprites.DeferNewSprites(true);
+    Paint(width, height);
+    m_Sprites.DeferNewSprites(false);
+    if (m_Sprites.MakeDeferred()) Paint(width, height);
+}
+
+void SceneRenderer::Paint(int width, int height) {
+    // A full-screen opaque picture on a canvas (a menu's backdrop) hides the world and
+    // everything drawn before it: none of it is drawn.
+    if (m_Canvases->Begin(m_Lists.canvases(), m_Lists.images(), width, height)) {
+        m_Canvases->DrawShown();
+        return;
+    }
     if (const Camera* camera = Camera::main()) {
         const Vector3 eye = camera->gameObject().transform.position();
         m_World->Begin(OrthoView{{eye.x, eye.y}, camera->orthographicSize, camera->backgroundColor}, 0, 0, width, height);
@@ -57,7 +73,7 @@ void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int
         SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_Renderer);
     }
-    m_Canvases->Draw(m_Lists.canvases(), width, height);
+    m_Canvases->DrawShown();
 }
 
 }  // namespace vs

@@ -38,7 +38,11 @@ public:
     [[nodiscard]] const RendererLists& lists() const { return m_Lists; }
 
 private:
+    /// One painting of the scenes the lists hold.
+    void Paint(int width, int height);
+
     SDL_Renderer* m_Renderer;
+    SpriteTextures& m_Sprites;
     std::unique_ptr<WorldPainter> m_World;
     std::unique_ptr<CanvasPainter> m_Canvases;
     RendererLists m_Lists;

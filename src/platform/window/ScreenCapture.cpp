@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/log/Log.h"
+#include "platform/window/ImageLibrary.h"
 
 namespace vs {
 
@@ -97,12 +97,13 @@ bool ScreenCapture::Write(const Job& job) {
     std::error_code ec;
     if (job.file.has_parent_path()) std::filesystem::create_directories(job.file.parent_path(), ec);
     const std::filesystem::path partial = std::filesystem::path(job.file).concat(".part");
-    const bool saved = IMG_SavePNG(rgb, partial.c_str()) == 0;
+    const ImageLibrary* png = ImageLibrary::Get();
+    const bool saved = png && png->savePng(rgb, partial.c_str()) == 0;
     SDL_FreeSurface(rgb);
     if (saved) std::filesystem::rename(partial, job.file, ec);
     if (!saved || ec) {
         log::Warning("CAPTURE", "Cannot write the screenshot {}: {}", job.file.string(),
-                     saved ? ec.message() : std::string(SDL_GetError()));
+                     saved ? ec.message() : png ? std::string(SDL_GetError()) : "no PNG writer");
         std::filesystem::remove(partial, ec);
         return false;
     }

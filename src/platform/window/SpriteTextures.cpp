@@ -42,6 +42,7 @@ SpriteTextures::~SpriteTextures() { Clear(); }
 
 void SpriteTextures::Clear() {
     StopBackground();
+    m_Deferred.clear();  // noted at the old scale
     for (auto& [name, entry] : m_Entries) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
@@ -100,6 +101,10 @@ SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr
 const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
     if (auto it = m_Entries.find(sprite); it != m_Entries.end()) return it->second;
     const std::string key(sprite);
+    if (m_Deferring && Defers(key)) {
+        static const Entry kNotYet;
+        return kNotYet;
+    }
     if (auto it = m_PendingByName.find(key); it != m_PendingByName.end()) {
         Pending& pending = *it->second;
         int waiting = Pending::kWaiting;
@@ -121,6 +126,129 @@ const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
     Entry entry = Upload(sprite, m_Cache.Load(FileOf(sprite), m_Scale));
     m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return m_Entries[key] = entry;
+}
+
+void SpriteTextures::DeferNewSprites(bool on) { m_Deferring = on; }
+
+bool SpriteTextures::Defers(const std::string& key) {
+    if (std::find(m_Deferred.begin(), m_Deferred.end(), key) != m_Deferred.end()) return true;
+    const fs::path rel(key);
+    if (rel.is_absolute() || std::find(rel.begin(), rel.end(), fs::path("..")) != rel.end()) return false;  // refused now
+    fs::path file;
+    if (auto it = m_PendingByName.find(key); it != m_PendingByName.end()) {
+        const int state = it->second->state.load();
+        if (state == Pending::kDone) return false;  // the worker's picture costs no more than a read
+        if (state == Pending::kWaiting) file = it->second->file;
+    } else {
+        file = FileOf(key);
+    }
+    // A picture in the disk cache is read now: a read costs less than drawing the frame again.
+    std::error_code ec;
+    if (!file.empty() && !m_CacheFolder.empty() && fs::exists(m_Cache.CacheFileFor(file, m_Scale), ec)) return false;
+    m_Deferred.push_back(key);
+    return true;
+}
+
+bool SpriteTextures::MakeDeferred() {
+    if (m_Deferred.empty()) return false;
+    const auto start = std::chrono::steady_clock::now();
+    struct Job {
+        std::string name;
+        fs::path file;
+        Pending* pending = nullptr;  // a background worker's, collected once it is done
+        SurfacePtr surface;
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(m_Deferred.size());
+    for (std::string& name : m_Deferred) {
+        if (m_Entries.contains(name)) continue;
+        Job job;
+        if (auto it = m_PendingByName.find(name); it != m_PendingByName.end()) {
+            int waiting = Pending::kWaiting;
+            if (!it->second->state.compare_exchange_strong(waiting, Pending::kTakenByGet)) {
+                job.pending = it->second;  // at work or done: the worker's picture is taken below
+            } else {
+                job.file = it->second->file;
+                m_PendingByName.erase(it);
+            }
+        } else {
+            // Names come from data files: nothing may reach outside the sprites folder.
+            const fs::path rel(name);
+            if (rel.is_absolute() || std::find(rel.begin(), rel.end(), fs::path("..")) != rel.end()) {
+                log::Warning("ART", "The sprite name \"{}\" leaves the sprites folder; refused", name);
+                ++m_Stats.failed;
+                m_Entries[name] = Entry{};
+                continue;
+            }
+            job.file = FileOf(name);
+        }
+        job.name = std::move(name);
+        jobs.push_back(std::move(job));
+    }
+    m_Deferred.clear();
+    if (jobs.empty()) return true;
+
+    // Pictures are uploaded (and their pixels freed) in order as they come, and the
+    // helpers keep only a few ahead of the uploads: the frame's new pictures are never
+    // all held in memory at once.
+    enum : int { kWaiting, kDone };
+    const std::size_t count = jobs.size();
+    std::unique_ptr<std::atomic<int>[]> states(new std::atomic<int>[count]);
+    for (std::size_t i = 0; i < count; ++i) states[i] = jobs[i].pending ? kDone : kWaiting;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> uploaded{0};
+    const double scale = m_Scale;
+    // Few helpers: each rasterising thread holds librsvg's full-size layers of its
+    // picture, and a first start's peak memory grows with them.
+    constexpr unsigned kMostHelpers = 3;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto helpers = static_cast<unsigned>(std::min<std::size_t>({count - 1, cores - 1, kMostHelpers}));
+    const std::size_t ahead = 4 * static_cast<std::size_t>(helpers + 1);
+    // Takes the next picture, unless it is too far ahead of the uploads; false when
+    // there is none to take now.
+    const auto loadNext = [&](RasterCache& cache) {
+        std::size_t i = next.load();
+        while (i < count && i < uploaded.load() + ahead) {
+            if (next.compare_exchange_weak(i, i + 1)) {
+                if (states[i].load() == kWaiting) {
+                    jobs[i].surface = cache.Load(jobs[i].file, scale);
+                    states[i] = kDone;
+                }
+                return true;
+            }
+        }
+        return false;
+    };
+    m_ForegroundBusy = helpers > 0;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (unsigned h = 0; h < helpers; ++h) {
+        threads.emplace_back([&] {
+            RasterCache cache(m_CacheFolder);
+            while (next.load() < count) {
+                if (!loadNext(cache)) std::this_thread::yield();
+            }
+            SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
+        });
+    }
+    // This thread uploads in order as the pictures come, and rasterises while none is ready.
+    while (uploaded.load() < count) {
+        const std::size_t i = uploaded.load();
+        if (states[i].load() != kDone) {
+            if (!loadNext(m_Cache)) std::this_thread::yield();
+            continue;
+        }
+        if (jobs[i].pending) {
+            Collect(*jobs[i].pending);
+        } else {
+            m_Entries[jobs[i].name] = Upload(jobs[i].name, std::move(jobs[i].surface));
+        }
+        uploaded = i + 1;
+    }
+    for (auto& thread : threads) thread.join();
+    m_ForegroundBusy = false;
+    m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return true;
 }
 
 void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites) {
@@ -145,6 +273,7 @@ void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites
         m_Workers.emplace_back([this, next, scale] {
             RasterCache cache(m_CacheFolder);
             for (std::size_t i = (*next)++; i < m_Pending.size(); i = (*next)++) {
+                while (m_ForegroundBusy.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 Pending& pending = *m_Pending[i];
                 int waiting = Pending::kWaiting;
                 if (!pending.state.compare_exchange_strong(waiting, Pending::kLoading)) continue;  // Get took it
@@ -199,7 +328,7 @@ std::vector<std::string> SpriteTextures::AllSprites() const {
     for (auto it = fs::recursive_directory_iterator(m_Root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (it->path().extension() != ".svg") continue;
-        fs::path rel = fs::relative(it->path(), m_Root, ec);
+        fs::path rel = it->path().lexically_relative(m_Root);  // the walk's paths start with the root
         rel.replace_extension();
         names.push_back(rel.generic_string());
     }

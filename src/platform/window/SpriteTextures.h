@@ -73,6 +73,16 @@ public:
     /// Lets go of the pictures the background workers have finished (uploads them
     /// without a disk cache). Call once a frame.
     void TakeReady();
+    /// While on, Get of a sprite that must be rasterised (its picture is not in the
+    /// disk cache yet) answers an entry without texture and notes the sprite, so that a
+    /// frame meeting many new pictures (a first start's first frames of a scene) makes
+    /// them together with MakeDeferred rather than one after another. A picture the disk
+    /// cache holds is read at once, as without it.
+    void DeferNewSprites(bool on);
+    /// Makes the sprites Get left out while deferring, several at a time on helper
+    /// threads (the background workers hold off meanwhile; uploads stay on this thread).
+    /// True when there were any: the frame that met them must be drawn again.
+    bool MakeDeferred();
     /// Every sprite name below the sprites folder.
     [[nodiscard]] std::vector<std::string> AllSprites() const;
 
@@ -90,6 +100,8 @@ private:
     /// Uploads a pending picture the workers finished (waiting while one is at work on
     /// it), read from the disk cache when the worker found it there.
     void Collect(Pending& pending);
+    /// Whether Get leaves `key` out for MakeDeferred (noting it) rather than making it now.
+    bool Defers(const std::string& key);
     /// Waits for the background workers and forgets what they had not handed over.
     void StopBackground();
 
@@ -110,6 +122,11 @@ private:
     ByName<Pending*> m_PendingByName;
     std::vector<std::thread> m_Workers;
     std::chrono::steady_clock::time_point m_BackgroundStart;
+    bool m_Deferring = false;
+    std::vector<std::string> m_Deferred;
+    /// Set while MakeDeferred's helpers work: the background workers take nothing new,
+    /// so that the cores (and the memory rasterising holds) go to what is drawn now.
+    std::atomic<bool> m_ForegroundBusy{false};
 };
 
 }  // namespace vs

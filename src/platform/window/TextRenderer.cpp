@@ -197,16 +197,20 @@ const TextBlock& TextRenderer::LayoutGlyphs(const std::u32string& cps, const Tex
     ++m_Stats.glyphRuns;
     TTF_Font* primary = m_Fonts.Get(0, look.pixelSize, look.style);
     if (!primary) return run;
-    TTF_Font* fallback = m_Fonts.Get(1, look.pixelSize, look.style);
+    // The fallback face is opened at this size only for a character the primary lacks:
+    // opening a large face (the CJK one) costs milliseconds, and a label that changes
+    // size as it moves meets a new size on nearly every frame.
+    TTF_Font* fallback = nullptr;
     const int ascent = TTF_FontAscent(primary);
     run.height = TTF_FontHeight(primary);
     int x = 0;
     char32_t previous = 0;
     for (char32_t cp : cps) {
-        const int face = (fallback && !m_Fonts.Provides(0, cp, look.pixelSize, look.style) &&
-                          m_Fonts.Provides(1, cp, look.pixelSize, look.style))
-                             ? 1
-                             : 0;
+        int face = 0;
+        if (!m_Fonts.Provides(0, cp, look.pixelSize, look.style) && m_Fonts.Provides(1, cp, look.pixelSize, look.style)) {
+            face = 1;
+            fallback = m_Fonts.Get(1, look.pixelSize, look.style);
+        }
         if (face == 0 && previous != 0) {
             x += TTF_GetFontKerningSizeGlyphs32(primary, static_cast<Uint32>(previous), static_cast<Uint32>(cp));
         }

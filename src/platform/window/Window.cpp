@@ -74,6 +74,26 @@ std::string CurrentGlRenderer() {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+/// Keeps the X input method from reading its table of compose sequences while the
+/// video system starts. The game reads no typed text, only keys, so the table (half a
+/// megabyte parsed a character at a time, some 20 ms of a start before the first
+/// frame) serves nothing. A table the player chose is kept; processes the game starts
+/// later (a browser for an address) see the environment as it was.
+class NoComposeTable {
+public:
+    NoComposeTable() : m_Set(std::getenv("XCOMPOSEFILE") == nullptr) {
+        if (m_Set) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    }
+    ~NoComposeTable() {
+        if (m_Set) unsetenv("XCOMPOSEFILE");
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    bool m_Set;
+};
+
 }  // namespace
 
 bool Window::CreateSdlWindow() {
@@ -112,6 +132,7 @@ bool Window::CreateAcceleratedRenderer() {
 }
 
 bool Window::Open(const std::string& title, int width, int height) {
+    const NoComposeTable noCompose;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Error("WINDOW", "SDL could not start video: {}", SDL_GetError());
         return false;
