@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/Time.h"
+
 namespace vs {
 
 float ElevatorRopeController::Distance() const {
@@ -12,14 +14,24 @@ float ElevatorRopeController::Distance() const {
 void ElevatorRopeController::Awake() { m_PrevDist = Distance(); }
 
 void ElevatorRopeController::Update() {
+    const std::uint64_t frame = Time::frameCount();
+    const bool missedFrames = m_UpdatedFrame != 0 && frame > m_UpdatedFrame + 1;
+    m_UpdatedFrame = frame;
     const float d = Distance();
+    if (!StepTowards(d) || !missedFrames || !(m_TileSize > 0.0f) || !std::isfinite(d)) return;
+    // Back from a rest: the rope is drawn as long as the distance asks straight away.
+    while (StepTowards(d)) {
+    }
+}
+
+bool ElevatorRopeController::StepTowards(float d) {
     if (std::fabs(d - m_PrevDist) <= m_TileSize) {
-        return;
+        return false;
     }
     if (d > m_PrevDist) {
         ExtendRopes();
         m_PrevDist += m_TileSize;
-        return;
+        return true;
     }
     if (m_SpawnedRopes.size() >= 2) {
         for (int i = 0; i < 2; ++i) {
@@ -29,6 +41,7 @@ void ElevatorRopeController::Update() {
         }
     }
     m_PrevDist -= m_TileSize;
+    return true;
 }
 
 GameObject& ElevatorRopeController::MakeSegment(const GameObject& rope) {

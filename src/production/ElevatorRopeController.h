@@ -1,8 +1,11 @@
 #pragma once
 // Lengthens and shortens the drawn rope of the elevator as the distance between
 // this object and the anchor changes: at most one tile a frame, segments in
-// left/right pairs, hidden segments pooled for reuse.
+// left/right pairs, hidden segments pooled for reuse. The rope is only drawn, so
+// it rests while nothing draws; after frames without an update it catches up
+// at once.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -14,6 +17,9 @@ namespace vs {
 
 class ElevatorRopeController : public Behaviour {
 public:
+    /// Only shows, hides and places rope segments, which nothing but the picture reads.
+    static constexpr bool kOnlyFeedsDrawing = true;
+
     /// Length of one rope segment (scene value).
     float m_TileSize = 0.4f;
     /// Templates of the left and right segment (scene values).
@@ -43,11 +49,14 @@ public:
 
 private:
     [[nodiscard]] float Distance() const;
+    /// Moves the rope one tile towards the distance `d`; false when it is within a tile.
+    bool StepTowards(float d);
     GameObject& MakeSegment(const GameObject& rope);
     void Recycle(GameObject& segment);
 
     std::vector<Ref<GameObject>> m_SpawnedRopes;
     std::vector<Ref<GameObject>> m_RopesPool;
+    std::uint64_t m_UpdatedFrame = 0;  // the frame of the last update
 };
 
 }  // namespace vs

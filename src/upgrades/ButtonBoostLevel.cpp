@@ -77,8 +77,10 @@ void ButtonBoostLevel::OnEnable() {
 bool ButtonBoostLevel::WantsGuide() const {
     Base* model = m_Model.Get();
     GameManager* manager = GameManager::Instance.Get();
-    return manager && model && !manager->IsGuidingMode() && m_Guide && !BoostButtonsShown() && model->CanBoost(1) &&
-           model->level == 1;
+    // The cheap tests first: this runs for every level button at every change of cash, and
+    // only the button that carries the guide ever needs the two reads of the store.
+    return m_Guide && manager && model && model->level == 1 && !manager->IsGuidingMode() && !BoostButtonsShown() &&
+           model->CanBoost(1);
 }
 
 void ButtonBoostLevel::UpdateUI() {

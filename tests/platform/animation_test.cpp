@@ -40,6 +40,12 @@ std::shared_ptr<const AnimatorController> Miner() {
     return c;
 }
 
+// A behaviour that only feeds drawing (a glint on a wall).
+class Glint : public Behaviour {
+public:
+    static constexpr bool kOnlyFeedsDrawing = true;
+};
+
 struct AnimatedObject {
     explicit AnimatedObject(EngineFixture& world) : object(world.scene().CreateGameObject("Miner")) {
         renderer = &object.AddComponent<SpriteRenderer>();
@@ -167,12 +173,14 @@ TEST(Animation, WhileSpritesAreUndrawnOnlyTheFramesWaitForAReader) {
     a.Advance(1.1f);
     EXPECT_EQ(a.GetCurrentStateName(), "After") << "exit times run undrawn";
 
-    // Keyed transforms move the object all the same; its frames still wait.
+    // Keyed transforms move an object that something besides drawing reads (any
+    // behaviour that does not say it only feeds drawing); its frames still wait.
     auto c = std::make_shared<AnimatorController>();
     AnimationClip rise = Frames("characters/miner_work_", 4, 4);
     rise.position = {{0.0f, {0, 0, 0}}, {1.0f, {0, 2, 0}}};
     c->AddState("Rise", rise);
     GameObject& label = world.scene().CreateGameObject("Label");
+    label.AddComponent<Recorder>();
     auto& labelRenderer = label.AddComponent<SpriteRenderer>();
     Animator& rising = label.AddComponent<Animator>();
     rising.SetController(c);
@@ -186,6 +194,83 @@ TEST(Animation, WhileSpritesAreUndrawnOnlyTheFramesWaitForAReader) {
     rising.Advance(0.3f);
     ASSERT_NE(labelRenderer.sprite, nullptr);
     EXPECT_EQ(labelRenderer.sprite->path(), "characters/miner_work_3");
+}
+
+// A keyed pose that nothing but drawing can see (the object and everything below
+// it hold only sprite renderers, animators and behaviours that only feed drawing)
+// waits while nothing draws, and is caught up to the very pose a seen twin shows
+// wherever it can matter: when asked, on leaving its state, when disabled, when a
+// reader joins the subtree, when drawing is back.
+TEST(Animation, KeyedPosesThatOnlyDrawingSeesWaitUntilTheyCanBeSeen) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("Moving", AnimatorParameterType::Int);
+    AnimationClip pulse;
+    pulse.scale = {{0.0f, {1, 1, 1}}, {0.3f, {1.5f, 1.25f, 1}}, {0.6f, {1, 1, 1}}};
+    pulse.position = {{0.0f, {0, 0, 0}}, {0.6f, {0, 3, 0}}};
+    c->AddState("Pulse", pulse);
+    c->AddState("Still", AnimationClip{});
+    ASSERT_TRUE(c->AddTransition("Pulse", "Still", {{"Moving", Mode::Less, 1}}));
+    ASSERT_TRUE(c->AddTransition("Still", "Pulse", {{"Moving", Mode::Greater, 0}}));
+    c->SetDefaultState("Still");
+
+    EngineFixture world;
+    std::optional<Animator::SpritesUndrawn> undrawn;
+    undrawn.emplace();
+    // The twin has a reader on it, so it poses as ever: the reference.
+    GameObject& seen = world.scene().CreateGameObject("Seen");
+    seen.AddComponent<SpriteRenderer>();
+    seen.AddComponent<Recorder>();
+    Animator& seenAnimator = seen.AddComponent<Animator>();
+    seenAnimator.SetController(c);
+    GameObject& wall = world.scene().CreateGameObject("Wall");
+    wall.AddComponent<SpriteRenderer>();
+    GameObject& sparkle = wall.CreateChild("Sparkle");
+    sparkle.AddComponent<SpriteRenderer>();
+    sparkle.AddComponent<Glint>();
+    Animator& animator = wall.AddComponent<Animator>();
+    animator.SetController(c);
+
+    const auto expectSamePose = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(wall.transform.localScale(), seen.transform.localScale());
+        EXPECT_EQ(wall.transform.localPosition(), seen.transform.localPosition());
+    };
+    const auto move = [&](int moving) {
+        seenAnimator.SetInteger("Moving", moving);
+        animator.SetInteger("Moving", moving);
+    };
+    const Vector3 rest = wall.transform.localScale();
+    move(1);
+    world.Run(0.25);
+    ASSERT_NE(seen.transform.localScale(), rest);
+    EXPECT_EQ(wall.transform.localScale(), rest) << "nothing sees it: the pose waits";
+    animator.ShowCurrentPose();
+    expectSamePose("asked");
+
+    world.Run(0.4);
+    move(0);
+    world.Step();
+    EXPECT_EQ(animator.GetCurrentStateName(), "Still");
+    expectSamePose("the state it left keeps its last pose");
+
+    move(1);
+    world.Run(0.2);
+    seenAnimator.SetEnabled(false);
+    animator.SetEnabled(false);
+    expectSamePose("disabled");
+    seenAnimator.SetEnabled(true);
+    animator.SetEnabled(true);
+
+    world.Run(0.3);
+    sparkle.AddComponent<Recorder>();  // something now reads the subtree's transforms
+    world.Step();
+    expectSamePose("a reader joined");
+    Destroy(*sparkle.GetComponent<Recorder>());
+    world.Run(0.2);
+
+    undrawn.reset();
+    world.Step();
+    expectSamePose("drawn again");
 }
 
 TEST(Animation, ControllersReadFromJson) {

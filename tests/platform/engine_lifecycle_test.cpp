@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "engine_fixture.h"
+#include "platform/engine/Drawing.h"
 
 namespace vs::test {
 namespace {
@@ -16,6 +20,13 @@ std::vector<std::string> Only(const std::vector<std::string>& log, const std::st
     }
     return out;
 }
+
+// A recorder whose per-frame hooks only feed drawing.
+class Sway : public Recorder {
+public:
+    static constexpr bool kOnlyFeedsDrawing = true;
+    using Recorder::Recorder;
+};
 
 TEST(EngineLifecycle, OneFrameRunsTheHooksInOrder) {
     std::vector<std::string> log;  // outlives the world, whose teardown still reports
@@ -134,6 +145,79 @@ TEST(EngineLifecycle, WaitingBehavioursStartOnTheFrameAfterAnyWayTheirWaitEnds) 
     world.Step();
     EXPECT_EQ(started("Below"), 1) << "its parent activated";
     EXPECT_EQ(below.updates, 1);
+}
+
+// The engine keeps the behaviours that will run; whatever an update switches must
+// still reach the behaviours after it in the same frame, and not those before it.
+TEST(EngineLifecycle, WhatAnUpdateSwitchesHoldsForTheRestOfThatFrame) {
+    class Switcher : public Behaviour {
+    public:
+        void Update() override {
+            if (action) std::exchange(action, nullptr)();
+        }
+        std::function<void()> action;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Recorder& earlier, Recorder& later)> act;
+        std::function<void(Recorder& later)> before;  // done a frame ahead, after every one started
+        int earlierUpdates;
+        int laterUpdates;
+    };
+    const auto switchOff = [](Recorder& l) { l.SetEnabled(false); };
+    const auto hide = [](Recorder& l) { l.gameObject().SetActive(false); };
+    const Case cases[] = {
+        {"a later one switched off", [](Recorder&, Recorder& l) { l.SetEnabled(false); }, nullptr, 1, 0},
+        {"a later one switched on", [](Recorder&, Recorder& l) { l.SetEnabled(true); }, switchOff, 1, 1},
+        {"a later object hidden", [](Recorder&, Recorder& l) { l.gameObject().SetActive(false); }, nullptr, 1, 0},
+        {"a later object shown", [](Recorder&, Recorder& l) { l.gameObject().SetActive(true); }, hide, 1, 1},
+        {"a later one destroyed", [](Recorder&, Recorder& l) { Destroy(l); }, nullptr, 1, 0},
+        {"an earlier one switched off", [](Recorder& e, Recorder&) { e.SetEnabled(false); }, nullptr, 1, 1},
+        {"another one added", [](Recorder& e, Recorder&) { e.gameObject().AddComponent<Recorder>(); }, nullptr, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;  // outlives the world, whose teardown still reports
+        EngineFixture world;
+        auto& earlier = world.scene().CreateGameObject("Earlier").AddComponent<Recorder>(&log);
+        auto& switcher = world.scene().CreateGameObject("Switcher").AddComponent<Switcher>();
+        auto& later = world.scene().CreateGameObject("Later").AddComponent<Recorder>(&log);
+        world.Step();  // every one starts
+        if (c.before) {
+            c.before(later);
+            world.Step();
+        }
+        log.clear();
+        switcher.action = [&] { c.act(earlier, later); };
+        world.Step();  // a destroyed one is gone after this frame: only the log is read
+        const auto updates = [&](const std::string& who) {
+            const auto hooks = Only(log, who);
+            return std::count(hooks.begin(), hooks.end(), "Update");
+        };
+        EXPECT_EQ(updates("Earlier"), c.earlierUpdates);
+        EXPECT_EQ(updates("Later"), c.laterUpdates);
+    }
+}
+
+// While nothing draws, behaviours that only feed drawing take no per-frame calls;
+// they still wake and start, and run again as soon as drawing is back.
+TEST(EngineLifecycle, BehavioursThatOnlyFeedDrawingRestWhileNothingDraws) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still reports
+    EngineFixture world;
+    auto& rule = world.scene().CreateGameObject("Rule").AddComponent<Recorder>(&log);
+    std::optional<Drawing::Undrawn> undrawn;
+    undrawn.emplace();
+    auto& sway = world.scene().CreateGameObject("Sway").AddComponent<Sway>(&log);
+    EXPECT_TRUE(sway.onlyFeedsDrawing());
+    EXPECT_FALSE(rule.onlyFeedsDrawing());
+    world.Step(0.02);
+    world.Step(0.02);
+    EXPECT_EQ(Only(log, "Sway"), (std::vector<std::string>{"Awake", "OnEnable", "Start"}));
+    EXPECT_EQ(rule.updates, 2) << "every other behaviour runs as ever";
+    undrawn.reset();
+    world.Step(0.02);
+    EXPECT_EQ(sway.updates, 1);
+    EXPECT_EQ(Only(log, "Sway").back(), "LateUpdate");
 }
 
 TEST(EngineLifecycle, DestroyIsDeferredToTheEndOfTheFrameAndEndsHandles) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/audio/AudioClipLibrary.h"
+#include "platform/engine/Drawing.h"
 #include "production_world.h"
 #include "support/RecordedSounds.h"
 
@@ -206,6 +207,27 @@ TEST_F(ElevatorTest, TheRopeGrowsWithTheBuildingAndShortensAsTheCarRises) {
     Play(0.5);
     EXPECT_LT(rope.ShownSegments(), atRest);
     EXPECT_GT(rope.PooledSegments(), 0);
+}
+
+// The rope is only drawn: headless it rests, and the first drawn frame after
+// shows it as long as the car's place asks, not a tile at a time.
+TEST_F(ElevatorTest, TheRopeRestsWhileNothingDrawsAndIsWholeOnTheFirstDrawnFrame) {
+    Start({.shafts = 3});
+    auto& rope = *car().GetComponent<ElevatorRopeController>();
+    Play(3.0);
+    const int atRest = rope.ShownSegments();
+    std::optional<Drawing::Undrawn> undrawn(std::in_place);
+    shaft(3).Model()->current = 1.0;
+    TapCar();
+    ASSERT_TRUE(RunUntilState(State::LOADING));
+    EXPECT_EQ(rope.ShownSegments(), atRest) << "nothing draws it";
+    undrawn.reset();
+    Step();
+    const int caughtUp = rope.ShownSegments();
+    EXPECT_LT(caughtUp, atRest - 2) << "the car rose several tiles";
+    ASSERT_EQ(car().CurState(), State::LOADING) << "the car stands still while it loads";
+    Step();
+    EXPECT_EQ(rope.ShownSegments(), caughtUp) << "nothing was left to catch up";
 }
 
 }  // namespace

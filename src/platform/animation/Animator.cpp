@@ -43,11 +43,42 @@ T Sample(const std::vector<Keyframe<T>>& keys, float t, std::size_t& hint) {
     return span > 0.0f ? Lerp(a.value, b.value, (t - a.time) / span) : b.value;
 }
 
+// True when the object and everything below it hold nothing that reads a
+// transform for anything but drawing: components that say so, and animators
+// (each decides for its own object).
+bool OnlyDrawingIn(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (!c->onlyFeedsDrawing() && !dynamic_cast<const Animator*>(c.get())) return false;
+    }
+    return std::all_of(object.children().begin(), object.children().end(),
+                       [](const auto& child) { return OnlyDrawingIn(*child); });
+}
+
 }  // namespace
 
-void Animator::Update() { Advance(Time::deltaTime()); }
+void Animator::Update() {
+    const float seconds = Time::deltaTime();
+    // Headless, most animators only count time: no events, no transition that
+    // can fire, and nothing to pose that anyone would see. The tests are the
+    // ones Advance makes, in the order it makes them, with the same outcome.
+    if (m_TransitionsSettled && !m_HasEvents && m_State >= 0 && m_Controller && !SpritesDrawn() &&
+        (!m_HasKeys || (m_OnlyDrawingBelow && m_UnseenCheckedAt == GameObject::HierarchyVersion())) &&
+        m_SettledTransitionCount == m_Controller->transitions().size()) {
+        m_Time += seconds * speed * m_StateSpeed;
+        if (m_SpriteCount > 0) m_SpriteBehind = true;
+        if (m_HasKeys) {
+            m_PoseBehind = true;
+            m_PoseTime = m_Time;
+        }
+        return;
+    }
+    Advance(seconds);
+}
+
+void Animator::OnDisable() { ShowCurrentPose(); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    ShowCurrentPose();  // the object keeps the last pose of the controller it had
     m_Controller = std::move(controller);
     m_Values.clear();
     m_State = -1;
@@ -55,6 +86,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_TransitionsSettled = false;
     m_PoseHeld = false;
     m_SpriteBehind = false;
+    m_PoseBehind = false;
     if (!m_Controller) return;
     for (const auto& p : m_Controller->parameters()) m_Values.push_back(p.defaultValue);
     if (m_Controller->defaultState() >= 0) Enter(m_Controller->defaultState(), 0.0f);
@@ -69,6 +101,7 @@ void Animator::RemapReferences(Remapper& remap) {
     // The copy's own renderer, found again on first use.
     (void)remap;
     m_Renderer.Reset();
+    m_UnseenCheckedAt = ~std::uint64_t{0};
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -132,6 +165,7 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::Enter(int state, float normalized) {
+    ShowCurrentPose();  // the new state starts from the pose the old one left
     m_State = state;
     const AnimatorState& s = *State();
     m_Length = s.clip.Length();
@@ -148,6 +182,7 @@ void Animator::Enter(int state, float normalized) {
     m_PoseHeld = false;
     m_Frame = -1;  // shows its frame even if the index is the same as before
     m_SpriteBehind = false;
+    m_PoseBehind = false;
     ApplyPose();
 }
 
@@ -282,11 +317,26 @@ void Animator::HoldFrame(int frame, float time, std::int64_t pass) {
     }
 }
 
+bool Animator::PoseUnseen() {
+    if (SpritesDrawn()) return false;
+    const std::uint64_t version = GameObject::HierarchyVersion();
+    if (m_UnseenCheckedAt != version) {
+        m_UnseenCheckedAt = version;
+        m_OnlyDrawingBelow = OnlyDrawingIn(gameObject());
+    }
+    return m_OnlyDrawingBelow;
+}
+
 void Animator::ApplyPose() {
     if (m_State < 0 || !m_Controller || !m_GameObject) return;
     const bool framesDrawn = SpritesDrawn();
-    if (!framesDrawn && m_SpriteCount > 0 && !m_HasKeys) {
-        m_SpriteBehind = true;  // nothing but the frame to pose: shown when asked
+    if (!framesDrawn && (!m_HasKeys || PoseUnseen())) {
+        // Nothing but drawing would see what is left to pose: owed until drawn or asked.
+        if (m_SpriteCount > 0) m_SpriteBehind = true;
+        if (m_HasKeys) {
+            m_PoseBehind = true;
+            m_PoseTime = m_Time;
+        }
         return;
     }
     if (!m_SpriteBehind && m_PoseHeld && m_Time >= m_HeldFrom && m_Time <= m_HeldUntil) return;  // it shows already
@@ -307,12 +357,24 @@ void Animator::ApplyPose() {
             m_HeldUntil = std::numeric_limits<float>::infinity();
         }
     }
-    if (!m_HasKeys) return;
+    if (m_HasKeys) ApplyKeys(t);
+}
+
+void Animator::ApplyKeys(float passTime) {
+    m_PoseBehind = false;
     const AnimationClip& clip = State()->clip;
     Transform& tr = gameObject().transform;
-    if (!clip.position.empty()) tr.SetLocalPosition(Sample(clip.position, t, m_Hints.position));
-    if (!clip.rotation.empty()) tr.SetLocalRotation(Sample(clip.rotation, t, m_Hints.rotation));
-    if (!clip.scale.empty()) tr.SetLocalScale(Sample(clip.scale, t, m_Hints.scale));
+    if (!clip.position.empty()) tr.SetLocalPosition(Sample(clip.position, passTime, m_Hints.position));
+    if (!clip.rotation.empty()) tr.SetLocalRotation(Sample(clip.rotation, passTime, m_Hints.rotation));
+    if (!clip.scale.empty()) tr.SetLocalScale(Sample(clip.scale, passTime, m_Hints.scale));
+}
+
+void Animator::ShowCurrentPose() {
+    if (!m_PoseBehind) return;
+    m_PoseBehind = false;
+    if (m_State < 0 || !m_Controller || !m_GameObject) return;
+    std::int64_t pass = 0;
+    ApplyKeys(PassTime(m_PoseTime, pass));
 }
 
 void Animator::ShowFrame(float passTime, float time, std::int64_t pass) {

@@ -16,10 +16,17 @@
 // headless run holds a SpritesUndrawn) an animator leaves its renderer's sprite
 // as it is and notes that it is behind; whoever reads the sprite then calls
 // ShowCurrentSprite first, and currentFrame() catches up by itself. Time,
-// events, transitions and parameters run as ever. Keyed transforms are always
-// applied: they move objects that bodies, colliders, anchored buttons and hit
-// tests read.
-
+// events, transitions and parameters run as ever.
+// Keyed transforms move objects that bodies, colliders, anchored buttons, hit
+// tests and behaviours read, so they are applied as ever, except where nothing
+// but drawing can see them: while nothing draws, an animator whose object and
+// everything below it hold only components that declare they feed drawing
+// alone (`kOnlyFeedsDrawing`: sprite renderers, glints, waves), besides
+// animators, notes the pose it owes instead of sampling it. It catches up
+// before it leaves the state (so the next state starts from the pose it would
+// have found), when it is disabled, when that subtree gains any other
+// component, when drawing comes back, and when asked (ShowCurrentPose).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +35,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ClipPhase.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Drawing.h"
 
 namespace vs {
 
@@ -83,18 +91,15 @@ public:
     /// Puts the current frame's sprite on the renderer if it is behind (sprites
     /// undrawn); call it before reading the sprite of an animated renderer.
     void ShowCurrentSprite();
+    /// Applies the keyed pose it owes, if it left one (see above); call it before
+    /// reading the transform of an object that only feeds drawing.
+    void ShowCurrentPose();
 
     /// While one lives, nothing draws sprite frames (a headless run): animators
-    /// leave them until asked. Scopes nest; the last one gone restores drawing.
-    class SpritesUndrawn {
-    public:
-        SpritesUndrawn() { ++s_Undrawn; }
-        ~SpritesUndrawn() { --s_Undrawn; }
-        SpritesUndrawn(const SpritesUndrawn&) = delete;
-        SpritesUndrawn& operator=(const SpritesUndrawn&) = delete;
-    };
+    /// leave them until asked. The engine's scope of undrawn frames.
+    using SpritesUndrawn = Drawing::Undrawn;
     /// False while a SpritesUndrawn lives.
-    [[nodiscard]] static bool SpritesDrawn() { return s_Undrawn == 0; }
+    [[nodiscard]] static bool SpritesDrawn() { return Drawing::Drawn(); }
 
     /// Moves the animation on by `seconds` of game time (Update does it with the frame's delta).
     void Advance(float seconds);
@@ -102,6 +107,8 @@ public:
     void Awake() override;
     void RemapReferences(Remapper& remap) override;
     void Update() override;
+    /// Leaves the pose it shows, as a disabled animator does: caught up first.
+    void OnDisable() override;
 
 private:
     void SetValue(int hash, float value, std::string_view name);
@@ -111,6 +118,9 @@ private:
     bool TryTransitions(float previousNormalized);
     void FireEvents(float from, float to);
     void ApplyPose();
+    void ApplyKeys(float passTime);
+    /// True while nothing draws and nothing but drawing reads this object's subtree.
+    [[nodiscard]] bool PoseUnseen();
     void ShowFrame(float passTime, float time, std::int64_t pass);
     [[nodiscard]] const AnimatorState* State() const;
     [[nodiscard]] float PassTime(float time, std::int64_t& pass);
@@ -153,9 +163,14 @@ private:
     float m_HeldUntil = 0.0f;
     // The renderer does not show the current frame yet (sprites undrawn).
     bool m_SpriteBehind = false;
+    // The keyed pose at m_PoseTime of the current state is owed (pose unseen).
+    bool m_PoseBehind = false;
+    float m_PoseTime = 0.0f;
+    // Whether the subtree holds only drawing, as found at hierarchy version m_UnseenCheckedAt.
+    bool m_OnlyDrawingBelow = false;
+    std::uint64_t m_UnseenCheckedAt = ~std::uint64_t{0};
     Ref<SpriteRenderer> m_Renderer;
 
-    static inline int s_Undrawn = 0;  // live SpritesUndrawn scopes
 };
 
 }  // namespace vs

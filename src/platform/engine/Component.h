@@ -76,11 +76,18 @@ public:
     /// (`remap(m_Field)` for each). Classes with a field list rarely need it.
     virtual void RemapReferences(Remapper& remap) { (void)remap; }
 
+    /// True for a class that declares `static constexpr bool kOnlyFeedsDrawing = true;`:
+    /// whatever it does with its object's transform (and a behaviour's per-frame hooks)
+    /// only feeds drawing (see platform/engine/Drawing.h).
+    [[nodiscard]] bool onlyFeedsDrawing() const { return (m_Hooks & kDrawingOnlyFlag) != 0; }
+
 protected:
     friend class GameObject;
     friend class Engine;
     friend class Scene;
     virtual bool IsBehaviour() const { return false; }
+
+    static constexpr std::uint32_t kDrawingOnlyFlag = 8;
 
     GameObject* m_GameObject = nullptr;
     const ComponentClass* m_Class = nullptr;
@@ -89,7 +96,9 @@ protected:
 
 class Behaviour : public Component {
 public:
-    enum Hook : std::uint32_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    /// The per-frame hooks a class overrides, and kDrawingOnly when it declares
+    /// `kOnlyFeedsDrawing` (see platform/engine/Drawing.h).
+    enum Hook : std::uint32_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kDrawingOnly = kDrawingOnlyFlag };
 
     Behaviour() = default;
     /// A copy keeps the enabled switch and the fields of derived classes, but none of
@@ -174,6 +183,9 @@ private:
     int m_UpdateSlot = -1;
     int m_FixedSlot = -1;
     int m_LateSlot = -1;
+    // The ids of its scheduled calls (some may have ended already), kept here so that
+    // scheduling, cancelling and running a call never search the engine for its owner.
+    std::vector<std::uint64_t> m_InvokeIds;
 };
 
 namespace detail {
@@ -184,6 +196,9 @@ constexpr std::uint32_t HooksOf() {
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= Behaviour::kUpdate;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) hooks |= Behaviour::kFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) hooks |= Behaviour::kLateUpdate;
+    }
+    if constexpr (requires { T::kOnlyFeedsDrawing; }) {
+        if constexpr (T::kOnlyFeedsDrawing) hooks |= Behaviour::kDrawingOnly;
     }
     return hooks;
 }

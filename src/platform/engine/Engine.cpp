@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/engine/Drawing.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 
@@ -167,6 +168,7 @@ void Engine::AwakeComponent(Component& component) {
         m_LateUpdates.push_back(&b);
     }
     m_PendingStarts.push_back(&b);
+    ListsChanged();
     m_StartsSettled = false;
     // A scene builder has set every field by now: name the required ones it left unset.
     if (b.m_Class && b.m_Class->checkFields) b.m_Class->checkFields(b);
@@ -234,6 +236,7 @@ void Engine::Unregister(Behaviour& b) {
     if (b.m_FixedSlot >= 0) m_FixedUpdates[static_cast<std::size_t>(b.m_FixedSlot)] = nullptr;
     if (b.m_LateSlot >= 0) m_LateUpdates[static_cast<std::size_t>(b.m_LateSlot)] = nullptr;
     b.m_UpdateSlot = b.m_FixedSlot = b.m_LateSlot = -1;
+    ListsChanged();
     if (!b.m_Started) std::replace(m_PendingStarts.begin(), m_PendingStarts.end(), &b, static_cast<Behaviour*>(nullptr));
     m_ListsDirty = true;
 }
@@ -290,15 +293,12 @@ void Engine::ScheduleInvoke(Behaviour& owner, std::string name, double delay, do
     const std::uint64_t id = ++m_NextInvokeId;
     const double due = Time::time() + std::max(0.0, delay);
     m_Invocations.emplace(id, Invocation{&owner, std::move(name), due, period, repeating, std::move(fn)});
-    m_InvokesByOwner[&owner].push_back(id);
+    owner.m_InvokeIds.push_back(id);
     m_InvokeQueue.push({due, id});
 }
 
-void Engine::CancelInvokes(const Behaviour& owner, std::string_view name, bool all) {
-    auto it = m_InvokesByOwner.find(&owner);
-    if (it == m_InvokesByOwner.end()) return;
-    auto& ids = it->second;
-    std::erase_if(ids, [&](std::uint64_t id) {
+void Engine::CancelInvokes(Behaviour& owner, std::string_view name, bool all) {
+    std::erase_if(owner.m_InvokeIds, [&](std::uint64_t id) {
         auto inv = m_Invocations.find(id);
         if (inv == m_Invocations.end()) return true;
         if (all || inv->second.name == name) {
@@ -307,13 +307,10 @@ void Engine::CancelInvokes(const Behaviour& owner, std::string_view name, bool a
         }
         return false;
     });
-    if (ids.empty()) m_InvokesByOwner.erase(it);
 }
 
 bool Engine::IsInvoking(const Behaviour& owner, std::string_view name, bool any) const {
-    auto it = m_InvokesByOwner.find(&owner);
-    if (it == m_InvokesByOwner.end()) return false;
-    for (std::uint64_t id : it->second) {
+    for (std::uint64_t id : owner.m_InvokeIds) {
         auto inv = m_Invocations.find(id);
         if (inv != m_Invocations.end() && (any || inv->second.name == name)) return true;
     }
@@ -337,10 +334,7 @@ void Engine::RunDueInvokes() {
             // Taken out before the call, so the call may schedule or cancel freely.
             auto fn = std::move(it->second.fn);
             m_Invocations.erase(it);
-            if (auto own = m_InvokesByOwner.find(owner); own != m_InvokesByOwner.end()) {
-                std::erase(own->second, item.id);
-                if (own->second.empty()) m_InvokesByOwner.erase(own);
-            }
+            std::erase(owner->m_InvokeIds, item.id);  // a live invocation's owner is alive
             fn();
         } else {
             Invocation& inv = it->second;
@@ -462,6 +456,7 @@ void Engine::RunStarts() {
             continue;
         }
         b->m_Started = true;
+        ListsChanged();
         // A Start that destroys a later entry only marks it: its memory lives
         // until the end of the frame, so the IsDestroying test above is safe.
         b->Start();
@@ -474,13 +469,63 @@ void Engine::RunStarts() {
     m_StartScratch = std::move(pending);
 }
 
+void Engine::ListsChanged() {
+    // Counted as a change of activity, so that the frame loop looks at one number
+    // to know that nothing a live list depends on changed.
+    GameObject::ActivityChanged();
+}
+
+bool Engine::LiveListHolds(const LiveList& live) const {
+    return live.taken && live.activity == GameObject::ActivityVersion() && live.drawn == Drawing::Drawn();
+}
+
+void Engine::TakeLiveList(const std::vector<Behaviour*>& list, LiveList& live) const {
+    const bool drawn = Drawing::Drawn();
+    live.behaviours.clear();
+    live.slots.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy &&
+            (drawn || !(b->m_Hooks & Behaviour::kDrawingOnly))) {
+            live.behaviours.push_back(b);
+            live.slots.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    live.size = list.size();
+    live.activity = GameObject::ActivityVersion();
+    live.drawn = drawn;
+    live.taken = true;
+}
+
 template <void (Behaviour::*Hook)()>
-void Engine::RunUpdateList(std::vector<Behaviour*>& list) {
+void Engine::RunUpdateList(std::vector<Behaviour*>& list, LiveList& live) {
     // Behaviours added meanwhile wait for the next frame; removed ones leave a null.
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    if (!LiveListHolds(live)) TakeLiveList(list, live);
+    assert(live.size == count && "Engine: a hook list grew without a change of activity");
+    // While nothing changes, the live entries are exactly the ones the test below
+    // would pass. Once a call changes something (drawing too: its scopes count as
+    // a change of activity), every later entry is tested as its turn comes, as
+    // though there were no live list.
+    const std::uint64_t activity = live.activity;
+    std::size_t next = count;  // the first entry of the list left to test, if any
+    // Only TakeLiveList changes the live list, and never during these calls.
+    Behaviour* const* const entries = live.behaviours.data();
+    const std::size_t liveCount = live.behaviours.size();
+    for (std::size_t k = 0; k < liveCount; ++k) {
+        (entries[k]->*Hook)();
+        if (GameObject::ActivityVersion() != activity) {
+            next = live.slots[k] + 1;
+            break;
+        }
+    }
+    const bool drawn = Drawing::Drawn();
+    for (std::size_t i = next; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy) (b->*Hook)();
+        if (b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy &&
+            (drawn || !(b->m_Hooks & Behaviour::kDrawingOnly))) {
+            (b->*Hook)();
+        }
     }
 }
 
@@ -494,6 +539,7 @@ void Engine::CompactLists() {
     compact(m_Updates, &Behaviour::m_UpdateSlot);
     compact(m_FixedUpdates, &Behaviour::m_FixedSlot);
     compact(m_LateUpdates, &Behaviour::m_LateSlot);
+    ListsChanged();
     std::erase(m_PendingStarts, nullptr);
     std::erase_if(m_Routines, [](const auto& e) { return !e->handle && !e->running; });
 }
@@ -517,15 +563,15 @@ void Engine::Frame(double deltaSeconds) {
         m_FixedAccumulator -= fixed;
         Time::s_FixedTime += fixed;
         Time::s_InFixedStep = true;
-        RunUpdateList<&Behaviour::FixedUpdate>(m_FixedUpdates);
+        RunUpdateList<&Behaviour::FixedUpdate>(m_FixedUpdates, m_LiveFixedUpdates);
         for (EngineSystem* s : m_Systems) s->OnFixedStep(Time::s_FixedDeltaTime);
         Time::s_InFixedStep = false;
     }
 
-    RunUpdateList<&Behaviour::Update>(m_Updates);
+    RunUpdateList<&Behaviour::Update>(m_Updates, m_LiveUpdates);
     RunDueInvokes();
     ResumeRoutines(false);
-    RunUpdateList<&Behaviour::LateUpdate>(m_LateUpdates);
+    RunUpdateList<&Behaviour::LateUpdate>(m_LateUpdates, m_LiveLateUpdates);
     if (m_Draw) m_Draw();
     ResumeRoutines(true);
     ProcessDestroys();

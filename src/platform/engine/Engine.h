@@ -102,7 +102,7 @@ public:
     // Used by Behaviour (game code calls the Behaviour methods).
     void ScheduleInvoke(Behaviour& owner, std::string name, double delay, double period,
                         bool repeating, std::function<void()> fn);
-    void CancelInvokes(const Behaviour& owner, std::string_view name, bool all);
+    void CancelInvokes(Behaviour& owner, std::string_view name, bool all);
     [[nodiscard]] bool IsInvoking(const Behaviour& owner, std::string_view name, bool any) const;
     RoutineId StartRoutine(Behaviour& owner, Routine routine);
     void StopRoutine(const Behaviour& owner, RoutineId id);
@@ -139,9 +139,27 @@ private:
         bool running = false;
     };
 
+    // The entries of one hook's list that would run now (started, enabled, on an
+    // active object, not resting while nothing draws), in list order. Taken
+    // again whenever anything that decides it may have changed: an object's
+    // activity, a behaviour's switch, the lists or a Start (all of them counted
+    // by GameObject::ActivityVersion), or drawing.
+    struct LiveList {
+        std::vector<Behaviour*> behaviours;
+        std::vector<std::uint32_t> slots;  // where each of them stands in the hook's list
+        std::size_t size = 0;              // the list's length when taken
+        std::uint64_t activity = 0;
+        bool drawn = true;
+        bool taken = false;
+    };
+
     void RunStarts();
+    /// Notes a change of the hook lists or of what has started (a change of activity).
+    void ListsChanged();
+    [[nodiscard]] bool LiveListHolds(const LiveList& live) const;
+    void TakeLiveList(const std::vector<Behaviour*>& list, LiveList& live) const;
     template <void (Behaviour::*Hook)()>
-    void RunUpdateList(std::vector<Behaviour*>& list);
+    void RunUpdateList(std::vector<Behaviour*>& list, LiveList& live);
     void RunDueInvokes();
     void ResumeRoutines(bool endOfFrame);
     void Resume(RoutineEntry& entry);
@@ -178,10 +196,12 @@ private:
     std::vector<Behaviour*> m_Updates;
     std::vector<Behaviour*> m_FixedUpdates;
     std::vector<Behaviour*> m_LateUpdates;
+    LiveList m_LiveUpdates;
+    LiveList m_LiveFixedUpdates;
+    LiveList m_LiveLateUpdates;
     bool m_ListsDirty = false;
 
     std::unordered_map<std::uint64_t, Invocation> m_Invocations;
-    std::unordered_map<const Behaviour*, std::vector<std::uint64_t>> m_InvokesByOwner;
     std::priority_queue<QueueItem, std::vector<QueueItem>, std::greater<>> m_InvokeQueue;
     std::uint64_t m_NextInvokeId = 0;
     std::vector<QueueItem> m_InvokeScratch;  // room RunDueInvokes keeps between frames

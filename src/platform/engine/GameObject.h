@@ -235,8 +235,9 @@ public:
     static void HierarchyChanged() { ++s_HierarchyVersion; }
 
     /// A number that changes whenever any object's active state in the hierarchy
-    /// may have changed or any behaviour was switched on or off: what decides
-    /// whether a behaviour waiting for its Start can have it now.
+    /// may have changed, any behaviour was switched on or off, added, removed or
+    /// started, or drawing stopped or resumed: what decides whether a behaviour
+    /// waiting for its Start can have it now, and which behaviours the frame runs.
     [[nodiscard]] static std::uint64_t ActivityVersion() { return s_ActivityVersion; }
     static void ActivityChanged() { ++s_ActivityVersion; }
 

@@ -19,6 +19,9 @@ enum class SpriteDrawMode { Simple, Tiled };
 
 class SpriteRenderer : public Behaviour {
 public:
+    /// Reads its transform only to draw.
+    static constexpr bool kOnlyFeedsDrawing = true;
+
     SpritePtr sprite;
     Color color = Color::White();
     bool flipX = false;

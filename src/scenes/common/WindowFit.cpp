@@ -27,6 +27,16 @@ Vector2 ScreenSize() {
 
 }  // namespace window_fit
 
+void CanvasFitsWindow::Update() {
+    // The usual frame: nothing changed since the last fit. The same test as Fit's, with
+    // the canvas looked up once.
+    if (m_Fitted && static_cast<float>(Screen::width()) == m_Screen.x &&
+        static_cast<float>(Screen::height()) == m_Screen.y) {
+        if (const Canvas* canvas = m_Canvas.Get(); canvas && canvas->referenceResolution == m_Size) return;
+    }
+    Fit();
+}
+
 void CanvasFitsWindow::Fit() {
     if (!m_Canvas) {
         m_Canvas = GetComponent<Canvas>();

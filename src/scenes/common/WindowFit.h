@@ -45,7 +45,8 @@ public:
     void Fit();
 
     void Awake() override { Fit(); }
-    void Update() override { Fit(); }
+    /// Fits again when the window or the canvas's reference size changed.
+    void Update() override;
 
 private:
     /// The canvas on this object, found on first use.

@@ -11,6 +11,9 @@ namespace vs {
 
 class Drift : public Behaviour {
 public:
+    /// Moves a piece of scenery that nothing but the picture reads, from game time alone: it may rest while nothing draws.
+    static constexpr bool kOnlyFeedsDrawing = true;
+
     /// Parent units per second; negative drifts to the left.
     float m_Speed = 0.1f;
     /// The span it drifts across, in the parent's x (a piece leaves past one end and returns at the other).

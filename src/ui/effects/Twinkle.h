@@ -12,6 +12,9 @@ namespace vs {
 
 class Twinkle : public Behaviour {
 public:
+    /// Sizes and fades a glint that nothing but the picture reads, from game time alone: it may rest while nothing draws.
+    static constexpr bool kOnlyFeedsDrawing = true;
+
     /// Seconds of one cycle.
     float m_Period = 2.4f;
     /// The share of the cycle the glint is seen.

@@ -17,6 +17,9 @@ class SpriteRenderer;
 
 class ThemeController : public Behaviour {
 public:
+    /// Only changes a picture; reads no transform.
+    static constexpr bool kOnlyFeedsDrawing = true;
+
     /// The costume key (set by the scene), e.g. "roof?".
     std::string key;
     Ref<Image> m_Image;            ///< its own interface picture, found as it starts

@@ -12,6 +12,9 @@ class Animator;
 
 class WaveController : public Behaviour {
 public:
+    /// Only restarts its own animation; reads no transform.
+    static constexpr bool kOnlyFeedsDrawing = true;
+
     Ref<Animator> m_Animator;  ///< its own animation, found as it starts
 
     void Start() override;

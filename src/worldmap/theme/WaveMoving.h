@@ -11,6 +11,9 @@ namespace vs {
 
 class WaveMoving : public Behaviour {
 public:
+    /// Sways a wave that nothing but the picture reads, from game time alone: it may rest while nothing draws.
+    static constexpr bool kOnlyFeedsDrawing = true;
+
     float m_SpeedFactor = 0.1f;  ///< radians per second of the swing
     float m_Strength = 0.2f;     ///< the swing's width in scene units
     Vector3 m_OriginPosition;    ///< its local position when it started
