@@ -32,7 +32,7 @@ void CanvasFitsWindow::Update() {
     // the canvas looked up once.
     if (m_Fitted && static_cast<float>(Screen::width()) == m_Screen.x &&
         static_cast<float>(Screen::height()) == m_Screen.y) {
-        if (const Canvas* canvas = m_Canvas.Get(); canvas && canvas->referenceResolution == m_Size) return;
+        if (const Canvas* canvas = m_Canvas.Get(); canvas && canvas->referenceResolution() == m_Size) return;
     }
     Fit();
 }
