@@ -21,8 +21,11 @@ LayoutGroup* ActiveGroupOn(const GameObject& object) {
 /// Share of the leftover room placed before the children: 0 start, 0.5 middle, 1 end
 /// (along x from the left, along y from the top).
 float AlignFraction(TextAnchor anchor, int axis) {
+    // The anchors run row by row through a 3 x 3 grid.
     const int i = static_cast<int>(anchor);
-    return axis == 0 ? static_cast<float>(i % 3) * 0.5f : static_cast<float>(i / 3) * 0.5f;
+    const int column = i % 3;
+    const int row = i / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 /// Puts a child at `pos` from the group's left (x) or top (y) edge, optionally resizing it.
