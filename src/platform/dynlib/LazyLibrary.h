@@ -8,6 +8,7 @@
 // one log line, and its users see it absent and do without.
 
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -46,5 +47,18 @@ private:
     std::once_flag m_Once;
     std::atomic<void*> m_Handle{nullptr};  // set once, under m_Once
 };
+
+/// The table of entry points `Table` of a library opened on first use, found once
+/// for the run: `bindAll(library, table)` binds every slot and answers whether all
+/// were found. Null when the library or any entry is missing. Each table type has
+/// one library and one answer (the statics belong to the instantiation), so call it
+/// from one place per table, its `Get()`.
+template <typename Table, typename BindAll>
+const Table* EntryPointsOnce(std::initializer_list<const char*> names, const char* purpose, BindAll bindAll) {
+    static LazyLibrary library(std::vector<std::string>(names.begin(), names.end()), purpose);
+    static Table table;
+    static const bool complete = bindAll(library, table);
+    return complete ? &table : nullptr;
+}
 
 }  // namespace vs

@@ -5,12 +5,9 @@
 namespace vs {
 
 const ImageLibrary* ImageLibrary::Get() {
-    static const ImageLibrary* const library = []() -> const ImageLibrary* {
-        static LazyLibrary shared({"libSDL2_image-2.0.so.0", "libSDL2_image.so"}, "Saving screenshots");
-        static ImageLibrary found;
-        return shared.Bind(found.savePng, "IMG_SavePNG") ? &found : nullptr;
-    }();
-    return library;
+    return EntryPointsOnce<ImageLibrary>(
+        {"libSDL2_image-2.0.so.0", "libSDL2_image.so"}, "Saving screenshots",
+        [](LazyLibrary& library, ImageLibrary& table) { return library.Bind(table.savePng, "IMG_SavePNG"); });
 }
 
 }  // namespace vs

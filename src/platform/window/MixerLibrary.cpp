@@ -5,24 +5,19 @@
 namespace vs {
 
 const MixerLibrary* MixerLibrary::Get() {
-    static const MixerLibrary* const library = []() -> const MixerLibrary* {
-        static LazyLibrary shared({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, "Sound");
-        static MixerLibrary found;
-        const bool complete = shared.Bind(found.openAudioDevice, "Mix_OpenAudioDevice") &&
-                              shared.Bind(found.closeAudio, "Mix_CloseAudio") &&
-                              shared.Bind(found.allocateChannels, "Mix_AllocateChannels") &&
-                              shared.Bind(found.reserveChannels, "Mix_ReserveChannels") &&
-                              shared.Bind(found.quickLoadRaw, "Mix_QuickLoad_RAW") &&
-                              shared.Bind(found.freeChunk, "Mix_FreeChunk") &&
-                              shared.Bind(found.playChannelTimed, "Mix_PlayChannelTimed") &&
-                              shared.Bind(found.haltChannel, "Mix_HaltChannel") &&
-                              shared.Bind(found.volume, "Mix_Volume") &&
-                              shared.Bind(found.playing, "Mix_Playing") &&
-                              shared.Bind(found.getChunk, "Mix_GetChunk") &&
-                              shared.Bind(found.pause, "Mix_Pause") && shared.Bind(found.resume, "Mix_Resume");
-        return complete ? &found : nullptr;
-    }();
-    return library;
+    return EntryPointsOnce<MixerLibrary>(
+        {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, "Sound", [](LazyLibrary& library, MixerLibrary& table) {
+            return library.Bind(table.openAudioDevice, "Mix_OpenAudioDevice") &&
+                   library.Bind(table.closeAudio, "Mix_CloseAudio") &&
+                   library.Bind(table.allocateChannels, "Mix_AllocateChannels") &&
+                   library.Bind(table.reserveChannels, "Mix_ReserveChannels") &&
+                   library.Bind(table.quickLoadRaw, "Mix_QuickLoad_RAW") &&
+                   library.Bind(table.freeChunk, "Mix_FreeChunk") &&
+                   library.Bind(table.playChannelTimed, "Mix_PlayChannelTimed") &&
+                   library.Bind(table.haltChannel, "Mix_HaltChannel") && library.Bind(table.volume, "Mix_Volume") &&
+                   library.Bind(table.playing, "Mix_Playing") && library.Bind(table.getChunk, "Mix_GetChunk") &&
+                   library.Bind(table.pause, "Mix_Pause") && library.Bind(table.resume, "Mix_Resume");
+        });
 }
 
 }  // namespace vs
