@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "app/GameRun.h"
 #include "platform/engine/Engine.h"
@@ -10,9 +11,11 @@
 #include "platform/resources/Resources.h"
 #include "platform/services/Services.h"
 #include "platform/window/DesktopOutlets.h"
+#include "platform/window/FontLocator.h"
 #include "platform/window/RasterCache.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowFrontEnd.h"
+#include "scenes/GameScenes.h"
 #include "scenes/common/Hotkeys.h"
 #include "ui/effects/Ambience.h"
 #include "ui/localization/DeviceLanguage.h"
@@ -28,6 +31,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
     }
     Window window;
     if (!window.Open("Voltstack", 540, 960)) return 2;
+    // Fontconfig's set-up runs beside the game's own (the store, the scenes' tables)
+    // rather than after it; the front end's font search then finds it done. Started
+    // once the window is open: the video system sets the environment while it starts.
+    std::jthread fontSearch([] { PrepareFontSearch(); });
     window.SetScreenshotFolder(dataDir / "screenshots");
     if (!options.screenshot.empty()) {
         // A picture for scripts: taken after the delay, then the game closes.
@@ -56,6 +63,9 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir) {
         ThemeManager* theme = ThemeManager::instance.Get();
         return theme == nullptr || theme->PreloadsPicture(sprite);
     };
+    // A first start rasterises the title and loading screens' pictures while the game
+    // is still being made, rather than on those screens' first frames.
+    settings.firstPictures = FirstScreensPictures();
     WindowFrontEnd frontEnd(window, engine, settings);
     // Texts are set in the fonts of the language the game shows.
     frontEnd.SetLanguageSource([] {

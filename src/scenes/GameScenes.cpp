@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
@@ -16,6 +18,14 @@ void RegisterGameScenes(Engine& engine, const SceneOptions& options) {
     SceneOptions main = options;
     main.withMenus = true;
     engine.RegisterScene(kMainSceneName, [main](Scene& scene) { BuildMainScene(scene, main); });
+}
+
+std::vector<std::string> FirstScreensPictures() {
+    std::vector<std::string> pictures = MenuScreenPictures();
+    for (std::string& picture : LoadingScreenPictures()) {
+        if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(std::move(picture));
+    }
+    return pictures;
 }
 
 }  // namespace vs

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <string>
 // Registers every scene of the game with the engine.
+
+#include <string>
+#include <vector>
 
 namespace vs {
 
@@ -26,5 +28,9 @@ struct SceneOptions {
 
 /// Registers "Startup", "MenuScreen", "Loading" and "MainScene".
 void RegisterGameScenes(Engine& engine, const SceneOptions& options);
+
+/// The sprites of the screens a start shows before the main scene (the title screen,
+/// then the loading screen), each once, in the order a start meets them.
+[[nodiscard]] std::vector<std::string> FirstScreensPictures();
 
 }  // namespace vs

@@ -12,17 +12,22 @@
 
 namespace vs {
 
+namespace {
+constexpr const char* kBarFrameSprite = "ui/loading_barframe";
+constexpr const char* kBarFillSprite = "ui/progressbar_fill";
+}  // namespace
+
 void BuildLoadingScene(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "Canvas", 0);
     GameObject& root = canvas.gameObject();
     CreateTitleArt(root);
 
     // The bar: a frame with the fill inside it, driven by a slider.
-    Image& frame = CreateImage(root, "ProgressSlider", "ui/loading_barframe",
+    Image& frame = CreateImage(root, "ProgressSlider", kBarFrameSprite,
                                Place::At({0.5f, 0.3f}, {}, {870, 110}));
     RectTransform& fillArea = CreateRect(frame.gameObject(), "FillArea",
                                          {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-90, -56}});
-    Image& fill = CreateImage(fillArea.gameObject(), "Fill", "ui/progressbar_fill",
+    Image& fill = CreateImage(fillArea.gameObject(), "Fill", kBarFillSprite,
                               {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
     auto& slider = frame.gameObject().AddComponent<Slider>();
     slider.SetRange(0.0f, 1.0f);
@@ -38,6 +43,13 @@ void BuildLoadingScene(Scene& scene) {
     auto& screen = scene.CreateGameObject("LoadingScreen").AddComponent<LoadingScreen>();
     screen.m_ProgressSlider = &slider;
     screen.m_ProgressText = &percent;
+}
+
+std::vector<std::string> LoadingScreenPictures() {
+    std::vector<std::string> pictures = TitleArtPictures();
+    pictures.emplace_back(kBarFrameSprite);
+    pictures.emplace_back(kBarFillSprite);
+    return pictures;
 }
 
 }  // namespace vs

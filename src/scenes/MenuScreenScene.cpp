@@ -15,6 +15,8 @@
 namespace vs {
 namespace {
 
+constexpr const char* kPlayButtonSprite = "ui/button_green";
+
 /// Moves on to the loading screen: when the play button is pressed, or at once
 /// when nobody can press it (headless runs).
 class MenuScreenController : public Behaviour {
@@ -58,13 +60,19 @@ void BuildMenuScreenScene(Scene& scene, bool autoPlay) {
                                Place::At({0.5f, 0.57f}, {}, {960, 90}), 52, Color::FromBytes(255, 255, 255),
                                TextAnchor::MiddleCenter, true);
     AddLocalized(tagline, "title_tagline");
-    Button& play = CreateButton(root, "Play", "ui/button_green", Place::At({0.5f, 0.3f}, {}, {480, 186}), "Play", 72);
+    Button& play = CreateButton(root, "Play", kPlayButtonSprite, Place::At({0.5f, 0.3f}, {}, {480, 186}), "Play", 72);
     AddLocalized(*play.gameObject().Find("Text")->GetComponent<Text>(), "play");
     play.gameObject().AddComponent<Pulse>().m_Amplitude = 0.04f;
 
     auto& controller = scene.CreateGameObject("MenuScreen").AddComponent<MenuScreenController>();
     controller.m_AutoPlay = autoPlay;
     controller.m_PlayButton = &play;
+}
+
+std::vector<std::string> MenuScreenPictures() {
+    std::vector<std::string> pictures = TitleArtPictures();
+    pictures.emplace_back(kPlayButtonSprite);
+    return pictures;
 }
 
 }  // namespace vs

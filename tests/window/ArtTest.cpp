@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -131,6 +132,35 @@ TEST_F(RasterCacheTest, SecondLoadComesFromDiskWithTheSamePixels) {
             ASSERT_EQ(PixelAt(first.get(), x, y), PixelAt(second.get(), x, y)) << x << "," << y;
 }
 
+// A cached picture read straight into memory of the caller's (a texture's rows), rows
+// packed or padded, holds the pixels Load gives; a picture not cached reads nothing.
+TEST_F(RasterCacheTest, ReadIntoRowsGivesThePixelsLoadGives) {
+    const fs::path svg = m_Dir / "coin.svg";
+    fs::copy_file(Assets() / "sprites/icons/coin.svg", svg);
+    RasterCache cache(m_Dir / "cache");
+    std::vector<std::uint32_t> rows;
+    const auto into = [&rows](int padding) {
+        return [&rows, padding](int w, int h) {
+            rows.assign(static_cast<std::size_t>((w + padding) * h), 0);
+            return RasterCache::Rows{rows.data(), (w + padding) * 4};
+        };
+    };
+    EXPECT_FALSE(cache.ReadCachedInto(svg, 0.75, into(0))) << "nothing cached yet";
+    SurfacePtr drawn = cache.Load(svg, 0.75);
+    ASSERT_TRUE(drawn);
+    const int w = drawn.get()->w, h = drawn.get()->h;
+    for (const int padding : {0, 3}) {
+        RasterCache warm(m_Dir / "cache");
+        ASSERT_TRUE(warm.ReadCachedInto(svg, 0.75, into(padding))) << padding;
+        EXPECT_EQ(warm.stats().diskHits, 1);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(rows[static_cast<std::size_t>(y * (w + padding) + x)], PixelAt(drawn.get(), x, y))
+                    << padding << ": " << x << "," << y;
+    }
+    EXPECT_FALSE(RasterCache({}).ReadCachedInto(svg, 0.75, into(0))) << "no disk cache";
+}
+
 TEST_F(RasterCacheTest, KeyChangesWithScaleAndWithTheFile) {
     const fs::path svg = m_Dir / "coin.svg";
     fs::copy_file(Assets() / "sprites/icons/coin.svg", svg);
@@ -164,6 +194,11 @@ TEST_F(RasterCacheTest, UnreadableCacheFileIsRedrawn) {
     for (const std::string& content : damaged) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
         RasterCache cache(m_Dir / "cache");
+        std::vector<std::uint32_t> rows;
+        EXPECT_FALSE(cache.ReadCachedInto(svg, 1.0, [&rows](int w, int h) {
+            rows.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+            return RasterCache::Rows{rows.data(), w * 4};
+        })) << content.size();
         log::Capture capture;
         SurfacePtr s = cache.Load(svg, 1.0);
         ASSERT_TRUE(s) << content.size();

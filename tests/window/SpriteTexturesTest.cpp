@@ -87,6 +87,31 @@ TEST_F(SpriteTexturesTest, BackgroundPicturesAreHandedOverWhetherDrawnEarlyOrTak
     EXPECT_EQ(m_Sprites->stats().loaded, static_cast<int>(names.size())) << "nothing is read again";
 }
 
+// The first screens' pictures are listed before the rest of the preload: a later list
+// goes behind what is still waiting, and a sprite on both lists is made once.
+TEST_F(SpriteTexturesTest, ALaterPreloadGoesBehindTheFirstAndMakesEachPictureOnce) {
+    std::vector<std::string> names = m_Sprites->AllSprites();
+    ASSERT_GT(names.size(), 16u);
+    names.resize(16);
+    const std::vector<std::string> first(names.begin(), names.begin() + 6);
+    m_Sprites->PreloadInBackground(first);
+    m_Sprites->PreloadInBackground(names);  // the first six again, then ten more
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // only a guard against a hang
+    while (m_Sprites->stats().loaded < static_cast<int>(names.size()) && std::chrono::steady_clock::now() < deadline) {
+        m_Sprites->TakeReady();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(m_Sprites->stats().loaded, static_cast<int>(names.size())) << "each picture is made and uploaded once";
+    for (const auto& name : names) EXPECT_NE(m_Sprites->Get(name).texture, nullptr) << name;
+
+    // Once the list is done the workers have ended; a new list starts them again.
+    const std::vector<std::string> more = m_Sprites->AllSprites();
+    ASSERT_GT(more.size(), 20u);
+    m_Sprites->PreloadInBackground({more[16], more[17], more[18]});
+    m_Sprites->SetScale(0.5);  // stops them: what they had not started is forgotten, nothing hangs
+    EXPECT_NE(m_Sprites->Get(more[17]).texture, nullptr) << "made on the spot at the new scale";
+}
+
 // With a disk cache, preloading only fills it: a sprite takes memory once drawn.
 TEST(SpriteTexturesPreload, FillsTheDiskCacheAndMakesTexturesOnlyForWhatIsDrawn) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -177,6 +202,39 @@ TEST(SpriteTexturesDefer, APictureOnDiskIsReadAtOnce) {
     std::filesystem::remove_all(cache);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+// The software renderer reads a cached picture straight into its texture: drawn, it
+// gives the pixels of the texture made from the picture when it was rasterised.
+TEST(SpriteTexturesDefer, ATextureReadFromTheDiskCacheDrawsAsTheOneJustMade) {
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("voltstack-direct-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cache);
+    const auto drawn = [&cache] {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        std::vector<Uint32> pixels;
+        {
+            SpriteTextures sprites(renderer, Resources::DefaultRoot() / "sprites", cache);
+            sprites.SetScale(0.5);
+            const SpriteTextures::Entry& coin = sprites.Get("icons/coin");
+            EXPECT_NE(coin.texture, nullptr);
+            SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, coin.texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            const auto* row = static_cast<const Uint32*>(target->pixels);
+            pixels.assign(row, row + static_cast<std::ptrdiff_t>(target->h) * (target->pitch / 4));
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+        return pixels;
+    };
+    const std::vector<Uint32> made = drawn();  // rasterised, then stored
+    ASSERT_TRUE(std::filesystem::exists(cache / "sprites"));
+    const std::vector<Uint32> read = drawn();  // read from the disk cache
+    EXPECT_EQ(made, read);
+    std::filesystem::remove_all(cache);
 }
 
 }  // namespace

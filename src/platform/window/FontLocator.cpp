@@ -28,6 +28,8 @@ FcConfig* Config() {
 
 }  // namespace
 
+void PrepareFontSearch() { (void)Config(); }
+
 std::optional<FontFace> MatchFont(const std::string& pattern, std::string_view requireFamily) {
     FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!request) return std::nullopt;

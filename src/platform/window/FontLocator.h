@@ -32,6 +32,11 @@ struct FontChoice {
 /// then on "sans-serif". No value (and a log line) when fontconfig finds nothing.
 [[nodiscard]] std::optional<FontChoice> FindFontsForLanguage(std::string_view language);
 
+/// Loads fontconfig's configuration and font caches (several milliseconds at a start),
+/// so that the searches after it find them ready. Any thread may call it; a search
+/// made meanwhile waits for it rather than loading them again.
+void PrepareFontSearch();
+
 /// The face fontconfig returns for `pattern` (e.g. "Noto Sans CJK JP:lang=ja"),
 /// only when its family is `requireFamily` (case-insensitive) or that is empty.
 [[nodiscard]] std::optional<FontFace> MatchFont(const std::string& pattern, std::string_view requireFamily = {});

@@ -57,38 +57,62 @@ struct RawHeader {
 };
 
 /// The cached pixels in `file` as an ARGB surface, or none (with the reason in `why`).
-SurfacePtr ReadRaw(const fs::path& file, std::string& why) {
+/// Reads a cached picture's header and then its rows into what `target` gives for its
+/// size; `why` says what was wrong when it returns false.
+bool ReadRawInto(const fs::path& file, const std::function<RasterCache::Rows(int, int)>& target, std::string& why) {
     std::ifstream in(file, std::ios::binary);
     RawHeader header{};
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) {
         why = "too short";
-        return {};
+        return false;
     }
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion) {
         why = "not a cached picture of this version";
-        return {};
+        return false;
     }
     if (header.width == 0 || header.height == 0 || header.width > kLargestSide || header.height > kLargestSide) {
         why = "a size of " + std::to_string(header.width) + " x " + std::to_string(header.height);
-        return {};
+        return false;
     }
     const int w = static_cast<int>(header.width);
     const int h = static_cast<int>(header.height);
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        why = SDL_GetError();
-        return {};
+    const RasterCache::Rows rows = target(w, h);
+    if (!rows.pixels) {
+        why = "no memory for it";
+        return false;
     }
-    SDL_Surface* s = surface.get();
+    auto* pixels = static_cast<char*>(rows.pixels);
     const auto row = static_cast<std::streamsize>(w) * 4;
-    for (int y = 0; y < h; ++y) {
-        if (!in.read(static_cast<char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, row)) {
+    if (rows.pitch == row) {
+        // Rows that follow each other in memory as in the file: one read.
+        if (!in.read(pixels, row * h)) {
             why = "cut short";
-            return {};
+            return false;
+        }
+    } else {
+        for (int y = 0; y < h; ++y) {
+            if (!in.read(pixels + static_cast<std::ptrdiff_t>(y) * rows.pitch, row)) {
+                why = "cut short";
+                return false;
+            }
         }
     }
     if (in.peek() != std::char_traits<char>::eof()) {
         why = "longer than its size says";
+        return false;
+    }
+    return true;
+}
+
+SurfacePtr ReadRaw(const fs::path& file, std::string& why) {
+    SurfacePtr surface;
+    const auto intoSurface = [&](int w, int h) {
+        surface = SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface) return RasterCache::Rows{};
+        return RasterCache::Rows{surface.get()->pixels, surface.get()->pitch};
+    };
+    if (!ReadRawInto(file, intoSurface, why)) {
+        if (!surface && why == "no memory for it") why = SDL_GetError();
         return {};
     }
     return surface;
@@ -152,6 +176,19 @@ SurfacePtr RasterCache::Warm(const fs::path& svg, double scale) {
         if (!cached.empty() && fs::exists(cached, ec)) return {};
     }
     return Load(svg, scale);
+}
+
+bool RasterCache::ReadCachedInto(const fs::path& svg, double scale, const std::function<Rows(int, int)>& target) {
+    if (m_Folder.empty()) return false;
+    const fs::path cached = CacheFileFor(svg, scale);
+    std::error_code ec;
+    if (cached.empty() || !fs::exists(cached, ec)) return false;
+    const auto start = std::chrono::steady_clock::now();
+    std::string why;
+    if (!ReadRawInto(cached, target, why)) return false;  // Load tells what was wrong, and redraws it
+    m_Stats.diskReadMs += MsSince(start);
+    ++m_Stats.diskHits;
+    return true;
 }
 
 SurfacePtr RasterCache::Load(const fs::path& svg, double scale) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -48,6 +49,20 @@ public:
     /// SVG is rasterised and stored, and the picture is returned (it was paid for).
     /// Without a disk cache it rasterises as Load does.
     [[nodiscard]] SurfacePtr Warm(const std::filesystem::path& svg, double scale);
+
+    /// Where ReadCachedInto puts a cached picture's rows: `pixels` of rows `pitch` bytes
+    /// apart (ARGB8888, at least width * 4 each); no pixels when no memory could be had.
+    struct Rows {
+        void* pixels = nullptr;
+        int pitch = 0;
+    };
+    /// Reads the cached picture of `svg` at `scale` straight into the rows `target`
+    /// gives for its width and height, without a picture in between: the cheapest way
+    /// into memory that is already the texture's. False when the cache does not hold
+    /// it or its file cannot be read whole (what `target` gave may then hold part of it;
+    /// Load redraws such a file).
+    [[nodiscard]] bool ReadCachedInto(const std::filesystem::path& svg, double scale,
+                                      const std::function<Rows(int width, int height)>& target);
 
     /// The cache file that holds `svg` at `scale`; empty when the SVG does not exist.
     [[nodiscard]] std::filesystem::path CacheFileFor(const std::filesystem::path& svg, double scale) const;

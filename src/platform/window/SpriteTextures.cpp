@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <mutex>
 #include <thread>
 
 #include <SDL.h>
@@ -17,17 +18,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Whether every pixel of an ARGB8888 surface has full alpha.
-bool FullyOpaque(const SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface)) return false;
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
+/// Whether every pixel of `height` ARGB8888 rows of `width`, `pitch` bytes apart, has full alpha.
+bool FullyOpaque(const void* pixels, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < width; ++x) {
             if ((row[x] >> 24) != 0xFF) return false;
         }
     }
     return true;
+}
+
+/// Whether every pixel of an ARGB8888 surface has full alpha.
+bool FullyOpaque(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface)) return false;
+    return FullyOpaque(surface.pixels, surface.w, surface.h, surface.pitch);
 }
 
 }  // namespace
@@ -83,19 +89,54 @@ SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr
         log::Warning("ART", "Cannot upload the sprite \"{}\": {}", sprite, SDL_GetError());
         return entry;
     }
+    Finish(entry, surface.get()->w, surface.get()->h, FullyOpaque(*surface.get()));
+    return entry;
+}
+
+void SpriteTextures::Finish(Entry& entry, int pixelWidth, int pixelHeight, bool opaque) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // Linear filtering: sprites are drawn near their own scale but seldom exactly at it.
     // The software renderer stretches a blended picture linearly through temporary
     // copies on every draw; it samples the nearest texel instead, as its triangle
     // filler always did.
     SDL_SetTextureScaleMode(entry.texture, m_Software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    entry.opaque = FullyOpaque(*surface.get());
-    entry.pixelWidth = surface.get()->w;
-    entry.pixelHeight = surface.get()->h;
+    entry.opaque = opaque;
+    entry.pixelWidth = pixelWidth;
+    entry.pixelHeight = pixelHeight;
     entry.width = static_cast<float>(entry.pixelWidth / m_Scale);
     entry.height = static_cast<float>(entry.pixelHeight / m_Scale);
     ++m_Stats.loaded;
+}
+
+std::optional<SpriteTextures::Entry> SpriteTextures::ReadIntoTexture(const fs::path& file) {
+    // Only the software renderer draws from the texture's pixels as they are: a GL
+    // streaming texture would keep a second copy of every picture.
+    if (!m_Software || m_CacheFolder.empty()) return std::nullopt;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0, pitch = 0;
+    void* pixels = nullptr;
+    const bool read = m_Cache.ReadCachedInto(file, m_Scale, [&](int w, int h) {
+        texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return RasterCache::Rows{};
+        width = w;
+        height = h;
+        return RasterCache::Rows{pixels, pitch};
+    });
+    if (!read) {
+        if (texture) SDL_DestroyTexture(texture);
+        return std::nullopt;
+    }
+    const bool opaque = FullyOpaque(pixels, width, height, pitch);
+    SDL_UnlockTexture(texture);
+    Entry entry;
+    entry.texture = texture;
+    Finish(entry, width, height, opaque);
     return entry;
+}
+
+SpriteTextures::Entry SpriteTextures::LoadAndUpload(std::string_view sprite, const fs::path& file) {
+    if (std::optional<Entry> read = ReadIntoTexture(file)) return *read;
+    return Upload(sprite, m_Cache.Load(file, m_Scale));
 }
 
 const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
@@ -123,7 +164,7 @@ const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
         return m_Entries[key] = Entry{};
     }
     const auto start = std::chrono::steady_clock::now();
-    Entry entry = Upload(sprite, m_Cache.Load(FileOf(sprite), m_Scale));
+    Entry entry = LoadAndUpload(sprite, FileOf(sprite));
     m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return m_Entries[key] = entry;
 }
@@ -252,44 +293,60 @@ bool SpriteTextures::MakeDeferred() {
 }
 
 void SpriteTextures::PreloadInBackground(const std::vector<std::string>& sprites) {
-    StopBackground();
+    std::vector<std::unique_ptr<Pending>> added;
     for (const auto& name : sprites) {
         if (m_Entries.contains(name) || m_PendingByName.contains(name)) continue;
         auto pending = std::make_unique<Pending>();
         pending->name = name;
         pending->file = FileOf(name);  // resolved here: the name index is not shared with the workers
         m_PendingByName[name] = pending.get();
-        m_Pending.push_back(std::move(pending));
+        added.push_back(std::move(pending));
     }
-    if (m_Pending.empty()) return;
-    m_BackgroundStart = std::chrono::steady_clock::now();
-    const double scale = m_Scale;
-    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    if (added.empty()) return;
     // Leaves a core to the main thread, which goes on drawing meanwhile. Few: each
     // rasterising worker holds librsvg's full-size layers of its picture (several
     // megabytes for a background), and a cold start's peak memory grows with them.
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1;
-    for (unsigned w = 0; w < workers; ++w) {
-        m_Workers.emplace_back([this, next, scale] {
-            RasterCache cache(m_CacheFolder);
-            for (std::size_t i = (*next)++; i < m_Pending.size(); i = (*next)++) {
-                while (m_ForegroundBusy.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                Pending& pending = *m_Pending[i];
-                int waiting = Pending::kWaiting;
-                if (!pending.state.compare_exchange_strong(waiting, Pending::kLoading)) continue;  // Get took it
-                pending.surface = cache.Warm(pending.file, scale);
-                pending.state = Pending::kDone;
-            }
-            SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
-        });
+    const unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1;
+    std::lock_guard lock(m_QueueMutex);
+    if (m_RunningWorkers == 0) {
+        // Workers that found the list empty have left it for good: their threads end now.
+        for (auto& worker : m_Workers) worker.join();
+        m_Workers.clear();
+        m_BackgroundStart = std::chrono::steady_clock::now();
     }
+    for (auto& pending : added) m_Pending.push_back(std::move(pending));
+    while (m_RunningWorkers < wanted) {
+        ++m_RunningWorkers;
+        m_Workers.emplace_back([this, scale = m_Scale] { RunBackgroundWorker(scale); });
+    }
+}
+
+void SpriteTextures::RunBackgroundWorker(double scale) {
+    RasterCache cache(m_CacheFolder);
+    for (;;) {
+        Pending* pending = nullptr;
+        {
+            std::lock_guard lock(m_QueueMutex);
+            if (m_NextPending >= m_Pending.size()) {
+                --m_RunningWorkers;
+                break;
+            }
+            pending = m_Pending[m_NextPending++].get();
+        }
+        while (m_ForegroundBusy.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        int waiting = Pending::kWaiting;
+        if (!pending->state.compare_exchange_strong(waiting, Pending::kLoading)) continue;  // Get took it
+        pending->surface = cache.Warm(pending->file, scale);
+        pending->state = Pending::kDone;
+    }
+    SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
 }
 
 void SpriteTextures::Collect(Pending& pending) {
     while (pending.state.load() == Pending::kLoading) std::this_thread::yield();
     if (pending.state.load() != Pending::kDone) return;
-    SurfacePtr surface = pending.surface ? std::move(pending.surface) : m_Cache.Load(pending.file, m_Scale);
-    m_Entries[pending.name] = Upload(pending.name, std::move(surface));
+    m_Entries[pending.name] = pending.surface ? Upload(pending.name, std::move(pending.surface))
+                                              : LoadAndUpload(pending.name, pending.file);
     pending.state = Pending::kTakenByGet;
     m_PendingByName.erase(pending.name);
 }
@@ -316,9 +373,14 @@ void SpriteTextures::TakeReady() {
 }
 
 void SpriteTextures::StopBackground() {
+    {
+        std::lock_guard lock(m_QueueMutex);
+        m_NextPending = m_Pending.size();  // the workers take nothing more
+    }
     for (auto& worker : m_Workers) worker.join();
     m_Workers.clear();
     m_Pending.clear();
+    m_NextPending = 0;
     m_PendingByName.clear();
 }
 

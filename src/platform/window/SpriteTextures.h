@@ -6,9 +6,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -69,6 +72,8 @@ public:
     /// sprite still on its way takes the worker's picture as soon as it is there (or
     /// makes it itself when no worker has started on it yet). Without a disk cache the
     /// workers' pictures are kept as textures instead, since nothing else would keep them.
+    /// A later call adds its sprites behind those still on the workers' list (one made
+    /// or listed already is skipped), so the pictures wanted first can be listed first.
     void PreloadInBackground(const std::vector<std::string>& sprites);
     /// Lets go of the pictures the background workers have finished (uploads them
     /// without a disk cache). Call once a frame.
@@ -102,10 +107,22 @@ private:
     void Collect(Pending& pending);
     /// Whether Get leaves `key` out for MakeDeferred (noting it) rather than making it now.
     bool Defers(const std::string& key);
-    /// Waits for the background workers and forgets what they had not handed over.
+    /// Waits for the background workers to finish the pictures they are making and
+    /// forgets the rest of their list and what they had not handed over.
     void StopBackground();
+    /// What a background worker does: takes the next picture off the list until it is empty.
+    void RunBackgroundWorker(double scale);
 
     Entry Upload(std::string_view sprite, SurfacePtr surface);
+    /// The software renderer's texture of `file`'s picture read from the disk cache
+    /// straight into the texture's own pixels (no picture in between, one copy); none
+    /// when the cache does not hold it whole.
+    std::optional<Entry> ReadIntoTexture(const std::filesystem::path& file);
+    /// A texture of `file`: read into it from the disk cache where that is possible,
+    /// else through Load (from the cache or rasterised now).
+    Entry LoadAndUpload(std::string_view sprite, const std::filesystem::path& file);
+    /// Fills the entry's size, filtering and blending from its made texture.
+    void Finish(Entry& entry, int pixelWidth, int pixelHeight, bool opaque);
     [[nodiscard]] std::filesystem::path FileOf(std::string_view sprite) const;
     void Clear();
 
@@ -118,8 +135,14 @@ private:
     ByName<Entry> m_Entries;
     mutable std::unordered_map<std::string, std::string> m_ByStem;  // "coin" -> "icons/coin"
     Stats m_Stats;
-    std::vector<std::unique_ptr<Pending>> m_Pending;
+    /// The background workers' list, in the order they take it. Only this thread adds to
+    /// it or clears it; the workers read it under m_QueueMutex (a deque keeps its
+    /// elements in place as it grows).
+    std::deque<std::unique_ptr<Pending>> m_Pending;
     ByName<Pending*> m_PendingByName;
+    std::mutex m_QueueMutex;
+    std::size_t m_NextPending = 0;   ///< the next entry of m_Pending a worker takes (under m_QueueMutex)
+    unsigned m_RunningWorkers = 0;   ///< workers still taking entries (under m_QueueMutex)
     std::vector<std::thread> m_Workers;
     std::chrono::steady_clock::time_point m_BackgroundStart;
     bool m_Deferring = false;

@@ -38,6 +38,16 @@ WindowFrontEnd::WindowFrontEnd(Window& window, Engine& engine, FrontEndSettings 
     : m_Window(window), m_Engine(engine), m_Settings(std::move(settings)), m_Language(m_Settings.language) {
     m_Sprites = std::make_unique<SpriteTextures>(window.renderer(), m_Settings.assetsRoot / "sprites",
                                                  m_Settings.cacheFolder);
+    if (m_Settings.preloadSprites && !m_Settings.firstPictures.empty()) {
+        // The first screens' pictures are started before anything else is made (the
+        // fonts, the sound device, the first scenes), at the scale the window has now.
+        int width = 0, height = 0;
+        m_Window.OutputSize(width, height);
+        if (width > 0 && height > 0) {
+            FitSpriteScale(width, height);
+            m_Sprites->PreloadInBackground(m_Settings.firstPictures);
+        }
+    }
     m_Text = std::make_unique<TextRenderer>(window.renderer(), FontsOrNone(m_Language));
     m_Scene = std::make_unique<SceneRenderer>(window.renderer(), *m_Sprites, *m_Text);
     m_Audio = std::make_unique<MixerDevice>();
@@ -111,12 +121,16 @@ void WindowFrontEnd::SetLanguage(const std::string& language) {
     m_Scene = std::make_unique<SceneRenderer>(m_Window.renderer(), *m_Sprites, *m_Text);
 }
 
+void WindowFrontEnd::FitSpriteScale(int width, int height) {
+    const Letterbox fit = Canvas::Fit(Canvas::kReferenceResolution, {static_cast<float>(width), static_cast<float>(height)});
+    m_Sprites->SetScale(fit.scale);
+}
+
 void WindowFrontEnd::Draw() {
     int width = 0, height = 0;
     m_Window.OutputSize(width, height);
     if (width <= 0 || height <= 0) return;
-    const Letterbox fit = Canvas::Fit(Canvas::kReferenceResolution, {static_cast<float>(width), static_cast<float>(height)});
-    m_Sprites->SetScale(fit.scale);
+    FitSpriteScale(width, height);
     if (m_Settings.preloadSprites && !m_Preloaded) {
         m_Preloaded = true;
         std::vector<std::string> sprites = m_Sprites->AllSprites();

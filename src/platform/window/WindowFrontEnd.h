@@ -34,6 +34,10 @@ struct FrontEndSettings {
     bool preloadSprites = true;         ///< start making every sprite's texture at the first frame (in the background)
     /// Which sprites that preload makes (asked at the first frame); empty: all of them.
     std::function<bool(std::string_view sprite)> preloadSprite;
+    /// The sprites the first screens show, in the order they appear: with the preload
+    /// on, they are made from the moment the front end is, ahead of the rest, so that a
+    /// first start's first screens find their pictures made or on their way.
+    std::vector<std::string> firstPictures;
 };
 
 class WindowFrontEnd {
@@ -57,6 +61,8 @@ public:
 
 private:
     void Draw();
+    /// Sets the sprites' scale to what the canvas fit of a `width` x `height` output gives.
+    void FitSpriteScale(int width, int height);
     /// Makes the live event system read its pointers from this window.
     void FeedEventSystem();
     void UpdateScreenSize();

@@ -22,18 +22,24 @@ constexpr float kRaysDegreesPerSecond = 5.0f;
 /// The hills along the bottom, in front of the rays.
 constexpr float kHillsHeight = 540.0f;
 
+constexpr const char* kSkySprite = "ui/title_sky";
+constexpr const char* kRaySprite = "ui/title_ray";
+constexpr const char* kHillsSprite = "ui/title_hills";
+constexpr const char* kStillBackdropSprite = "ui/title_background";
+constexpr const char* kLogoSprite = "ui/logo";
+
 /// The sky, the turning sunburst in pieces and the hills in front of it.
 void CreateTurningSunburst(GameObject& canvasRoot) {
-    CreateImage(canvasRoot, "Backdrop", "ui/title_sky", Place::Fill()).raycastTarget = false;
+    CreateImage(canvasRoot, "Backdrop", kSkySprite, Place::Fill()).raycastTarget = false;
     RectTransform& rays = CreateRect(canvasRoot, "Rays", Place::At(kRaysAnchor, {}, {0, 0}));
     rays.gameObject().AddComponent<Spin>().m_DegreesPerSecond = kRaysDegreesPerSecond;
     for (int i = 0; i < kRays; ++i) {
         // Each hangs from the hub by its bottom centre, a twelfth of a turn from the last.
-        Image& ray = CreateImage(rays.gameObject(), "Ray", "ui/title_ray", Place::At({0.5f, 0.5f}, {}, kRaySize, {0.5f, 0.0f}));
+        Image& ray = CreateImage(rays.gameObject(), "Ray", kRaySprite, Place::At({0.5f, 0.5f}, {}, kRaySize, {0.5f, 0.0f}));
         ray.raycastTarget = false;
         ray.gameObject().transform.SetLocalRotation(360.0f / kRays * static_cast<float>(i));
     }
-    CreateImage(canvasRoot, "Hills", "ui/title_hills", Place::Bottom(kHillsHeight)).raycastTarget = false;
+    CreateImage(canvasRoot, "Hills", kHillsSprite, Place::Bottom(kHillsHeight)).raycastTarget = false;
 }
 
 }  // namespace
@@ -43,9 +49,14 @@ void CreateTitleArt(GameObject& canvasRoot) {
         CreateTurningSunburst(canvasRoot);
     } else {
         // One still picture: the cheapest to draw, and all a headless run builds.
-        CreateImage(canvasRoot, "Backdrop", "ui/title_background", Place::Fill());
+        CreateImage(canvasRoot, "Backdrop", kStillBackdropSprite, Place::Fill());
     }
-    CreateImage(canvasRoot, "Logo", "ui/logo", Place::At(kLogoAnchor, {}, kLogoSize));
+    CreateImage(canvasRoot, "Logo", kLogoSprite, Place::At(kLogoAnchor, {}, kLogoSize));
+}
+
+std::vector<std::string> TitleArtPictures() {
+    if (Ambience::TurnsLargePictures()) return {kSkySprite, kHillsSprite, kRaySprite, kLogoSprite};
+    return {kStillBackdropSprite, kLogoSprite};
 }
 
 }  // namespace vs

@@ -109,7 +109,8 @@ bool ThemeManager::PreloadsPicture(std::string_view sprite) {
     if (themeConstume.empty()) {
         // No stage chosen yet (a new game): a new game opens on the first stage of
         // the first land.
-        return PicturesOfStage(kThemeNames[0], "1").contains(sprite);
+        if (!m_NewGamePictures) m_NewGamePictures = PicturesOfStage(kThemeNames[0], "1");
+        return m_NewGamePictures->contains(sprite);
     }
     for (const auto& [key, value] : themeConstume) {
         if (CompleteCostume(key, value, m_SubTheme) == sprite) {

@@ -87,6 +87,9 @@ private:
 
     SeamToken m_Install;
     std::optional<std::set<std::string, std::less<>>> m_ThemedPictures;  ///< read on first use
+    /// The first stage's pictures, read once: a preload asks about every sprite of the
+    /// game, and each answer would otherwise read the land's costume file again.
+    std::optional<std::set<std::string, std::less<>>> m_NewGamePictures;
 };
 
 }  // namespace vs
