@@ -254,6 +254,7 @@ bool SpriteTextures::MakeDeferred() {
                 if (states[i].load() == kWaiting) {
                     jobs[i].surface = cache.Load(jobs[i].file, scale);
                     states[i] = kDone;
+                    states[i].notify_all();
                 }
                 return true;
             }
@@ -266,8 +267,12 @@ bool SpriteTextures::MakeDeferred() {
     for (unsigned h = 0; h < helpers; ++h) {
         threads.emplace_back([&] {
             RasterCache cache(m_CacheFolder);
+            // Waiting threads sleep rather than spin: a spinning thread of this process
+            // slows the rasterising ones (each page they touch first is flushed from
+            // every core running one of the process's threads).
             while (next.load() < count) {
-                if (!loadNext(cache)) std::this_thread::yield();
+                const std::size_t seen = uploaded.load();
+                if (!loadNext(cache) && next.load() < count) uploaded.wait(seen);  // too far ahead of the uploads
             }
             SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
         });
@@ -276,7 +281,8 @@ bool SpriteTextures::MakeDeferred() {
     while (uploaded.load() < count) {
         const std::size_t i = uploaded.load();
         if (states[i].load() != kDone) {
-            if (!loadNext(m_Cache)) std::this_thread::yield();
+            // Nothing to take: picture i is being made on a helper.
+            if (!loadNext(m_Cache)) states[i].wait(kWaiting);
             continue;
         }
         if (jobs[i].pending) {
@@ -285,6 +291,7 @@ bool SpriteTextures::MakeDeferred() {
             m_Entries[jobs[i].name] = Upload(jobs[i].name, std::move(jobs[i].surface));
         }
         uploaded = i + 1;
+        uploaded.notify_all();
     }
     for (auto& thread : threads) thread.join();
     m_ForegroundBusy = false;
@@ -338,12 +345,13 @@ void SpriteTextures::RunBackgroundWorker(double scale) {
         if (!pending->state.compare_exchange_strong(waiting, Pending::kLoading)) continue;  // Get took it
         pending->surface = cache.Warm(pending->file, scale);
         pending->state = Pending::kDone;
+        pending->state.notify_all();  // a Collect may be waiting for it
     }
     SDL_TLSCleanup();  // SDL keeps per-thread error text; a plain thread must free it
 }
 
 void SpriteTextures::Collect(Pending& pending) {
-    while (pending.state.load() == Pending::kLoading) std::this_thread::yield();
+    while (pending.state.load() == Pending::kLoading) pending.state.wait(Pending::kLoading);
     if (pending.state.load() != Pending::kDone) return;
     m_Entries[pending.name] = pending.surface ? Upload(pending.name, std::move(pending.surface))
                                               : LoadAndUpload(pending.name, pending.file);
