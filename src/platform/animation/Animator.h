@@ -126,6 +126,8 @@ private:
     [[nodiscard]] float PassTime(float time, std::int64_t& pass);
     [[nodiscard]] int FrameAt(float passTime) const;
     void HoldFrame(int frame, float time, std::int64_t pass);
+    /// The next Update makes the full test again (see Update).
+    void EndRest() { m_RestHierarchy = kNotResting; }
 
     // Where each transform track of the current clip was last sampled (a key
     // index), so that the next frame, usually in the same span, skips the search.
@@ -170,6 +172,12 @@ private:
     bool m_OnlyDrawingBelow = false;
     std::uint64_t m_UnseenCheckedAt = ~std::uint64_t{0};
     Ref<SpriteRenderer> m_Renderer;
+    // Resting (see Update): the hierarchy version and the count of transitions
+    // added when the animator last found that it only counts time. A hierarchy
+    // version is never all ones, so that value means "not resting".
+    static constexpr std::uint64_t kNotResting = ~std::uint64_t{0};
+    std::uint64_t m_RestHierarchy = kNotResting;
+    std::uint64_t m_RestTransitions = 0;
 
 };
 
