@@ -120,9 +120,14 @@ SurfacePtr ReadRaw(const fs::path& file, std::string& why) {
 
 /// Writes the surface's pixels (ARGB8888) to `file`; false when it cannot.
 bool WriteRaw(SDL_Surface* surface, const fs::path& file) {
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) return false;
-    SDL_Surface* s = argb.get();
+    // A picture in the stored format is written as it is: a copy of a full-screen one
+    // costs megabytes of fresh memory, which rasterising threads pay dearly for.
+    SurfacePtr converted;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) {
+        converted = SurfacePtr(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return false;
+    }
+    SDL_Surface* s = converted ? converted.get() : surface;
     RawHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kFormatVersion;
@@ -131,8 +136,14 @@ bool WriteRaw(SDL_Surface* surface, const fs::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out.write(reinterpret_cast<const char*>(&header), sizeof header)) return false;
     const auto row = static_cast<std::streamsize>(s->w) * 4;
-    for (int y = 0; y < s->h; ++y) {
-        if (!out.write(static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, row)) return false;
+    if (s->pitch == row) {
+        if (!out.write(static_cast<const char*>(s->pixels), row * s->h)) return false;
+    } else {
+        for (int y = 0; y < s->h; ++y) {
+            if (!out.write(static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, row)) {
+                return false;
+            }
+        }
     }
     return static_cast<bool>(out.flush());
 }
