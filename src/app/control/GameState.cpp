@@ -94,6 +94,10 @@ Json OfferState() {
             {"doubleEnabled", menu->m_CollectX2 && menu->m_CollectX2->interactable()}};
 }
 
+/// The members of a `state` answer (an upper bound: the blocks added by the world
+/// map's and the rewards' parts included), reserved up front.
+constexpr std::size_t kStateMembers = 48;
+
 }  // namespace
 
 ShaftController* FindShaft(int number, std::string& error) {
@@ -113,7 +117,7 @@ ShaftController* FindShaft(int number, std::string& error) {
 
 Json ReadGameState() {
     WatchAlerts();
-    Json state = Json::object();
+    Json state = ObjectWithRoom(kStateMembers);
     GameManager* gm = GameManager::Instance.Get();
     state["stage"] = gm ? Json(gm->Stage()) : Json(nullptr);
     state["cash"] = gm ? gm->TotalCash() : 0.0;
@@ -131,7 +135,7 @@ Json ReadGameState() {
             if (!controller || !controller->Model()) continue;
             const Shaft& shaft = *controller->Model();
             // Filled member by member: cheaper than an initialiser list's pairs.
-            Json& entry = shafts.emplace_back(Json::object());
+            Json& entry = shafts.emplace_back(ObjectWithRoom(4));
             entry["id"] = controller->ShaftNumber();
             entry["level"] = shaft.level;
             entry["miners"] = static_cast<int>(controller->WorkersCount());

@@ -139,7 +139,7 @@ Json SidePanelState() {
         double idle = 0.0;
         if (!current) (void)gm->GetIdleCashForStage(stage, idle);
         // Filled member by member: cheaper than an initialiser list's pairs.
-        Json& entry = rows.emplace_back(Json::object());
+        Json& entry = rows.emplace_back(ObjectWithRoom(3));
         entry["stage"] = stage;
         entry["current"] = current;
         entry["idleCash"] = idle;
