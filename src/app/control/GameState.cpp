@@ -70,15 +70,17 @@ Json BoardState(const AbstractCashBoard* board) {
     if (!board || !board->GetAllIncreasements()) return nullptr;
     Json factors = Json::array();
     for (const Increasement& inc : board->GetAllIncreasements()->datas) {
-        factors.push_back({{"factor", inc.factor},
-                           {"remaining", inc.Forever() ? Json(nullptr) : Json(inc.remainTime)},
-                           {"temp", inc.temp},
-                           {"countdown", inc.countDownTimer}});
+        Json& entry = factors.emplace_back(ObjectWithRoom(4));
+        entry["factor"] = inc.factor;
+        entry["remaining"] = inc.Forever() ? Json(nullptr) : Json(inc.remainTime);
+        entry["temp"] = inc.temp;
+        entry["countdown"] = inc.countDownTimer;
     }
-    Json out = {{"factor", board->Factor()},
-                {"factorText", board->GetIncreaseFactor()},
-                {"countdown", board->GetCountingDownTimer()}};
-    out["factors"] = std::move(factors);  // moved: a list in an initialiser list is copied
+    Json out = ObjectWithRoom(4);
+    out["factor"] = board->Factor();
+    out["factorText"] = board->GetIncreaseFactor();
+    out["countdown"] = board->GetCountingDownTimer();
+    out["factors"] = std::move(factors);
     return out;
 }
 

@@ -123,10 +123,12 @@ Json SidePanelState() {
     SidePanel* drawer = Drawer();
     if (!drawer) return nullptr;
     const std::optional<DateTime> unlock = PrefsExt::GetDate(Key::SIDEPANEL_UNLOCK_TIME);
-    Json state = {{"unlockTime", unlock ? Json(unlock->ToString()) : Json(nullptr)},
-                  {"due", SidePanel::IsDue()},
-                  {"shown", drawer->gameObject().activeInHierarchy()},
-                  {"state", StateWord(drawer->state())}};
+    // Room for every member first: growing would copy the rows again.
+    Json state = ObjectWithRoom(9);
+    state["unlockTime"] = unlock ? Json(unlock->ToString()) : Json(nullptr);
+    state["due"] = SidePanel::IsDue();
+    state["shown"] = drawer->gameObject().activeInHierarchy();
+    state["state"] = StateWord(drawer->state());
     const auto* content = drawer->GetComponent<SidebarController>();
     GameManager* gm = GameManager::Instance.Get();
     if (!content || !gm) return state;
