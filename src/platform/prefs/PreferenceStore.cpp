@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/prefs/LogOwner.h"
@@ -241,7 +242,18 @@ const detail::PendingValue& PreferenceStore::ValueLocked(std::string_view key) c
     }
     auto saved = m_Saved.find(key);
     if (saved == m_Saved.end()) {
-        saved = m_Saved.emplace(std::string(key), m_Db->ReadValue(key)).first;
+        auto row = m_Db->ReadValue(key);
+        if (!row) {
+            // Read as absent, but not remembered: the file may well hold the row, and a
+            // remembered absence would let a later DeleteKey of it commit nothing.
+            static const detail::PendingValue kUnread = [] {
+                detail::PendingValue unread;
+                unread.deleted = true;
+                return unread;
+            }();
+            return kUnread;
+        }
+        saved = m_Saved.emplace(std::string(key), std::move(*row)).first;
     }
     return saved->second;
 }
