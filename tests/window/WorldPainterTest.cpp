@@ -212,3 +212,83 @@ TEST_F(CoveredViewTest, StripsAcrossTheViewHideWhatLiesWhollyInTheirRows) {
 
 }  // namespace
 }  // namespace vs
+
+namespace vs {
+namespace {
+
+// The pieces that stay the same are drawn once into a layer and copied into each
+// frame; what moves is drawn over the copy. The picture must be the one drawing
+// every piece gives, frame after frame, whatever moves in front of or behind them.
+class StillLayerTest : public WorldPainterTest {
+protected:
+    void SetUp() override {
+        WorldPainterTest::SetUp();
+        m_Layered = std::make_unique<WorldPainter>(m_Renderer, *m_Sprites, SDL_PIXELFORMAT_ARGB8888);
+    }
+    void TearDown() override {
+        m_Layered.reset();
+        WorldPainterTest::TearDown();
+    }
+    /// A frame of a sky, walls at several depths, and a hand that moves `step` pixels
+    /// across them: behind some walls, over others.
+    std::vector<std::uint32_t> Frame(WorldPainter& painter, int step, const Color& tint = Color::White()) {
+        SDL_SetRenderDrawColor(m_Renderer, 255, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);  // what the last frame left must not show
+        painter.Begin(OrthoView{{0, 0}, 5.0f, Color{0, 0, 1, 1}}, 0, 0, 200, 400);
+        painter.Add({"country/background_sky", {-3.0f, -5.5f, 6.0f, 11.0f}, Affine2{}, Color::White(), false, false,
+                     SortingLayers::IndexOf("Background"), 0});
+        for (int i = 0; i < 4; ++i) {
+            const float y = -4.0f + 2.0f * static_cast<float>(i);
+            painter.Add({"ui/button_grey", {-4, y, 8, 1.5f}, Affine2{}, tint, false, false,
+                         SortingLayers::IndexOf("Default"), i % 2 == 0 ? -1 : 1});
+        }
+        const float x = -5.0f + 0.05f * static_cast<float>(step) * 7.0f;
+        painter.Add({"icons/hand_pointer", {x, -4.5f, 3, 9}, Affine2{}, Color::White(), false, false,
+                     SortingLayers::IndexOf("Default"), 0});
+        painter.Flush();
+        const auto* pixels = static_cast<const std::uint32_t*>(m_Target->pixels);
+        return {pixels, pixels + static_cast<std::ptrdiff_t>(m_Target->h) * (m_Target->pitch / 4)};
+    }
+    std::unique_ptr<WorldPainter> m_Layered;
+};
+
+TEST_F(StillLayerTest, MovingSpritesOverAndUnderStillOnesGiveThePictureOfDrawingEverything) {
+    for (int step = 0; step < 12; ++step) {
+        // Two steps a frame at first, then still for a while, then moving again.
+        const int at = step < 4 ? 2 * step : (step < 8 ? 8 : step * 2);
+        const std::vector<std::uint32_t> plain = Frame(*m_Painter, at);
+        const int plainCalls = m_Painter->drawCalls();
+        const std::vector<std::uint32_t> layered = Frame(*m_Layered, at);
+        ASSERT_EQ(layered, plain) << "frame " << step;
+        EXPECT_EQ(m_Layered->drawCalls(), plainCalls) << "the same pieces make the picture, frame " << step;
+    }
+    EXPECT_GT(m_Layered->stillLayer().piecesFromLayer(), 0) << "the last frames copy the still pieces";
+    EXPECT_EQ(m_Painter->stillLayer().redraws(), 0) << "without a format there is no layer";
+}
+
+TEST_F(StillLayerTest, TheLayerIsDrawnAgainOnlyWhenWhatItHoldsChanges) {
+    (void)Frame(*m_Layered, 0);
+    (void)Frame(*m_Layered, 0);
+    const int afterSettling = m_Layered->stillLayer().redraws();
+    EXPECT_EQ(afterSettling, 1) << "the second frame finds what stayed and draws it once";
+    for (int i = 0; i < 5; ++i) (void)Frame(*m_Layered, 0);
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), afterSettling) << "a frame like the last copies the layer";
+    EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 6) << "the sky, the walls and the hand";
+
+    // A wall's tint changes: the layer holding the old one cannot give it.
+    const std::vector<std::uint32_t> tinted = Frame(*m_Layered, 0, Color{0, 1, 0, 1});
+    EXPECT_EQ(tinted, Frame(*m_Painter, 0, Color{0, 1, 0, 1}));
+    EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 0);
+
+    // New textures at a new scale may take the old ones' addresses: the layer is not trusted.
+    (void)Frame(*m_Layered, 0, Color{0, 1, 0, 1});
+    const int beforeRescale = m_Layered->stillLayer().redraws();
+    m_Sprites->SetScale(2.0);
+    m_Sprites->SetScale(1.0);
+    const std::vector<std::uint32_t> rescaled = Frame(*m_Layered, 0, Color{0, 1, 0, 1});
+    EXPECT_EQ(rescaled, Frame(*m_Painter, 0, Color{0, 1, 0, 1}));
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), beforeRescale) << "nothing is known still after new textures";
+}
+
+}  // namespace
+}  // namespace vs

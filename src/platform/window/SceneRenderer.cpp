@@ -1,5 +1,7 @@
 #include "platform/window/SceneRenderer.h"
 
+#include <cstdint>
+
 #include <SDL.h>
 
 #include "platform/engine/Scene.h"
@@ -11,10 +13,26 @@
 
 namespace vs {
 
+namespace {
+
+/// The pixel format the software renderer draws a window in, for the world's still
+/// layer; unknown (no layer) for other renderers, whose copies cost little, and off a window.
+std::uint32_t StillLayerFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        return static_cast<std::uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface ? surface->format->format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
+}  // namespace
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
     : m_Renderer(renderer),
       m_Sprites(sprites),
-      m_World(std::make_unique<WorldPainter>(renderer, sprites)),
+      m_World(std::make_unique<WorldPainter>(renderer, sprites, StillLayerFormat(renderer))),
       m_Canvases(std::make_unique<CanvasPainter>(renderer, sprites, text)) {}
 
 SceneRenderer::~SceneRenderer() = default;

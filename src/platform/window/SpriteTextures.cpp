@@ -47,6 +47,7 @@ void SpriteTextures::Clear() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
     m_Entries.clear();
+    ++m_Generation;
 }
 
 void SpriteTextures::SetScale(double scale) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -87,6 +88,9 @@ public:
     [[nodiscard]] std::vector<std::string> AllSprites() const;
 
     [[nodiscard]] const Stats& stats() const { return m_Stats; }
+    /// Changes whenever textures are freed (a new scale): a texture of another
+    /// generation may have the address of one of this.
+    [[nodiscard]] std::uint64_t generation() const { return m_Generation; }
 
 private:
     /// A picture on its way from a background worker.
@@ -118,6 +122,7 @@ private:
     ByName<Entry> m_Entries;
     mutable std::unordered_map<std::string, std::string> m_ByStem;  // "coin" -> "icons/coin"
     Stats m_Stats;
+    std::uint64_t m_Generation = 0;
     std::vector<std::unique_ptr<Pending>> m_Pending;
     ByName<Pending*> m_PendingByName;
     std::vector<std::thread> m_Workers;
