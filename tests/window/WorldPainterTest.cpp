@@ -253,41 +253,50 @@ protected:
 };
 
 TEST_F(StillLayerTest, MovingSpritesOverAndUnderStillOnesGiveThePictureOfDrawingEverything) {
-    for (int step = 0; step < 12; ++step) {
-        // Two steps a frame at first, then still for a while, then moving again.
-        const int at = step < 4 ? 2 * step : (step < 8 ? 8 : step * 2);
+    constexpr int kSettled = StillLayer::kSettledFrames;
+    int copied = 0;
+    for (int step = 0; step < kSettled + 12; ++step) {
+        // Moving at first, then still long enough to go into the layer, then moving again.
+        const int at = step < 4 ? 2 * step : (step < kSettled + 6 ? 8 : step * 2);
         const std::vector<std::uint32_t> plain = Frame(*m_Painter, at);
         const int plainCalls = m_Painter->drawCalls();
         const std::vector<std::uint32_t> layered = Frame(*m_Layered, at);
         ASSERT_EQ(layered, plain) << "frame " << step;
         EXPECT_EQ(m_Layered->drawCalls(), plainCalls) << "the same pieces make the picture, frame " << step;
+        copied += m_Layered->stillLayer().piecesFromLayer();
     }
-    EXPECT_GT(m_Layered->stillLayer().piecesFromLayer(), 0) << "the last frames copy the still pieces";
+    EXPECT_GT(copied, 0) << "some frames copy the still pieces";
+    EXPECT_GT(m_Layered->stillLayer().piecesFromLayer(), 0) << "the walls stay in the layer while the hand moves";
+    EXPECT_LT(m_Layered->stillLayer().piecesFromLayer(), 6) << "the moving hand is not in it";
     EXPECT_EQ(m_Painter->stillLayer().redraws(), 0) << "without a format there is no layer";
 }
 
 TEST_F(StillLayerTest, TheLayerIsDrawnAgainOnlyWhenWhatItHoldsChanges) {
+    for (int i = 0; i < StillLayer::kSettledFrames; ++i) (void)Frame(*m_Layered, 0);
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), 0) << "nothing has stayed long enough yet";
     (void)Frame(*m_Layered, 0);
-    (void)Frame(*m_Layered, 0);
-    const int afterSettling = m_Layered->stillLayer().redraws();
-    EXPECT_EQ(afterSettling, 1) << "the second frame finds what stayed and draws it once";
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), 1) << "what stayed is drawn once";
     for (int i = 0; i < 5; ++i) (void)Frame(*m_Layered, 0);
-    EXPECT_EQ(m_Layered->stillLayer().redraws(), afterSettling) << "a frame like the last copies the layer";
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), 1) << "a frame like the last copies the layer";
     EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 6) << "the sky, the walls and the hand";
 
-    // A wall's tint changes: the layer holding the old one cannot give it.
+    // The walls' tint changes: the layer holding the old ones cannot give them. It is
+    // drawn again with what is still the same and not under a changed wall: the sky.
     const std::vector<std::uint32_t> tinted = Frame(*m_Layered, 0, Color{0, 1, 0, 1});
     EXPECT_EQ(tinted, Frame(*m_Painter, 0, Color{0, 1, 0, 1}));
-    EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 0);
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), 2);
+    EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 1);
 
-    // New textures at a new scale may take the old ones' addresses: the layer is not trusted.
-    (void)Frame(*m_Layered, 0, Color{0, 1, 0, 1});
+    // New textures at a new scale may take the old ones' addresses: nothing is known still.
+    for (int i = 0; i <= StillLayer::kSettledFrames; ++i) (void)Frame(*m_Layered, 0, Color{0, 1, 0, 1});
     const int beforeRescale = m_Layered->stillLayer().redraws();
+    EXPECT_GT(m_Layered->stillLayer().piecesFromLayer(), 0);
     m_Sprites->SetScale(2.0);
     m_Sprites->SetScale(1.0);
     const std::vector<std::uint32_t> rescaled = Frame(*m_Layered, 0, Color{0, 1, 0, 1});
     EXPECT_EQ(rescaled, Frame(*m_Painter, 0, Color{0, 1, 0, 1}));
-    EXPECT_EQ(m_Layered->stillLayer().redraws(), beforeRescale) << "nothing is known still after new textures";
+    EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 0);
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), beforeRescale);
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ bool CanvasPainter::CoversScreen(const Image& image, std::size_t& canvasIndex) {
     if (image.type != Image::Type::Simple || image.preserveAspect || image.color.a < 1.0f || image.sprite.empty()) {
         return false;
     }
+    if (!image.isActiveAndEnabled()) return false;  // most are, in menus not shown: before the lookup
     const RectTransform& rt = image.rectTransform();
     if (rt.anchorMin().x > 0.0f || rt.anchorMin().y > 0.0f || rt.anchorMax().x < 1.0f || rt.anchorMax().y < 1.0f) return false;
-    if (!image.isActiveAndEnabled()) return false;
     Canvas* canvas = rt.canvas();
     const auto shown = std::find(m_Shown.begin(), m_Shown.end(), canvas);
     if (shown == m_Shown.end()) return false;
@@ -213,7 +213,7 @@ void CanvasPainter::Quad(const SpriteTextures::Entry& texture, Rect local, Rect 
                          const Color& color, bool lone) {
     if (local.width <= 0.0f || local.height <= 0.0f || color.a <= 0.0f) return;
     const ScreenQuad quad = MakeQuad(texture, local, uv, toCanvas, color, lone);
-    if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible)) {
+    if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible, &m_Sprites)) {
         ++m_DrawCalls;
     }
 }

@@ -22,7 +22,8 @@ bool SameBackdrop(const WorldBackdrop& a, const WorldBackdrop& b) {
 
 }  // namespace
 
-StillLayer::StillLayer(SDL_Renderer* renderer, std::uint32_t format) : m_Renderer(renderer), m_Format(format) {}
+StillLayer::StillLayer(SDL_Renderer* renderer, std::uint32_t format, TextureStretcher* stretcher)
+    : m_Renderer(renderer), m_Stretcher(stretcher), m_Format(format) {}
 
 StillLayer::~StillLayer() {
     if (m_Texture) SDL_DestroyTexture(m_Texture);
@@ -116,7 +117,7 @@ void StillLayer::Redraw(const WorldBackdrop& backdrop, const std::vector<WorldPi
     m_HeldDrawnCount = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!m_InLayer[i]) continue;
-        const bool drawn = DrawWorldPiece(m_Renderer, pieces[i], backdrop.visible);
+        const bool drawn = DrawWorldPiece(m_Renderer, pieces[i], backdrop.visible, m_Stretcher);
         m_Held.push_back(pieces[i]);
         m_HeldDrawn.push_back(drawn);
         m_HeldDrawnCount += drawn ? 1 : 0;
@@ -167,7 +168,7 @@ int StillLayer::Paint(const WorldBackdrop& backdrop, const std::vector<WorldPiec
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (fromLayer && m_InLayer[i]) continue;
-        if (DrawWorldPiece(m_Renderer, pieces[i], backdrop.visible)) ++drawn;
+        if (DrawWorldPiece(m_Renderer, pieces[i], backdrop.visible, m_Stretcher)) ++drawn;
     }
     return drawn;
 }

@@ -40,8 +40,8 @@ public:
 
     /// Draws with `renderer` (not owned); `format` is the pixel format of what the
     /// renderer draws into (the window's surface), or SDL_PIXELFORMAT_UNKNOWN to draw
-    /// every piece on every frame.
-    StillLayer(SDL_Renderer* renderer, std::uint32_t format);
+    /// every piece on every frame. Stretched copies come from `stretcher` (not owned; may be null).
+    StillLayer(SDL_Renderer* renderer, std::uint32_t format, TextureStretcher* stretcher = nullptr);
     ~StillLayer();
     StillLayer(const StillLayer&) = delete;
     StillLayer& operator=(const StillLayer&) = delete;
@@ -70,6 +70,7 @@ private:
     void Remember(const std::vector<WorldPiece>& pieces);
 
     SDL_Renderer* m_Renderer;
+    TextureStretcher* m_Stretcher;
     std::uint32_t m_Format;
     SDL_Texture* m_Texture = nullptr;
     int m_TextureWidth = 0;

@@ -12,7 +12,7 @@
 namespace vs {
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites, std::uint32_t stillLayerFormat)
-    : m_Renderer(renderer), m_Sprites(sprites), m_Still(renderer, stillLayerFormat) {}
+    : m_Renderer(renderer), m_Sprites(sprites), m_Still(renderer, stillLayerFormat, &sprites) {}
 
 void WorldPainter::Begin(const OrthoView& view, int x, int y, int width, int height) {
     m_View = view;

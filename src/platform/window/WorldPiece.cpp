@@ -72,14 +72,15 @@ WorldPiece MakeWorldPiece(SDL_Texture* texture, int textureWidth, int textureHei
     return piece;
 }
 
-bool DrawWorldPiece(SDL_Renderer* renderer, const WorldPiece& piece, const SDL_Rect& visible) {
+bool DrawWorldPiece(SDL_Renderer* renderer, const WorldPiece& piece, const SDL_Rect& visible,
+                    TextureStretcher* stretcher) {
     if (!piece.light) {
-        return DrawScreenQuad(renderer, piece.texture, piece.textureWidth, piece.textureHeight, piece.quad, visible);
+        return DrawScreenQuad(renderer, piece.texture, piece.textureWidth, piece.textureHeight, piece.quad, visible, stretcher);
     }
     // Light stays on the picture: the sprite's own pixels added over themselves.
     SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_ADD);
     const bool drawn =
-        DrawScreenQuad(renderer, piece.texture, piece.textureWidth, piece.textureHeight, piece.quad, visible);
+        DrawScreenQuad(renderer, piece.texture, piece.textureWidth, piece.textureHeight, piece.quad, visible, stretcher);
     SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
     return drawn;
 }

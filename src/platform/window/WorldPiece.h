@@ -31,8 +31,10 @@ struct WorldPiece {
 [[nodiscard]] WorldPiece MakeWorldPiece(SDL_Texture* texture, int textureWidth, int textureHeight,
                                         const ScreenQuad& quad, bool light);
 
-/// Draws `piece` unless it lies wholly outside `visible`; returns whether anything was handed to SDL.
-bool DrawWorldPiece(SDL_Renderer* renderer, const WorldPiece& piece, const SDL_Rect& visible);
+/// Draws `piece` unless it lies wholly outside `visible` (stretched copies from
+/// `stretcher`, if any); returns whether anything was handed to SDL.
+bool DrawWorldPiece(SDL_Renderer* renderer, const WorldPiece& piece, const SDL_Rect& visible,
+                    TextureStretcher* stretcher);
 
 /// Whether two pixel rectangles share a pixel.
 [[nodiscard]] bool Touches(const SDL_Rect& a, const SDL_Rect& b);
