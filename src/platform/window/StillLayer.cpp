@@ -29,8 +29,18 @@ StillLayer::~StillLayer() {
     if (m_Texture) SDL_DestroyTexture(m_Texture);
 }
 
+void StillLayer::ClipTo(const FramePiece& piece) {
+    if (m_ClipKnown && m_Clipped == piece.clipped && (!piece.clipped || SDL_RectEquals(&m_Clip, &piece.clip))) return;
+    SDL_RenderSetClipRect(m_Renderer, piece.clipped ? &piece.clip : nullptr);
+    m_ClipKnown = true;
+    m_Clipped = piece.clipped;
+    m_Clip = piece.clip;
+}
+
 void StillLayer::FillBackdrop(const WorldBackdrop& backdrop) {
     if (!backdrop.fill) return;
+    SDL_RenderSetClipRect(m_Renderer, nullptr);  // the fill is the visible rectangle itself
+    m_ClipKnown = false;
     // The background is opaque: written straight, not blended pixel by pixel over what was there.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(m_Renderer, &blend);
@@ -40,13 +50,13 @@ void StillLayer::FillBackdrop(const WorldBackdrop& backdrop) {
     SDL_SetRenderDrawBlendMode(m_Renderer, blend);
 }
 
-bool StillLayer::MatchLayer(const WorldBackdrop& backdrop, const std::vector<WorldPiece>& pieces) {
+bool StillLayer::MatchLayer(const WorldBackdrop& backdrop, const std::vector<FramePiece>& pieces) {
     if (!m_Texture || m_Held.empty() || !SameBackdrop(backdrop, m_Backdrop)) return false;
     m_InLayer.assign(pieces.size(), false);
     m_Changing.clear();
     std::size_t next = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (next < m_Held.size() && pieces[i].SameAs(m_Held[next])) {
+        if (next < m_Held.size() && pieces[i].layerable && pieces[i].SameAs(m_Held[next])) {
             for (const SDL_Rect& changing : m_Changing) {
                 if (Touches(changing, pieces[i].reach)) return false;
             }
@@ -59,7 +69,7 @@ bool StillLayer::MatchLayer(const WorldBackdrop& backdrop, const std::vector<Wor
     return next == m_Held.size();
 }
 
-int StillLayer::ChooseStill(const std::vector<WorldPiece>& pieces) {
+int StillLayer::ChooseStill(const std::vector<FramePiece>& pieces) {
     m_InLayer.assign(pieces.size(), false);
     m_Changing.clear();
     std::unordered_map<std::size_t, int> seen;
@@ -71,7 +81,7 @@ int StillLayer::ChooseStill(const std::vector<WorldPiece>& pieces) {
         // while: a walker's picture holds for a few frames between its steps. A hash
         // shared by two different pieces only costs a redraw, never a wrong pixel: the
         // layer is matched piece by piece.
-        bool still = last != m_Seen.end() && last->second.frames >= kSettledFrames && seen[hash]++ < last->second.count;
+        bool still = pieces[i].layerable && last != m_Seen.end() && last->second.frames >= kSettledFrames && seen[hash]++ < last->second.count;
         if (still) {
             still = std::none_of(m_Changing.begin(), m_Changing.end(),
                                  [&](const SDL_Rect& changing) { return Touches(changing, pieces[i].reach); });
@@ -86,7 +96,7 @@ int StillLayer::ChooseStill(const std::vector<WorldPiece>& pieces) {
     return count;
 }
 
-void StillLayer::Redraw(const WorldBackdrop& backdrop, const std::vector<WorldPiece>& pieces) {
+void StillLayer::Redraw(const WorldBackdrop& backdrop, const std::vector<FramePiece>& pieces) {
     const int width = backdrop.visible.x + backdrop.visible.w, height = backdrop.visible.y + backdrop.visible.h;
     if (!m_Texture || m_TextureWidth != width || m_TextureHeight != height) {
         if (m_Texture) SDL_DestroyTexture(m_Texture);
@@ -101,43 +111,42 @@ void StillLayer::Redraw(const WorldBackdrop& backdrop, const std::vector<WorldPi
         // Copied over the window as it is: the layer's pixels replace what was there.
         SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_NONE);
     }
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(m_Renderer, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(m_Renderer) == SDL_TRUE;
     if (SDL_SetRenderTarget(m_Renderer, m_Texture) != 0) {
         SDL_DestroyTexture(m_Texture);
         m_Texture = nullptr;
         return;
     }
-    // The layer has the window's pixels, so its copy needs the same clip as drawing there does.
-    SDL_RenderSetClipRect(m_Renderer, clipped ? &clip : nullptr);
+    // The layer has the window's pixels: each piece is drawn there with the clip it has in the window.
+    m_ClipKnown = false;
     FillBackdrop(backdrop);
     m_Held.clear();
     m_HeldDrawn.clear();
     m_HeldDrawnCount = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (!m_InLayer[i]) continue;
-        const bool drawn = DrawWorldPiece(m_Renderer, pieces[i], backdrop.visible, m_Stretcher);
+        ClipTo(pieces[i]);
+        const bool drawn = DrawFramePiece(m_Renderer, pieces[i], backdrop.visible, m_Stretcher);
         m_Held.push_back(pieces[i]);
         m_HeldDrawn.push_back(drawn);
         m_HeldDrawnCount += drawn ? 1 : 0;
     }
-    SDL_SetRenderTarget(m_Renderer, nullptr);  // restores the window's viewport and clip
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    m_ClipKnown = false;
     m_Backdrop = backdrop;
     ++m_Redraws;
 }
 
-void StillLayer::Remember(const std::vector<WorldPiece>& pieces) {
+void StillLayer::Remember(const std::vector<FramePiece>& pieces) {
     m_SeenBefore.swap(m_Seen);
     m_Seen.clear();
-    for (const WorldPiece& piece : pieces) ++m_Seen[piece.Hash()].count;
+    for (const FramePiece& piece : pieces) ++m_Seen[piece.Hash()].count;
     for (auto& [hash, seen] : m_Seen) {
         const auto before = m_SeenBefore.find(hash);
         seen.frames = before != m_SeenBefore.end() && before->second.count == seen.count ? before->second.frames + 1 : 1;
     }
 }
 
-int StillLayer::Paint(const WorldBackdrop& backdrop, const std::vector<WorldPiece>& pieces) {
+int StillLayer::Paint(const WorldBackdrop& backdrop, const std::vector<FramePiece>& pieces) {
     m_FromLayer = 0;
     bool fromLayer = false;
     if (m_Format != SDL_PIXELFORMAT_UNKNOWN) {
@@ -160,6 +169,8 @@ int StillLayer::Paint(const WorldBackdrop& backdrop, const std::vector<WorldPiec
     }
     int drawn = 0;
     if (fromLayer) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        m_ClipKnown = false;
         SDL_RenderCopy(m_Renderer, m_Texture, &backdrop.visible, &backdrop.visible);
         drawn = m_HeldDrawnCount;
         m_FromLayer = static_cast<int>(m_Held.size());
@@ -168,8 +179,11 @@ int StillLayer::Paint(const WorldBackdrop& backdrop, const std::vector<WorldPiec
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (fromLayer && m_InLayer[i]) continue;
-        if (DrawWorldPiece(m_Renderer, pieces[i], backdrop.visible, m_Stretcher)) ++drawn;
+        ClipTo(pieces[i]);
+        if (DrawFramePiece(m_Renderer, pieces[i], backdrop.visible, m_Stretcher)) ++drawn;
     }
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_ClipKnown = false;
     return drawn;
 }
 

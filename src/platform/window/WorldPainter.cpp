@@ -64,8 +64,8 @@ ScreenQuad WorldPainter::QuadOf(const SpriteTextures::Entry& texture, const Spri
 
 void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone,
                          bool light) {
-    m_Pieces.push_back(
-        MakeWorldPiece(texture.texture, texture.pixelWidth, texture.pixelHeight, QuadOf(texture, d, r, uv, lone, light), light));
+    m_Into->push_back(MakeFramePiece(texture.texture, texture.pixelWidth, texture.pixelHeight,
+                                     QuadOf(texture, d, r, uv, lone, light), light, &m_Clip));
 }
 
 bool WorldPainter::WritesFullRows(const SpriteDraw& d, int& top, int& bottom) {
@@ -122,12 +122,20 @@ void WorldPainter::Shine(const SpriteTextures::Entry& texture, const SpriteDraw&
 }
 
 void WorldPainter::Flush() {
+    m_Pieces.clear();
+    const WorldBackdrop backdrop = List(m_Pieces);
+    m_DrawCalls = m_Still.Paint(backdrop, m_Pieces);
+    m_Pieces.clear();
+}
+
+WorldBackdrop WorldPainter::List(std::vector<FramePiece>& into) {
+    m_Into = &into;
+    const std::size_t before = into.size();
     // Stable: equal layer and order keep the order of the hierarchy.
     std::stable_sort(m_Draws.begin(), m_Draws.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-    const SDL_Rect clip{static_cast<int>(m_X), static_cast<int>(m_Y), static_cast<int>(m_W), static_cast<int>(m_H)};
-    SDL_RenderSetClipRect(m_Renderer, &clip);
+    m_Clip = SDL_Rect{static_cast<int>(m_X), static_cast<int>(m_Y), static_cast<int>(m_W), static_cast<int>(m_H)};
     // Opaque sprites across the whole view hide the rows they write: what lies wholly
     // in such rows under them is not drawn, nor is the background where they cover it all.
     FindHidden();
@@ -152,12 +160,11 @@ void WorldPainter::Flush() {
             }
         }
     }
-    const WorldBackdrop backdrop{m_Visible, ToSdlColor(m_View.background),
-                                 !m_Covered.Covers(m_Visible.y, m_Visible.y + m_Visible.h), m_Sprites.generation()};
-    m_DrawCalls = m_Still.Paint(backdrop, m_Pieces);
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_Draws.clear();
-    m_Pieces.clear();
+    m_Into = &m_Pieces;
+    m_DrawCalls = static_cast<int>(into.size() - before);
+    return WorldBackdrop{m_Visible, ToSdlColor(m_View.background),
+                         !m_Covered.Covers(m_Visible.y, m_Visible.y + m_Visible.h), m_Sprites.generation()};
 }
 
 }  // namespace vs

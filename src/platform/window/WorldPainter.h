@@ -16,7 +16,7 @@
 #include "platform/window/ScreenQuad.h"
 #include "platform/window/SpriteTextures.h"
 #include "platform/window/StillLayer.h"
-#include "platform/window/WorldPiece.h"
+#include "platform/window/FramePiece.h"
 
 struct SDL_Renderer;
 
@@ -63,6 +63,9 @@ public:
     /// that lies wholly in rows which opaque sprites across the whole view paint over
     /// later (upright, at full alpha) is skipped: the picture is the same, for fewer pixels.
     void Flush();
+    /// Sorts what was added and lists the pieces Flush would draw at the end of `into`,
+    /// then forgets it; returns what they are drawn over. Draws nothing.
+    WorldBackdrop List(std::vector<FramePiece>& into);
 
     /// Screen pixels (top-left origin) of a world point under the current view.
     [[nodiscard]] Vector2 WorldToScreen(Vector2 world) const;
@@ -94,7 +97,9 @@ private:
     SDL_Rect m_Visible{0, 0, 1, 1};
     std::vector<SpriteDraw> m_Draws;
     std::vector<bool> m_Hidden;  // by index of the sorted m_Draws
-    std::vector<WorldPiece> m_Pieces;  // what Flush draws, in order
+    std::vector<FramePiece> m_Pieces;  // what Flush draws, in order
+    std::vector<FramePiece>* m_Into = &m_Pieces;  // where Piece lists
+    SDL_Rect m_Clip{};  // the viewport, which the pieces are clipped to
     StillLayer m_Still;
     CoveredRows m_Covered;
     int m_DrawCalls = 0;

@@ -1,4 +1,4 @@
-#include "platform/window/WorldPiece.h"
+#include "platform/window/FramePiece.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,9 +22,10 @@ void Mix(std::size_t& hash, std::size_t value) { hash ^= value + 0x9e3779b97f4a7
 
 }  // namespace
 
-bool WorldPiece::SameAs(const WorldPiece& other) const {
+bool FramePiece::SameAs(const FramePiece& other) const {
     if (texture != other.texture || textureWidth != other.textureWidth || textureHeight != other.textureHeight ||
-        light != other.light || quad.snapToTexture != other.quad.snapToTexture || quad.opaque != other.quad.opaque ||
+        light != other.light || layerable != other.layerable || clipped != other.clipped ||
+        (clipped && !SDL_RectEquals(&clip, &other.clip)) || custom || other.custom || quad.snapToTexture != other.quad.snapToTexture || quad.opaque != other.quad.opaque ||
         !SameColor(quad.tint, other.quad.tint)) {
         return false;
     }
@@ -34,10 +35,15 @@ bool WorldPiece::SameAs(const WorldPiece& other) const {
     return true;
 }
 
-std::size_t WorldPiece::Hash() const {
+std::size_t FramePiece::Hash() const {
     std::size_t hash = std::hash<const void*>{}(texture);
     Mix(hash, static_cast<std::size_t>(textureWidth) << 16 ^ static_cast<std::size_t>(textureHeight));
-    Mix(hash, (light ? 1U : 0U) | (quad.snapToTexture ? 2U : 0U) | (quad.opaque ? 4U : 0U));
+    Mix(hash, (light ? 1U : 0U) | (quad.snapToTexture ? 2U : 0U) | (quad.opaque ? 4U : 0U) | (clipped ? 8U : 0U) |
+                  (layerable ? 16U : 0U));
+    if (clipped) {
+        Mix(hash, static_cast<std::size_t>(static_cast<std::uint32_t>(clip.x)) << 32 ^ static_cast<std::uint32_t>(clip.y));
+        Mix(hash, static_cast<std::size_t>(static_cast<std::uint32_t>(clip.w)) << 32 ^ static_cast<std::uint32_t>(clip.h));
+    }
     Mix(hash, static_cast<std::size_t>(quad.tint.r) | static_cast<std::size_t>(quad.tint.g) << 8 |
                   static_cast<std::size_t>(quad.tint.b) << 16 | static_cast<std::size_t>(quad.tint.a) << 24);
     for (int i = 0; i < 4; ++i) {
@@ -49,9 +55,14 @@ std::size_t WorldPiece::Hash() const {
     return hash;
 }
 
-WorldPiece MakeWorldPiece(SDL_Texture* texture, int textureWidth, int textureHeight, const ScreenQuad& quad,
-                          bool light) {
-    WorldPiece piece{texture, textureWidth, textureHeight, quad, light, {}};
+FramePiece MakeFramePiece(SDL_Texture* texture, int textureWidth, int textureHeight, const ScreenQuad& quad,
+                          bool light, const SDL_Rect* clip) {
+    FramePiece piece;
+    piece.texture = texture;
+    piece.textureWidth = textureWidth;
+    piece.textureHeight = textureHeight;
+    piece.quad = quad;
+    piece.light = light;
     float x0 = quad.corners[0].x, x1 = x0, y0 = quad.corners[0].y, y1 = y0;
     for (const SDL_FPoint& p : quad.corners) {
         x0 = std::min(x0, p.x);
@@ -69,11 +80,22 @@ WorldPiece MakeWorldPiece(SDL_Texture* texture, int textureWidth, int textureHei
     const int left = clampToInt(std::floor(x0) - kMargin), top = clampToInt(std::floor(y0) - kMargin);
     const int right = clampToInt(std::ceil(x1) + kMargin), bottom = clampToInt(std::ceil(y1) + kMargin);
     piece.reach = SDL_Rect{left, top, right - left, bottom - top};
+    if (clip) {
+        piece.clipped = true;
+        piece.clip = *clip;
+        SDL_Rect inside{};
+        piece.reach = SDL_IntersectRect(&piece.reach, clip, &inside) ? inside : SDL_Rect{clip->x, clip->y, 0, 0};
+    }
     return piece;
 }
 
-bool DrawWorldPiece(SDL_Renderer* renderer, const WorldPiece& piece, const SDL_Rect& visible,
+bool DrawFramePiece(SDL_Renderer* renderer, const FramePiece& piece, const SDL_Rect& screen,
                     TextureStretcher* stretcher) {
+    if (piece.custom) {
+        piece.custom();
+        return true;
+    }
+    const SDL_Rect& visible = piece.clipped ? piece.clip : screen;
     if (!piece.light) {
         return DrawScreenQuad(renderer, piece.texture, piece.textureWidth, piece.textureHeight, piece.quad, visible, stretcher);
     }
