@@ -91,9 +91,46 @@ float StageScrollCamera::CameraY(float normalized) const {
     return LowestCameraY() + std::clamp(normalized, 0.0f, 1.0f) * (HighestCameraY() - LowestCameraY());
 }
 
+StageScrollCamera::Inputs StageScrollCamera::ReadInputs() const {
+    Inputs in;
+    const ScrollRect* scroll = m_ScrollView.Get();
+    in.scroll = scroll;
+    in.content = scroll ? scroll->content.Get() : nullptr;
+    in.viewport = scroll ? (scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<RectTransform>()) : nullptr;
+    if (in.content) in.contentPlace = in.content->transform().placeVersion();
+    if (in.viewport) in.viewportPlace = in.viewport->transform().placeVersion();
+    if (const GameObject* extent = m_ExtentPoint.Get()) {
+        in.extent = &extent->transform;
+        in.extentPlace = extent->transform.placeVersion();
+    }
+    in.ownPlace = transform().placeVersion();
+    in.halfHeight = HalfHeight();
+    in.bottomY = m_BottomY;
+    in.roofClearance = m_RoofClearance;
+    return in;
+}
+
 void StageScrollCamera::Update() {
     ScrollRect* scroll = m_ScrollView.Get();
     if (!scroll || !scroll->content) return;
+    // The usual frame: no scroll, no resize, no new shaft, the camera where this
+    // left it. Placing again would then find no hold and the same camera y.
+    if (!m_Placed || !(ReadInputs() == m_PlacedWith)) {
+        Place(*scroll);
+        m_PlacedWith = ReadInputs();
+    }
+    KeepJumpsToRange();
+}
+
+void StageScrollCamera::KeepJumpsToRange() const {
+    if (ScrollCamera* jumps = m_Jumps.Get()) {
+        jumps->m_MinX = jumps->m_MaxX = transform().localPosition().x;
+        jumps->m_MinY = m_LowestY;
+        jumps->m_MaxY = m_HighestY;
+    }
+}
+
+void StageScrollCamera::Place(ScrollRect& scroll) {
     const float lowest = LowestCameraY();
     const float range = HighestCameraY() - lowest;
     const float top = BuildingTop();
@@ -101,8 +138,8 @@ void StageScrollCamera::Update() {
 
     // The content is the viewport plus the building's scroll range, at 100 canvas
     // units per scene unit, so a drag moves the building under the finger.
-    RectTransform& content = *scroll->content;
-    const RectTransform* viewport = scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<RectTransform>();
+    RectTransform& content = *scroll.content;
+    const RectTransform* viewport = scroll.viewport ? scroll.viewport.Get() : scroll.GetComponent<RectTransform>();
     const float viewHeight = viewport ? viewport->rect().height : Canvas::kReferenceResolution.y;
     const float wanted = viewHeight + range * L::kPixelsPerUnit;
     const bool resized =
@@ -127,19 +164,16 @@ void StageScrollCamera::Update() {
         content.SetSizeDelta({0.0f, wanted});
     }
     if (hold) {
-        scroll->SetVerticalNormalizedPosition(range > 0.0f ? (*hold - lowest) / range : 0.0f);
+        scroll.SetVerticalNormalizedPosition(range > 0.0f ? (*hold - lowest) / range : 0.0f);
     }
     Vector3 position = transform().localPosition();
-    position.y = CameraY(scroll->verticalNormalizedPosition());
+    position.y = CameraY(scroll.verticalNormalizedPosition());
     transform().SetLocalPosition(position);
     m_Placed = true;
     m_LastTop = top;
     m_LastCameraY = position.y;
-    if (ScrollCamera* jumps = m_Jumps.Get()) {
-        jumps->m_MinX = jumps->m_MaxX = position.x;
-        jumps->m_MinY = lowest;
-        jumps->m_MaxY = lowest + range;
-    }
+    m_LowestY = lowest;
+    m_HighestY = lowest + range;
 }
 
 bool JumpStage(bool top) {

@@ -85,7 +85,30 @@ private:
     /// above it, show below the top bar.
     [[nodiscard]] float NewShaftInView(float top) const;
 
+    /// Everything a placing reads, as it was when the last one ended: while all of
+    /// it is the same, placing again would store the values already held.
+    struct Inputs {
+        const ScrollRect* scroll = nullptr;
+        const RectTransform* content = nullptr;
+        const RectTransform* viewport = nullptr;
+        const Transform* extent = nullptr;
+        std::uint64_t contentPlace = 0;
+        std::uint64_t viewportPlace = 0;
+        std::uint64_t extentPlace = 0;
+        std::uint64_t ownPlace = 0;
+        float halfHeight = 0.0f;
+        float bottomY = 0.0f;
+        float roofClearance = 0.0f;
+        bool operator==(const Inputs&) const = default;
+    };
+    [[nodiscard]] Inputs ReadInputs() const;
+    void Place(ScrollRect& scroll);
+    void KeepJumpsToRange() const;
+
     bool m_Placed = false;
+    Inputs m_PlacedWith;
+    float m_LowestY = 0.0f;  ///< the view range of the last placing, for the jumps
+    float m_HighestY = 0.0f;
     float m_LastTop = 0.0f;
     float m_LastCameraY = 0.0f;  ///< where this placed the camera last
     /// The extent point's scene y, read several times a frame, kept with its place version.

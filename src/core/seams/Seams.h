@@ -46,8 +46,12 @@ struct Seams {
     Seam<ITrustedClock> clock;
     Seam<IProduction> production;
 
-    /// The one table of the process.
-    [[nodiscard]] static Seams& Get();
+    /// The one table of the process. Inline: the production units ask it for
+    /// their skill rates every frame, and a call for each look was a measured cost.
+    [[nodiscard]] static Seams& Get() {
+        static Seams table;
+        return table;
+    }
 
     Seams(const Seams&) = delete;
     Seams& operator=(const Seams&) = delete;

@@ -12,24 +12,41 @@ namespace vs {
 
 // ---- Transform -------------------------------------------------------------
 
+namespace {
+
+/// cos and sin of `radians`. Most objects are not turned: at ±0 the answer is
+/// cos 1 and sin the zero itself, the very values the library gives, without a
+/// call per object of every chain walked.
+struct Turn {
+    float c;
+    float s;
+};
+Turn TurnOf(float radians) {
+    if (radians == 0.0f) return {1.0f, radians};
+    return {std::cos(radians), std::sin(radians)};
+}
+
+}  // namespace
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const float radians = m_LocalRotation * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    const float sx = local.x * m_LocalScale.x;
-    const float sy = local.y * m_LocalScale.y;
-    const Vector3 inParent{m_LocalPosition.x + c * sx - s * sy, m_LocalPosition.y + s * sx + c * sy,
-                           m_LocalPosition.z + local.z};
-    const Transform* up = parent();
-    return up ? up->TransformPoint(inParent) : inParent;
+    const Transform* at = this;
+    Vector3 point = local;
+    // Up the chain, each object's rotation, scale and place in its parent in turn.
+    while (at) {
+        const auto [c, s] = TurnOf(at->m_LocalRotation * std::numbers::pi_v<float> / 180.0f);
+        const float sx = point.x * at->m_LocalScale.x;
+        const float sy = point.y * at->m_LocalScale.y;
+        point = {at->m_LocalPosition.x + c * sx - s * sy, at->m_LocalPosition.y + s * sx + c * sy,
+                 at->m_LocalPosition.z + point.z};
+        at = at->parent();
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* up = parent();
     const Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
-    const float radians = -m_LocalRotation * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const auto [c, s] = TurnOf(-m_LocalRotation * std::numbers::pi_v<float> / 180.0f);
     const float dx = inParent.x - m_LocalPosition.x;
     const float dy = inParent.y - m_LocalPosition.y;
     const float rx = c * dx - s * dy;
