@@ -1,6 +1,7 @@
 #include "scenes/StageView.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -91,9 +92,39 @@ float StageScrollCamera::CameraY(float normalized) const {
     return LowestCameraY() + std::clamp(normalized, 0.0f, 1.0f) * (HighestCameraY() - LowestCameraY());
 }
 
+StageScrollCamera::Inputs StageScrollCamera::ReadInputs(const ScrollRect& scroll) const {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    Inputs in;
+    in.camera = GetComponent<Camera>();
+    in.halfHeight = bits(in.camera ? in.camera->orthographicSize : L::kCameraSize);
+    in.bottomY = bits(m_BottomY);
+    in.roofClearance = bits(m_RoofClearance);
+    in.scroll = &scroll;
+    in.content = scroll.content.Get();
+    in.viewport = scroll.viewport ? scroll.viewport.Get() : scroll.GetComponent<RectTransform>();
+    if (in.content) in.contentPlace = in.content->transform().placeVersion();
+    if (in.viewport) in.viewportPlace = in.viewport->transform().placeVersion();
+    if (const GameObject* extent = m_ExtentPoint.Get()) {
+        in.extent = &extent->transform;
+        in.extentPlace = extent->transform.placeVersion();
+    }
+    in.ownPlace = transform().placeVersion();
+    if (const ScrollCamera* jumps = m_Jumps.Get()) {
+        in.jumps = jumps;
+        in.jumpsMinX = bits(jumps->m_MinX);
+        in.jumpsMaxX = bits(jumps->m_MaxX);
+        in.jumpsMinY = bits(jumps->m_MinY);
+        in.jumpsMaxY = bits(jumps->m_MaxY);
+    }
+    return in;
+}
+
 void StageScrollCamera::Update() {
     ScrollRect* scroll = m_ScrollView.Get();
     if (!scroll || !scroll->content) return;
+    // Nothing this reads changed since the last Update ended (it left the camera
+    // where the scroll view says and nothing held it): it would write the same.
+    if (m_InputsKept && ReadInputs(*scroll) == m_Inputs) return;
     const float lowest = LowestCameraY();
     const float range = HighestCameraY() - lowest;
     const float top = BuildingTop();
@@ -140,6 +171,8 @@ void StageScrollCamera::Update() {
         jumps->m_MinY = lowest;
         jumps->m_MaxY = lowest + range;
     }
+    m_Inputs = ReadInputs(*scroll);
+    m_InputsKept = true;
 }
 
 bool JumpStage(bool top) {
@@ -159,7 +192,7 @@ bool JumpStage(bool top) {
 
 Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPoint, ScrollRect& scroll) {
     GameObject& cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject.tag = Camera::kMainTag;
+    cameraObject.SetTag(Camera::kMainTag);
     cameraObject.transform.SetLocalPosition({L::kWidth / 2.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = L::kCameraSize;

@@ -1,8 +1,13 @@
 // Instantiate, weak handles, lookups, scene loads and objects that survive them.
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "platform/math/CosSin.h"
 
 namespace vs::test {
 namespace {
@@ -27,7 +32,7 @@ TEST(Instantiate, DeepCopyRemapsInnerReferencesAndKeepsOuterOnes) {
     auto& outside = world.scene().CreateGameObject("Outside");
     auto& parent = world.scene().CreateGameObject("Parent");
     auto& tmpl = parent.CreateChild("Template");
-    tmpl.tag = "Shaft";
+    tmpl.SetTag("Shaft");
     tmpl.transform.SetLocalPosition({1, 2, 0});
     auto& inner = tmpl.CreateChild("Inner");
     auto& innerLinker = inner.AddComponent<Linker>();
@@ -41,7 +46,7 @@ TEST(Instantiate, DeepCopyRemapsInnerReferencesAndKeepsOuterOnes) {
     GameObject& copyObject = copy.gameObject();
     EXPECT_NE(&copyObject, &tmpl);
     EXPECT_EQ(copyObject.parent(), &parent);
-    EXPECT_EQ(copyObject.tag, "Shaft");
+    EXPECT_EQ(copyObject.tag(), "Shaft");
     EXPECT_EQ(copyObject.transform.localPosition(), (Vector3{1, 2, 0}));
     EXPECT_EQ(copy.value, 7);
     EXPECT_EQ(copy.m_Inner.Get(), copyObject.Find("Inner"));
@@ -108,6 +113,17 @@ TEST(Objects, TransformComposesParentRotationAndScale) {
     child.transform.SetPosition({10, 4, 0});
     EXPECT_NEAR(child.transform.localPosition().x, 2, 1e-5);
     EXPECT_NEAR(child.transform.localPosition().y, 0, 1e-5);
+}
+
+TEST(Objects, TheTurnOfAnAngleIsTheLibrarysToTheLastBit) {
+    // Unturned objects skip the library call; the answers must be its own bits,
+    // the sign of a zero sine included, or maps would differ in their last bit.
+    for (const float radians : {0.0f, -0.0f, 1e-30f, -1e-30f, 0.5f, -1.5707964f, 3.1415927f}) {
+        SCOPED_TRACE(radians);
+        const CosSin turn(radians);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(turn.c), std::bit_cast<std::uint32_t>(std::cos(radians)));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(turn.s), std::bit_cast<std::uint32_t>(std::sin(radians)));
+    }
 }
 
 TEST(SceneLoading, LoadKeepsSurvivorsAndDropsTheRest) {

@@ -27,9 +27,4 @@ Seams::Seams()
       clock(Absent<ITrustedClock>()),
       production(Absent<IProduction>()) {}
 
-Seams& Seams::Get() {
-    static Seams table;
-    return table;
-}
-
 }  // namespace vs

@@ -46,8 +46,12 @@ struct Seams {
     Seam<ITrustedClock> clock;
     Seam<IProduction> production;
 
-    /// The one table of the process.
-    [[nodiscard]] static Seams& Get();
+    /// The one table of the process. Inline: units ask it many times a frame,
+    /// and a call into another unit costs more than the guard test itself.
+    [[nodiscard]] static Seams& Get() {
+        static Seams table;
+        return table;
+    }
 
     Seams(const Seams&) = delete;
     Seams& operator=(const Seams&) = delete;

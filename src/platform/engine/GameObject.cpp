@@ -7,15 +7,16 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/math/CosSin.h"
 
 namespace vs {
 
 // ---- Transform -------------------------------------------------------------
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const float radians = m_LocalRotation * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const CosSin turn(m_LocalRotation * std::numbers::pi_v<float> / 180.0f);
+    const float c = turn.c;
+    const float s = turn.s;
     const float sx = local.x * m_LocalScale.x;
     const float sy = local.y * m_LocalScale.y;
     const Vector3 inParent{m_LocalPosition.x + c * sx - s * sy, m_LocalPosition.y + s * sx + c * sy,
@@ -27,9 +28,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* up = parent();
     const Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
-    const float radians = -m_LocalRotation * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const CosSin turn(-m_LocalRotation * std::numbers::pi_v<float> / 180.0f);
+    const float c = turn.c;
+    const float s = turn.s;
     const float dx = inParent.x - m_LocalPosition.x;
     const float dy = inParent.y - m_LocalPosition.y;
     const float rx = c * dx - s * dy;
@@ -60,6 +61,7 @@ float Transform::rotation() const {
 
 void Transform::MarkPlaceChanged() {
     m_PlaceVersion = s_PlaceEpoch;
+    if (m_Followed) ++s_FollowedPlaceChanges;
     for (Transform* below : m_WatchedChildren) {
         if (below->m_PlaceVersion != s_PlaceEpoch) below->MarkPlaceChanged();
     }
@@ -276,7 +278,7 @@ std::string GameObject::Path() const {
 std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Scene& scene,
                                                   Remapper& remap) {
     auto copy = std::make_unique<GameObject>(scene, original.name);
-    copy->tag = original.tag;
+    copy->SetTag(original.tag());
     copy->transform.SetLocalPosition(original.transform.localPosition());
     copy->transform.SetLocalRotation(original.transform.localRotation());
     copy->transform.SetLocalScale(original.transform.localScale());
@@ -337,7 +339,7 @@ void Destroy(Component& component) { component.gameObject().scene().engine().Mar
 // ---- Component helpers -------------------------------------------------------
 
 Transform& Component::transform() const { return m_GameObject->transform; }
-const std::string& Component::tag() const { return m_GameObject->tag; }
+const std::string& Component::tag() const { return m_GameObject->tag(); }
 const std::string& Component::name() const { return m_GameObject->name; }
 
 }  // namespace vs
