@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -13,30 +14,65 @@ namespace vs {
 
 // ---- Transform -------------------------------------------------------------
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const CosSin turn(m_LocalRotation * std::numbers::pi_v<float> / 180.0f);
+namespace {
+
+// One level of the maps between an object's space and the scene's. The maps
+// walk the chain in loops rather than by recursion (they run many times a
+// frame); each level does the same arithmetic in the same order as before, so
+// every point comes out the same to the last bit.
+
+/// A point of `t`'s local space in its parent's.
+Vector3 ToParent(const Transform& t, Vector3 local) {
+    const CosSin turn(t.localRotation() * std::numbers::pi_v<float> / 180.0f);
     const float c = turn.c;
     const float s = turn.s;
-    const float sx = local.x * m_LocalScale.x;
-    const float sy = local.y * m_LocalScale.y;
-    const Vector3 inParent{m_LocalPosition.x + c * sx - s * sy, m_LocalPosition.y + s * sx + c * sy,
-                           m_LocalPosition.z + local.z};
-    const Transform* up = parent();
-    return up ? up->TransformPoint(inParent) : inParent;
+    const Vector3& position = t.localPosition();
+    const float sx = local.x * t.localScale().x;
+    const float sy = local.y * t.localScale().y;
+    return {position.x + c * sx - s * sy, position.y + s * sx + c * sy, position.z + local.z};
+}
+
+/// A point of `t`'s parent's space in `t`'s local space.
+Vector3 FromParent(const Transform& t, Vector3 inParent) {
+    const CosSin turn(-t.localRotation() * std::numbers::pi_v<float> / 180.0f);
+    const float c = turn.c;
+    const float s = turn.s;
+    const Vector3& position = t.localPosition();
+    const Vector3& scale = t.localScale();
+    const float dx = inParent.x - position.x;
+    const float dy = inParent.y - position.y;
+    const float rx = c * dx - s * dy;
+    const float ry = s * dx + c * dy;
+    return {scale.x != 0.0f ? rx / scale.x : 0.0f, scale.y != 0.0f ? ry / scale.y : 0.0f, inParent.z - position.z};
+}
+
+/// Chains deeper than this (none in the game) take the recursive way back.
+constexpr int kChainRoom = 32;
+
+Vector3 FromScene(const Transform& t, Vector3 world) {
+    const Transform* up = t.parent();
+    return FromParent(t, up ? FromScene(*up, world) : world);
+}
+
+}  // namespace
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 point = ToParent(*this, local);
+    for (const Transform* up = parent(); up; up = up->parent()) point = ToParent(*up, point);
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Transform* up = parent();
-    const Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
-    const CosSin turn(-m_LocalRotation * std::numbers::pi_v<float> / 180.0f);
-    const float c = turn.c;
-    const float s = turn.s;
-    const float dx = inParent.x - m_LocalPosition.x;
-    const float dy = inParent.y - m_LocalPosition.y;
-    const float rx = c * dx - s * dy;
-    const float ry = s * dx + c * dy;
-    return {m_LocalScale.x != 0.0f ? rx / m_LocalScale.x : 0.0f,
-            m_LocalScale.y != 0.0f ? ry / m_LocalScale.y : 0.0f, inParent.z - m_LocalPosition.z};
+    // From the root down: the chain is taken first.
+    std::array<const Transform*, kChainRoom> chain;
+    int depth = 0;
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (depth == kChainRoom) return FromScene(*this, world);
+        chain[static_cast<std::size_t>(depth++)] = t;
+    }
+    Vector3 point = world;
+    while (depth > 0) point = FromParent(*chain[static_cast<std::size_t>(--depth)], point);
+    return point;
 }
 
 void Transform::SetPosition(Vector3 world) {
