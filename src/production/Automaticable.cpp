@@ -5,8 +5,6 @@
 
 namespace vs {
 
-float Automaticable::Speedup() { return skill_rates::Speedup(); }
-
 bool Automaticable::IsGuidingMode() {
     return GameManager::Instance && GameManager::Instance->IsGuidingMode();
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/SceneFields.h"
+#include "production/SkillRates.h"
 
 namespace vs {
 
@@ -22,8 +23,9 @@ public:
     /// Sets the flag; subclasses add what switching means for them.
     virtual void SetAutomatic(bool automatic) { m_Automatic = automatic; }
 
-    /// The skills' speed-up factor (1 unless the speed-up skill runs).
-    [[nodiscard]] static float Speedup();
+    /// The skills' speed-up factor (1 unless the speed-up skill runs). Inline:
+    /// every worker compares it every frame.
+    [[nodiscard]] static float Speedup() { return skill_rates::Speedup(); }
 
     /// Switches on when the land already works by itself (and the stage is not
     /// guided), and in any case follows the auto-work skill when it turns on later.

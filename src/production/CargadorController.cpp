@@ -134,32 +134,36 @@ void CargadorController::Update() {
         m_Speedup = Speedup();
         SetState(m_State, true);
     }
-    const float x = transform().position().x;
     WareHouse* model = Model();
-    if (x >= m_StartX) {
-        if (m_State == State::WALKING_BACK) {
+    // Only a walk ends at a point of the path, so a cargador that stands need
+    // not know where it is (its place is a walk up its transform chain).
+    const bool back = m_State == State::WALKING_BACK;
+    const bool forward = m_State == State::WALKING_FORWARD && model;
+    if (back || forward) {
+        const float x = transform().position().x;
+        if (back && x >= m_StartX) {
             SetState(State::UNLOADING);
             const float rest = Random::Range(0.2f, 0.5f) / m_Speedup;
             Invoke("BackToIdle", rest, [this] { BackToIdle(); });
-        }
-    } else if (x <= m_EndX && m_State == State::WALKING_FORWARD && model) {
-        const double taken =
-            ElevatorCarController::Instance ? ElevatorCarController::Instance->LoadCash(model->capacity) : 0.0;
-        SetCurrent(taken);
-        const double rate = model->loadingSpeed * static_cast<double>(Speedup());
-        const float seconds = rate > 0.0 ? static_cast<float>(m_Current / rate) : 0.0f;
-        if (seconds > 0.0f) {
-            SetState(State::LOADING);
-            Invoke("OnLoadFinish", seconds, [this] { OnLoadFinish(); });
-        } else {
-            OnLoadFinish();
+        } else if (forward && x < m_StartX && x <= m_EndX) {
+            const double taken =
+                ElevatorCarController::Instance ? ElevatorCarController::Instance->LoadCash(model->capacity) : 0.0;
+            SetCurrent(taken);
+            const double rate = model->loadingSpeed * static_cast<double>(Speedup());
+            const float seconds = rate > 0.0 ? static_cast<float>(m_Current / rate) : 0.0f;
+            if (seconds > 0.0f) {
+                SetState(State::LOADING);
+                Invoke("OnLoadFinish", seconds, [this] { OnLoadFinish(); });
+            } else {
+                OnLoadFinish();
+            }
         }
     }
     if (m_Body) {
-        const float speed = model ? model->movingSpeed * Speedup() : 0.0f;
+        const auto walkSpeed = [model] { return model ? model->movingSpeed * Speedup() : 0.0f; };
         switch (m_State) {
-            case State::WALKING_FORWARD: m_Body->SetVelocity({-speed, 0.0f}); break;
-            case State::WALKING_BACK: m_Body->SetVelocity({speed, 0.0f}); break;
+            case State::WALKING_FORWARD: m_Body->SetVelocity({-walkSpeed(), 0.0f}); break;
+            case State::WALKING_BACK: m_Body->SetVelocity({walkSpeed(), 0.0f}); break;
             default: m_Body->SetVelocity({0.0f, 0.0f}); break;
         }
     }

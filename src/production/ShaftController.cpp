@@ -94,8 +94,10 @@ void ShaftController::UpdateCash() {
     if (m_CashText) {
         m_CashText->text = CashUtil::CashToString(stock);
     }
-    if (stock > 0 && ElevatorCarController::Instance && !ElevatorCarController::Instance->enabled()) {
-        ElevatorCarController::Instance->SetEnabled(true);
+    if (stock <= 0) return;
+    // The car is looked up once: the lookup is a checked cast.
+    if (ElevatorCarController* car = ElevatorCarController::Instance.Get(); car && !car->enabled()) {
+        car->SetEnabled(true);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "scenes/StageView.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -92,16 +91,12 @@ float StageScrollCamera::CameraY(float normalized) const {
     return LowestCameraY() + std::clamp(normalized, 0.0f, 1.0f) * (HighestCameraY() - LowestCameraY());
 }
 
-StageScrollCamera::Inputs StageScrollCamera::ReadInputs(const ScrollRect& scroll) const {
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+StageScrollCamera::Inputs StageScrollCamera::ReadInputs() const {
     Inputs in;
-    in.camera = GetComponent<Camera>();
-    in.halfHeight = bits(in.camera ? in.camera->orthographicSize : L::kCameraSize);
-    in.bottomY = bits(m_BottomY);
-    in.roofClearance = bits(m_RoofClearance);
-    in.scroll = &scroll;
-    in.content = scroll.content.Get();
-    in.viewport = scroll.viewport ? scroll.viewport.Get() : scroll.GetComponent<RectTransform>();
+    const ScrollRect* scroll = m_ScrollView.Get();
+    in.scroll = scroll;
+    in.content = scroll ? scroll->content.Get() : nullptr;
+    in.viewport = scroll ? (scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<RectTransform>()) : nullptr;
     if (in.content) in.contentPlace = in.content->transform().placeVersion();
     if (in.viewport) in.viewportPlace = in.viewport->transform().placeVersion();
     if (const GameObject* extent = m_ExtentPoint.Get()) {
@@ -109,22 +104,33 @@ StageScrollCamera::Inputs StageScrollCamera::ReadInputs(const ScrollRect& scroll
         in.extentPlace = extent->transform.placeVersion();
     }
     in.ownPlace = transform().placeVersion();
-    if (const ScrollCamera* jumps = m_Jumps.Get()) {
-        in.jumps = jumps;
-        in.jumpsMinX = bits(jumps->m_MinX);
-        in.jumpsMaxX = bits(jumps->m_MaxX);
-        in.jumpsMinY = bits(jumps->m_MinY);
-        in.jumpsMaxY = bits(jumps->m_MaxY);
-    }
+    in.halfHeight = HalfHeight();
+    in.bottomY = m_BottomY;
+    in.roofClearance = m_RoofClearance;
     return in;
 }
 
 void StageScrollCamera::Update() {
     ScrollRect* scroll = m_ScrollView.Get();
     if (!scroll || !scroll->content) return;
-    // Nothing this reads changed since the last Update ended (it left the camera
-    // where the scroll view says and nothing held it): it would write the same.
-    if (m_InputsKept && ReadInputs(*scroll) == m_Inputs) return;
+    // The usual frame: no scroll, no resize, no new shaft, the camera where this
+    // left it. Placing again would then find no hold and the same camera y.
+    if (!m_Placed || !(ReadInputs() == m_PlacedWith)) {
+        Place(*scroll);
+        m_PlacedWith = ReadInputs();
+    }
+    KeepJumpsToRange();
+}
+
+void StageScrollCamera::KeepJumpsToRange() const {
+    if (ScrollCamera* jumps = m_Jumps.Get()) {
+        jumps->m_MinX = jumps->m_MaxX = transform().localPosition().x;
+        jumps->m_MinY = m_LowestY;
+        jumps->m_MaxY = m_HighestY;
+    }
+}
+
+void StageScrollCamera::Place(ScrollRect& scroll) {
     const float lowest = LowestCameraY();
     const float range = HighestCameraY() - lowest;
     const float top = BuildingTop();
@@ -132,8 +138,8 @@ void StageScrollCamera::Update() {
 
     // The content is the viewport plus the building's scroll range, at 100 canvas
     // units per scene unit, so a drag moves the building under the finger.
-    RectTransform& content = *scroll->content;
-    const RectTransform* viewport = scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<RectTransform>();
+    RectTransform& content = *scroll.content;
+    const RectTransform* viewport = scroll.viewport ? scroll.viewport.Get() : scroll.GetComponent<RectTransform>();
     const float viewHeight = viewport ? viewport->rect().height : Canvas::kReferenceResolution.y;
     const float wanted = viewHeight + range * L::kPixelsPerUnit;
     const bool resized =
@@ -158,21 +164,16 @@ void StageScrollCamera::Update() {
         content.SetSizeDelta({0.0f, wanted});
     }
     if (hold) {
-        scroll->SetVerticalNormalizedPosition(range > 0.0f ? (*hold - lowest) / range : 0.0f);
+        scroll.SetVerticalNormalizedPosition(range > 0.0f ? (*hold - lowest) / range : 0.0f);
     }
     Vector3 position = transform().localPosition();
-    position.y = CameraY(scroll->verticalNormalizedPosition());
+    position.y = CameraY(scroll.verticalNormalizedPosition());
     transform().SetLocalPosition(position);
     m_Placed = true;
     m_LastTop = top;
     m_LastCameraY = position.y;
-    if (ScrollCamera* jumps = m_Jumps.Get()) {
-        jumps->m_MinX = jumps->m_MaxX = position.x;
-        jumps->m_MinY = lowest;
-        jumps->m_MaxY = lowest + range;
-    }
-    m_Inputs = ReadInputs(*scroll);
-    m_InputsKept = true;
+    m_LowestY = lowest;
+    m_HighestY = lowest + range;
 }
 
 bool JumpStage(bool top) {

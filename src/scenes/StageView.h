@@ -85,39 +85,32 @@ private:
     /// above it, show below the top bar.
     [[nodiscard]] float NewShaftInView(float top) const;
 
-    /// What an Update reads, as it stood when the last one ended. While all of it
-    /// is the same, an Update would work out the same place and write what every
-    /// object holds already (the camera, the content, the jumps' rectangle), so
-    /// the frame skips it. The places go by their place versions.
-    /// Numbers are kept as their bits, so that only the very same values match.
+    /// Everything a placing reads, as it was when the last one ended: while all of
+    /// it is the same, placing again would store the values already held.
     struct Inputs {
-        const Camera* camera = nullptr;
-        std::uint32_t halfHeight = 0;
-        std::uint32_t bottomY = 0;
-        std::uint32_t roofClearance = 0;
         const ScrollRect* scroll = nullptr;
         const RectTransform* content = nullptr;
         const RectTransform* viewport = nullptr;
         const Transform* extent = nullptr;
-        const ScrollCamera* jumps = nullptr;
         std::uint64_t contentPlace = 0;
         std::uint64_t viewportPlace = 0;
         std::uint64_t extentPlace = 0;
         std::uint64_t ownPlace = 0;
-        std::uint32_t jumpsMinX = 0;  // the jumps' rectangle as written
-        std::uint32_t jumpsMaxX = 0;
-        std::uint32_t jumpsMinY = 0;
-        std::uint32_t jumpsMaxY = 0;
+        float halfHeight = 0.0f;
+        float bottomY = 0.0f;
+        float roofClearance = 0.0f;
         bool operator==(const Inputs&) const = default;
     };
-    /// The inputs as they stand now.
-    [[nodiscard]] Inputs ReadInputs(const ScrollRect& scroll) const;
+    [[nodiscard]] Inputs ReadInputs() const;
+    void Place(ScrollRect& scroll);
+    void KeepJumpsToRange() const;
 
     bool m_Placed = false;
+    Inputs m_PlacedWith;
+    float m_LowestY = 0.0f;  ///< the view range of the last placing, for the jumps
+    float m_HighestY = 0.0f;
     float m_LastTop = 0.0f;
     float m_LastCameraY = 0.0f;  ///< where this placed the camera last
-    bool m_InputsKept = false;
-    Inputs m_Inputs;
     /// The extent point's scene y, read several times a frame, kept with its place version.
     mutable const Transform* m_TopOf = nullptr;
     mutable std::uint64_t m_TopPlace = 0;

@@ -47,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         CashCase{-std::numeric_limits<double>::infinity(), "(O_o)??"},
         CashCase{std::numeric_limits<double>::quiet_NaN(), "NaN"}));
 
+// Negative amounts are never divided, so the largest one is written digit by digit.
+TEST(CashNotationLimit, TheMostNegativeAmountIsWrittenInFull) {
+    const std::string text = CashUtil::CashToString(-std::numeric_limits<double>::max());
+    ASSERT_EQ(text.size(), 310u) << text;
+    EXPECT_EQ(text.substr(0, 8), "-1797693");
+    EXPECT_EQ(text.find('.'), std::string::npos) << "whole: no decimals";
+}
+
 TEST(CashUnits, CountLikeTwoLetterNumbersInBase26) {
     ASSERT_EQ(CashUtil::UNITS.size(), 109u);
     EXPECT_EQ(CashUtil::UNITS[0], "");

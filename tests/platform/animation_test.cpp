@@ -273,6 +273,59 @@ TEST(Animation, KeyedPosesThatOnlyDrawingSeesWaitUntilTheyCanBeSeen) {
     expectSamePose("drawn again");
 }
 
+// An animator that only counts time rests: its frames take one test and one
+// addition. It must keep the very time of one that works every frame (here its
+// clips carry an event nobody hears, so it never rests), fall behind again after
+// a reader caught it up, and wake for a parameter and for a transition added to
+// its controller while it rested.
+TEST(Animation, ARestingAnimatorKeepsTheTimeOfOneThatWorksEveryFrame) {
+    const auto controller = [](bool withEvents) {
+        auto c = std::make_shared<AnimatorController>();
+        c->AddParameter("Speed", AnimatorParameterType::Int);
+        AnimationClip idle = Frames("characters/miner_idle_", 2, 2);
+        AnimationClip run = Frames("characters/miner_run_", 4, 4);
+        if (withEvents) idle.events = run.events = {{0.1f, "Unheard"}};
+        c->AddState("Idle", idle);
+        c->AddState("Run", run);
+        EXPECT_TRUE(c->AddTransition("Idle", "Run", {{"Speed", Mode::Greater, 0}}));
+        return c;
+    };
+    EngineFixture world;
+    std::optional<Animator::SpritesUndrawn> undrawn;
+    undrawn.emplace();
+    const auto resting = controller(false);
+    const auto working = controller(true);
+    AnimatedObject rests(world);
+    AnimatedObject works(world);
+    rests.animator->SetController(resting);
+    works.animator->SetController(working);
+    const auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(rests.animator->GetCurrentStateName(), works.animator->GetCurrentStateName());
+        EXPECT_EQ(rests.animator->normalizedTime(), works.animator->normalizedTime()) << "to the last bit";
+        EXPECT_EQ(rests.animator->currentFrame(), works.animator->currentFrame());
+        EXPECT_EQ(rests.SpriteName(), works.SpriteName());
+    };
+
+    world.Run(0.7);
+    expectSame("resting");
+    world.Run(0.6);
+    expectSame("resting again after a reader caught it up");
+
+    rests.animator->SetInteger("Speed", 1);
+    works.animator->SetInteger("Speed", 1);
+    world.Step();
+    EXPECT_EQ(rests.animator->GetCurrentStateName(), "Run") << "a parameter wakes it";
+    world.Run(0.4);
+    expectSame("running");
+
+    EXPECT_TRUE(resting->AddTransition("Run", "Idle", {{"Speed", Mode::Equals, 1}}));
+    EXPECT_TRUE(working->AddTransition("Run", "Idle", {{"Speed", Mode::Equals, 1}}));
+    world.Step();
+    EXPECT_EQ(rests.animator->GetCurrentStateName(), "Idle") << "a transition added while it rested is tried";
+    expectSame("back to idle");
+}
+
 TEST(Animation, ControllersReadFromJson) {
     const char* good = R"({
         "parameters": [{"name": "Charge", "type": "bool", "default": false}],

@@ -1,10 +1,13 @@
 // Instantiate, weak handles, lookups, scene loads and objects that survive them.
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-
-#include <gtest/gtest.h>
+#include <numbers>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "platform/math/CosSin.h"
@@ -123,6 +126,70 @@ TEST(Objects, TheTurnOfAnAngleIsTheLibrarysToTheLastBit) {
         const CosSin turn(radians);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(turn.c), std::bit_cast<std::uint32_t>(std::cos(radians)));
         EXPECT_EQ(std::bit_cast<std::uint32_t>(turn.s), std::bit_cast<std::uint32_t>(std::sin(radians)));
+    }
+}
+
+// Objects that are not turned skip the cosine and sine, and must still give the
+// very bits the full formula gives, signed zeros included: saved places and the
+// control answers are compared byte for byte between runs.
+TEST(Objects, UnturnedChainsGiveTheBitsOfTheFullFormula) {
+    const auto full = [](const std::vector<Transform*>& chain, Vector3 p) {
+        for (const Transform* t : chain) {  // the object first, then up to the root
+            const float r = t->localRotation() * std::numbers::pi_v<float> / 180.0f;
+            const float c = std::cos(r);
+            const float s = std::sin(r);
+            const float sx = p.x * t->localScale().x;
+            const float sy = p.y * t->localScale().y;
+            p = {t->localPosition().x + c * sx - s * sy, t->localPosition().y + s * sx + c * sy,
+                 t->localPosition().z + p.z};
+        }
+        return p;
+    };
+    const auto fullBack = [](const std::vector<Transform*>& chain, Vector3 p) {
+        for (const Transform* t : chain) {  // the root first, then down to the object
+            const float r = -t->localRotation() * std::numbers::pi_v<float> / 180.0f;
+            const float c = std::cos(r);
+            const float s = std::sin(r);
+            const float dx = p.x - t->localPosition().x;
+            const float dy = p.y - t->localPosition().y;
+            const float rx = c * dx - s * dy;
+            const float ry = s * dx + c * dy;
+            p = {t->localScale().x != 0.0f ? rx / t->localScale().x : 0.0f,
+                 t->localScale().y != 0.0f ? ry / t->localScale().y : 0.0f, p.z - t->localPosition().z};
+        }
+        return p;
+    };
+    const auto bits = [](Vector3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    struct Case {
+        const char* name;
+        float rootTurn, childTurn;
+        Vector3 rootAt, childAt, point;
+        Vector2 childScale;
+    };
+    const Case cases[] = {
+        {"unturned", 0.0f, 0.0f, {3.5f, -2.25f, 1}, {0.1f, 0.7f, 0}, {1.3f, -0.9f, 0}, {1, 1}},
+        {"negative zeros", -0.0f, 0.0f, {-0.0f, -0.0f, -0.0f}, {-0.0f, 0.0f, 0}, {-0.0f, -0.0f, -0.0f}, {-1, 2}},
+        {"a turned root", 30.0f, 0.0f, {1, 2, 0}, {0.3f, -0.2f, 0}, {0.5f, 0.25f, 0}, {0.5f, 3}},
+        {"a turned child", 0.0f, -45.0f, {-7, 0.5f, 0}, {2, 2, 0}, {1e-3f, 4, 0}, {2, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture world;
+        auto& root = world.scene().CreateGameObject("Root");
+        root.transform.SetLocalPosition(c.rootAt);
+        root.transform.SetLocalRotation(c.rootTurn);
+        auto& child = root.CreateChild("Child");
+        child.transform.SetLocalPosition(c.childAt);
+        child.transform.SetLocalRotation(c.childTurn);
+        child.transform.SetLocalScale({c.childScale.x, c.childScale.y, 1});
+        EXPECT_EQ(bits(child.transform.TransformPoint(c.point)),
+                  bits(full({&child.transform, &root.transform}, c.point)));
+        EXPECT_EQ(bits(child.transform.position()), bits(full({&child.transform, &root.transform}, {})));
+        EXPECT_EQ(bits(child.transform.InverseTransformPoint(c.point)),
+                  bits(fullBack({&root.transform, &child.transform}, c.point)));
     }
 }
 

@@ -46,8 +46,8 @@ struct Seams {
     Seam<ITrustedClock> clock;
     Seam<IProduction> production;
 
-    /// The one table of the process. Inline: units ask it many times a frame,
-    /// and a call into another unit costs more than the guard test itself.
+    /// The one table of the process. Inline: the production units ask it for
+    /// their skill rates every frame, and a call for each look was a measured cost.
     [[nodiscard]] static Seams& Get() {
         static Seams table;
         return table;

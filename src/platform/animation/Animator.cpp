@@ -58,6 +58,18 @@ bool OnlyDrawingIn(const GameObject& object) {
 
 void Animator::Update() {
     const float seconds = Time::deltaTime();
+    // A resting animator found last frame that it only counts time (below), and
+    // nothing that finding depends on has changed since: no parameter, state,
+    // controller or shown pose of its own (each of those ends the rest), no
+    // hierarchy change, no transition added anywhere, and still nothing drawn.
+    // Its frame is then the one addition the full test would lead to.
+    if (m_RestHierarchy == GameObject::HierarchyVersion() &&
+        m_RestTransitions == AnimatorController::TransitionsAdded() && !SpritesDrawn()) {
+        m_Time += seconds * speed * m_StateSpeed;
+        if (m_HasKeys) m_PoseTime = m_Time;
+        return;
+    }
+    m_RestHierarchy = kNotResting;
     // Headless, most animators only count time: no events, no transition that
     // can fire, and nothing to pose that anyone would see. The tests are the
     // ones Advance makes, in the order it makes them, with the same outcome.
@@ -70,6 +82,8 @@ void Animator::Update() {
             m_PoseBehind = true;
             m_PoseTime = m_Time;
         }
+        m_RestHierarchy = GameObject::HierarchyVersion();
+        m_RestTransitions = AnimatorController::TransitionsAdded();
         return;
     }
     Advance(seconds);
@@ -79,6 +93,7 @@ void Animator::OnDisable() { ShowCurrentPose(); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     ShowCurrentPose();  // the object keeps the last pose of the controller it had
+    EndRest();
     m_Controller = std::move(controller);
     m_Values.clear();
     m_State = -1;
@@ -102,6 +117,7 @@ void Animator::RemapReferences(Remapper& remap) {
     (void)remap;
     m_Renderer.Reset();
     m_UnseenCheckedAt = ~std::uint64_t{0};
+    EndRest();
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -135,7 +151,10 @@ void Animator::SetValue(int hash, float value, std::string_view name) {
         return;
     }
     float& slot = m_Values[static_cast<std::size_t>(index)];
-    if (slot != value) m_TransitionsSettled = false;
+    if (slot != value) {
+        m_TransitionsSettled = false;
+        EndRest();
+    }
     slot = value;
 }
 
@@ -166,6 +185,7 @@ float Animator::normalizedTime() const {
 
 void Animator::Enter(int state, float normalized) {
     ShowCurrentPose();  // the new state starts from the pose the old one left
+    EndRest();
     m_State = state;
     const AnimatorState& s = *State();
     m_Length = s.clip.Length();
@@ -362,6 +382,7 @@ void Animator::ApplyPose() {
 
 void Animator::ApplyKeys(float passTime) {
     m_PoseBehind = false;
+    EndRest();
     const AnimationClip& clip = State()->clip;
     Transform& tr = gameObject().transform;
     if (!clip.position.empty()) tr.SetLocalPosition(Sample(clip.position, passTime, m_Hints.position));
@@ -372,6 +393,7 @@ void Animator::ApplyKeys(float passTime) {
 void Animator::ShowCurrentPose() {
     if (!m_PoseBehind) return;
     m_PoseBehind = false;
+    EndRest();
     if (m_State < 0 || !m_Controller || !m_GameObject) return;
     std::int64_t pass = 0;
     ApplyKeys(PassTime(m_PoseTime, pass));
@@ -379,6 +401,7 @@ void Animator::ShowCurrentPose() {
 
 void Animator::ShowFrame(float passTime, float time, std::int64_t pass) {
     m_SpriteBehind = false;
+    EndRest();
     const int frame = FrameAt(passTime);
     if (frame != m_Frame) {
         m_Frame = frame;

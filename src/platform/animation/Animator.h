@@ -50,6 +50,22 @@ public:
     /// Playback speed (1 is normal, 0 holds the pose).
     float speed = 1.0f;
 
+private:
+    // What a resting frame reads and writes (see Update), side by side just after
+    // `speed` so that the frame touches as few cache lines of the animator as it can.
+    // Resting: the hierarchy version and the count of transitions added when the
+    // animator last found that it only counts time. A hierarchy version is never
+    // all ones, so that value means "not resting".
+    static constexpr std::uint64_t kNotResting = ~std::uint64_t{0};
+    std::uint64_t m_RestHierarchy = kNotResting;
+    std::uint64_t m_RestTransitions = 0;
+    float m_Time = 0.0f;  // seconds in the state
+    float m_StateSpeed = 1.0f;  // the current state's speed, read when it is entered
+    float m_PoseTime = 0.0f;  // the time of the keyed pose owed, if one is (m_PoseBehind)
+    bool m_HasKeys = false;  // the current state's clip moves the object
+
+public:
+
     /// The hash of a state or parameter name (stable; may be kept in fields).
     [[nodiscard]] static int StringToHash(std::string_view name) { return AnimatorController::Hash(name); }
 
@@ -126,6 +142,8 @@ private:
     [[nodiscard]] float PassTime(float time, std::int64_t& pass);
     [[nodiscard]] int FrameAt(float passTime) const;
     void HoldFrame(int frame, float time, std::int64_t pass);
+    /// The next Update makes the full test again (see Update).
+    void EndRest() { m_RestHierarchy = kNotResting; }
 
     // Where each transform track of the current clip was last sampled (a key
     // index), so that the next frame, usually in the same span, skips the search.
@@ -138,15 +156,12 @@ private:
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<float> m_Values;  // one per parameter
     int m_State = -1;
-    float m_Time = 0.0f;  // seconds in the state
     // What the current state's clip needs each frame, read once when the state
     // is entered (a state's clip never changes once it is in a controller).
     float m_Length = 0.0f;
-    float m_StateSpeed = 1.0f;
     float m_FrameRate = 0.0f;
     int m_SpriteCount = 0;
     bool m_Loop = true;
-    bool m_HasKeys = false;
     bool m_HasEvents = false;
     // No transition can fire until a parameter or the state changes: the last
     // try failed, and none of the transitions it tried waits for an exit time.
@@ -165,7 +180,6 @@ private:
     bool m_SpriteBehind = false;
     // The keyed pose at m_PoseTime of the current state is owed (pose unseen).
     bool m_PoseBehind = false;
-    float m_PoseTime = 0.0f;
     // Whether the subtree holds only drawing, as found at hierarchy version m_UnseenCheckedAt.
     bool m_OnlyDrawingBelow = false;
     std::uint64_t m_UnseenCheckedAt = ~std::uint64_t{0};

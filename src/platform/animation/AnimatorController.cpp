@@ -292,6 +292,7 @@ bool AnimatorController::AddTransition(std::string_view from, std::string_view t
     t.hasExitTime = hasExitTime;
     t.exitTime = exitTime;
     m_Transitions.push_back(std::move(t));
+    ++s_TransitionsAdded;
     return true;
 }
 

@@ -21,6 +21,7 @@
 // "equals", "notEqual" (int and float). Bad data is logged and gives an empty
 // controller (no states), never an exception.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +129,9 @@ public:
     [[nodiscard]] static std::shared_ptr<const AnimatorController> Load(std::string_view name);
     /// Forgets the loaded controllers (tests; a changed assets folder).
     static void ClearCache();
+    /// Counts the transitions added to any controller so far: an animator that found
+    /// no transition able to fire knows by this one number that none was added since.
+    [[nodiscard]] static std::uint64_t TransitionsAdded() { return s_TransitionsAdded; }
 
 private:
     std::string m_Name;
@@ -135,6 +139,7 @@ private:
     std::vector<AnimatorState> m_States;
     std::vector<AnimatorTransition> m_Transitions;
     int m_Default = -1;
+    static inline std::uint64_t s_TransitionsAdded = 0;
 };
 
 }  // namespace vs
