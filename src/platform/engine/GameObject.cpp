@@ -1,7 +1,6 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -16,10 +15,9 @@ namespace vs {
 
 namespace {
 
-// One level of the maps between an object's space and the scene's. The maps
-// walk the chain in loops rather than by recursion (they run many times a
-// frame); each level does the same arithmetic in the same order as before, so
-// every point comes out the same to the last bit.
+// One level of the maps between an object's space and the scene's; each level
+// does the same arithmetic in the same order whichever way the chain is
+// walked, so every point comes out the same to the last bit.
 
 /// A point of `t`'s local space in its parent's.
 Vector3 ToParent(const Transform& t, Vector3 local) {
@@ -46,14 +44,6 @@ Vector3 FromParent(const Transform& t, Vector3 inParent) {
     return {scale.x != 0.0f ? rx / scale.x : 0.0f, scale.y != 0.0f ? ry / scale.y : 0.0f, inParent.z - position.z};
 }
 
-/// Chains deeper than this (none in the game) take the recursive way back.
-constexpr int kChainRoom = 32;
-
-Vector3 FromScene(const Transform& t, Vector3 world) {
-    const Transform* up = t.parent();
-    return FromParent(t, up ? FromScene(*up, world) : world);
-}
-
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -63,16 +53,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    // From the root down: the chain is taken first.
-    std::array<const Transform*, kChainRoom> chain;
-    int depth = 0;
-    for (const Transform* t = this; t; t = t->parent()) {
-        if (depth == kChainRoom) return FromScene(*this, world);
-        chain[static_cast<std::size_t>(depth++)] = t;
-    }
-    Vector3 point = world;
-    while (depth > 0) point = FromParent(*chain[static_cast<std::size_t>(--depth)], point);
-    return point;
+    // From the root down; the recursion measured cheaper than taking the chain first.
+    const Transform* up = parent();
+    return FromParent(*this, up ? up->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetPosition(Vector3 world) {

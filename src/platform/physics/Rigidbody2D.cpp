@@ -1,7 +1,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <numbers>
 
@@ -79,7 +78,6 @@ b2Body* Rigidbody2D::EnsureBody() {
     m_SyncedPosition = position;
     m_SyncedRotation = t.rotation();
     m_SyncedPlace.Take(t, m_SyncedPosition, m_SyncedRotation);
-    m_PostedValid = false;
     m_Halted = false;
     system.Register(*this);
     return m_Body;
@@ -183,7 +181,6 @@ void Rigidbody2D::SetMass(float mass) {
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     m_FreezeRotation = freeze;
-    m_PostedValid = false;  // the write-back's rotation is taken again
     if (m_Body) m_Body->SetFixedRotation(freeze);
 }
 
@@ -222,7 +219,6 @@ void Rigidbody2D::PreStep(float dt) {
     }
     const Transform& t = gameObject().transform;
     if (!m_SyncedPlace.Matches(t)) {  // else nothing from the object up to its root moved
-        m_PostedValid = false;  // the place changed under the last write-back
         const Vector3 position = t.position();
         const float angle = t.rotation();
         if (!(position == m_SyncedPosition) || angle != m_SyncedRotation) {
@@ -247,29 +243,15 @@ void Rigidbody2D::PostStep() {
     if (m_Halted || m_Body->GetType() == b2_staticBody || !m_Body->IsAwake()) return;
     Transform& t = gameObject().transform;
     const b2Vec2 p = m_Body->GetPosition();
-    const float bodyAngle = m_Body->GetAngle();
-    const std::uint32_t x = std::bit_cast<std::uint32_t>(p.x);
-    const std::uint32_t y = std::bit_cast<std::uint32_t>(p.y);
-    const std::uint32_t angle = std::bit_cast<std::uint32_t>(bodyAngle);
-    // The same body values onto the same place: the writes below would store
-    // what the object holds already, to the last bit.
-    const bool same = m_PostedValid && x == m_PostedX && y == m_PostedY &&
-                      (m_FreezeRotation || angle == m_PostedAngle) && m_SyncedPlace.Matches(t);
-    if (!same) {
-        t.SetPosition({p.x, p.y, m_SyncedPosition.z});
-        if (!m_FreezeRotation) {
-            const Transform* parent = t.parent();
-            t.SetLocalRotation(bodyAngle * kRadToDeg - (parent ? parent->rotation() : 0.0f));
-        }
-        // What the object reads back now: a later difference means code moved it.
-        m_SyncedPosition = t.position();
-        m_SyncedRotation = t.rotation();
-        m_SyncedPlace.Take(t, m_SyncedPosition, m_SyncedRotation);
-        m_PostedValid = true;
-        m_PostedX = x;
-        m_PostedY = y;
-        m_PostedAngle = angle;
+    t.SetPosition({p.x, p.y, m_SyncedPosition.z});
+    if (!m_FreezeRotation) {
+        const Transform* parent = t.parent();
+        t.SetLocalRotation(m_Body->GetAngle() * kRadToDeg - (parent ? parent->rotation() : 0.0f));
     }
+    // What the object reads back now: a later difference means code moved it.
+    m_SyncedPosition = t.position();
+    m_SyncedRotation = t.rotation();
+    m_SyncedPlace.Take(t, m_SyncedPosition, m_SyncedRotation);
     if (m_RestoreVelocity) {
         // A MovePosition ends on its target, not beyond it.
         m_RestoreVelocity = false;

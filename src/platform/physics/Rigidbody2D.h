@@ -14,7 +14,6 @@
 // applied when it is made. The body exists while the component is enabled on
 // an active object.
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -101,17 +100,6 @@ private:
     Vector3 m_SyncedPosition{};            // the object's position after the last sync
     float m_SyncedRotation = 0.0f;
     FollowedPlace m_SyncedPlace;  // the object's place behind the synced values
-    // What the last write-back put on the object: the body's position and angle
-    // it came from. While the body is still there and the object's place is the
-    // one taken then (m_SyncedPlace), writing back again would store the same
-    // values, so a resting awake body costs one comparison. Cleared whenever the
-    // body is made, teleported to its object or moved otherwise.
-    bool m_PostedValid = false;
-    // The bits of the body's x, y and angle (a NaN is never "the same": the
-    // place then is not kept, so m_SyncedPlace does not match).
-    std::uint32_t m_PostedX = 0;
-    std::uint32_t m_PostedY = 0;
-    std::uint32_t m_PostedAngle = 0;
     bool m_HasMoveTarget = false;
     Vector2 m_MoveTarget{};
     bool m_RestoreVelocity = false;
