@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -331,6 +332,93 @@ TEST_F(StoreFileTest, RememberedAnswersFollowEverySave) {
     ASSERT_TRUE(store.Open(m_File));
     EXPECT_EQ(store.GetString("name"), "new");
     EXPECT_EQ(store.GetInt("flag"), 0);
+}
+
+TEST_F(StoreFileTest, WritesOfWhatTheFileHoldsLeaveNothingToCommit) {
+    // Each case starts from a file holding int=1, float=0.0, text="a\0b", "gone" absent,
+    // every row known to the store (saved in this session); `act` writes, `pending`
+    // is whether the next save has something to commit, `check` reads the reopened file.
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&)> act;
+        bool pending;
+        std::function<void(PreferenceStore&)> check;
+    };
+    const std::string text("a\0b", 3);
+    const Case cases[] = {
+        {"same int", [](PreferenceStore& s) { s.SetInt("int", 1); }, false,
+         [](PreferenceStore& s) { EXPECT_EQ(s.GetInt("int"), 1); }},
+        {"other int", [](PreferenceStore& s) { s.SetInt("int", 2); }, true,
+         [](PreferenceStore& s) { EXPECT_EQ(s.GetInt("int"), 2); }},
+        {"changed and changed back", [](PreferenceStore& s) { s.SetInt("int", 2); s.SetInt("int", 1); }, false,
+         [](PreferenceStore& s) { EXPECT_EQ(s.GetInt("int"), 1); }},
+        {"same float", [](PreferenceStore& s) { s.SetFloat("float", 0.0f); }, false,
+         [](PreferenceStore& s) { EXPECT_EQ(s.GetFloat("float"), 0.0f); }},
+        {"negative zero is another float", [](PreferenceStore& s) { s.SetFloat("float", -0.0f); }, true,
+         [](PreferenceStore& s) { EXPECT_TRUE(std::signbit(s.GetFloat("float"))); }},
+        {"same text with its NUL", [&](PreferenceStore& s) { s.SetString("text", text); }, false,
+         [&](PreferenceStore& s) { EXPECT_EQ(s.GetString("text"), text); }},
+        {"text cut at the NUL", [](PreferenceStore& s) { s.SetString("text", "a"); }, true,
+         [](PreferenceStore& s) { EXPECT_EQ(s.GetString("text"), "a"); }},
+        {"same number as another kind", [](PreferenceStore& s) { s.SetFloat("int", 1.0f); }, true,
+         [](PreferenceStore& s) { EXPECT_EQ(s.GetFloat("int"), 1.0f); EXPECT_EQ(s.GetInt("int"), 0); }},
+        {"deleting an absent key", [](PreferenceStore& s) { s.DeleteKey("gone"); }, false,
+         [](PreferenceStore& s) { EXPECT_FALSE(s.HasKey("gone")); }},
+        {"deleting a held key", [](PreferenceStore& s) { s.DeleteKey("int"); }, true,
+         [](PreferenceStore& s) { EXPECT_FALSE(s.HasKey("int")); }},
+        {"deleted then written back", [](PreferenceStore& s) { s.DeleteKey("int"); s.SetInt("int", 1); }, false,
+         [](PreferenceStore& s) { EXPECT_EQ(s.GetInt("int"), 1); }},
+        // After DeleteAll the file's rows are going: a write of the same value must stay.
+        {"same value after DeleteAll", [](PreferenceStore& s) { s.DeleteAll(); s.SetInt("int", 1); }, true,
+         [](PreferenceStore& s) { EXPECT_EQ(s.GetInt("int"), 1); EXPECT_FALSE(s.HasKey("float")); }},
+        // SQLite keeps a NaN as NULL: the store must not believe the file holds a NaN.
+        {"NaN twice", [](PreferenceStore& s) {
+             s.SetFloat("float", std::nanf(""));
+             s.Save();
+             s.SetFloat("float", std::nanf(""));
+         }, true, [](PreferenceStore& s) { EXPECT_TRUE(s.HasKey("float")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code error;
+        fs::remove_all(m_Dir, error);
+        fs::create_directories(m_Dir);
+        {
+            PreferenceStore store;
+            ASSERT_TRUE(store.Open(m_File));
+            store.SetInt("int", 1);
+            store.SetFloat("float", 0.0f);
+            store.SetString("text", text);
+            store.SetInt("gone", 5);
+            ASSERT_TRUE(store.Save());
+            store.DeleteKey("gone");
+            ASSERT_TRUE(store.Save());
+            c.act(store);
+            EXPECT_EQ(store.HasUnsavedWrites(), c.pending);
+            c.check(store);  // what the game sees before the save...
+            ASSERT_TRUE(store.Save());
+            c.check(store);  // ...after it...
+        }
+        PreferenceStore reopened;
+        ASSERT_TRUE(reopened.Open(m_File));
+        c.check(reopened);  // ...and what the file kept
+    }
+}
+
+TEST_F(StoreFileTest, RowsReadFromTheFileAreKnownToo) {
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(m_File));
+        store.SetInt("level", 7);
+        store.Save();
+    }
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.GetInt("level"), 7);  // read once: now known without a query
+    store.SetInt("level", 7);
+    EXPECT_FALSE(store.HasUnsavedWrites());
+    store.SetInt("level", 8);
+    EXPECT_TRUE(store.HasUnsavedWrites());
 }
 
 /// Two saves' worth of documents of the size the game writes.

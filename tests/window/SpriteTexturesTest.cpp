@@ -1,7 +1,10 @@
 // The sprite texture cache: names (bare ones, ones that leave the sprites
 // folder, missing ones), the scale, and pictures made by background workers.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -175,6 +178,95 @@ TEST(SpriteTexturesDefer, APictureOnDiskIsReadAtOnce) {
         EXPECT_EQ(sprites.stats().loaded, 2);
     }
     std::filesystem::remove_all(cache);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace vs
+
+namespace vs {
+namespace {
+
+// A sprite drawn at another size than its picture's every frame is stretched once
+// into a copy of that size, then copied unscaled: the same texels land on the same
+// pixels; only the blend's rounding of partly transparent texels may differ by a
+// few levels (the unscaled blitter rounds its own way), and tinted copies, which go
+// through the same blitter either way, are the same to the bit.
+TEST(SpriteTexturesStretch, CopiesAreMadeOnTheSecondFrameDrawLikeTheStretchAndGoWhenUnused) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        SpriteTextures sprites(renderer, Resources::DefaultRoot() / "sprites", std::filesystem::path{});
+        sprites.SetScale(0.25);
+        const SpriteTextures::Entry& button = sprites.Get("ui/button_grey");
+        ASSERT_TRUE(button.texture);
+        const SDL_Rect whole{0, 0, button.pixelWidth, button.pixelHeight};
+        const int width = button.pixelWidth * 3 / 2, height = button.pixelHeight * 5 / 4;
+        ASSERT_LE(width, 300);
+        ASSERT_LE(height, 200);
+
+        EXPECT_EQ(sprites.Stretched(button.texture, whole, width, height), nullptr) << "a size met once is not kept";
+        EXPECT_EQ(sprites.Stretched(button.texture, whole, width, height), nullptr) << "nor twice in one frame";
+        sprites.TakeReady();
+        SDL_Texture* copy = sprites.Stretched(button.texture, whole, width, height);
+        ASSERT_NE(copy, nullptr) << "the next frame asking makes it";
+        EXPECT_EQ(sprites.Stretched(button.texture, whole, width, height), copy);
+        EXPECT_EQ(sprites.stretchedCopies(), 1u);
+
+        SDL_Texture* stranger = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+        (void)sprites.Stretched(stranger, {0, 0, 4, 4}, 8, 8);
+        sprites.TakeReady();
+        EXPECT_EQ(sprites.Stretched(stranger, {0, 0, 4, 4}, 8, 8), nullptr) << "only the cache's own textures";
+        SDL_DestroyTexture(stranger);
+
+        ScreenQuad quad;
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        quad.corners[0] = {0, h};
+        quad.corners[1] = {w, h};
+        quad.corners[2] = {w, 0};
+        quad.corners[3] = {0, 0};
+        quad.uv[0] = {0, 1};
+        quad.uv[1] = {1, 1};
+        quad.uv[2] = {1, 0};
+        quad.uv[3] = {0, 0};
+        quad.opaque = button.opaque;
+        const SDL_Rect visible{0, 0, 300, 200};
+        const auto frame = [&](const SDL_Color& tint, TextureStretcher* stretcher) {
+            SDL_SetRenderDrawColor(renderer, 40, 90, 160, 255);
+            SDL_RenderClear(renderer);
+            quad.tint = tint;
+            EXPECT_TRUE(DrawScreenQuad(renderer, button.texture, button.pixelWidth, button.pixelHeight, quad, visible,
+                                       stretcher));
+            SDL_RenderFlush(renderer);
+            const auto* pixels = static_cast<const std::uint32_t*>(target->pixels);
+            return std::vector<std::uint32_t>(pixels, pixels + static_cast<std::ptrdiff_t>(target->h) * (target->pitch / 4));
+        };
+        const SDL_Color tinted{200, 150, 100, 180};
+        EXPECT_EQ(frame(tinted, &sprites), frame(tinted, nullptr)) << "a tinted copy is the same to the bit";
+        const std::vector<std::uint32_t> stretched = frame({255, 255, 255, 255}, &sprites);
+        const std::vector<std::uint32_t> direct = frame({255, 255, 255, 255}, nullptr);
+        int worst = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int a = static_cast<int>((stretched[i] >> shift) & 0xFFu);
+                const int b = static_cast<int>((direct[i] >> shift) & 0xFFu);
+                worst = std::max(worst, std::abs(a - b));
+            }
+        }
+        EXPECT_LE(worst, 3) << "the same texels on the same pixels, blended within a rounding";
+
+        for (int i = 0; i < 61; ++i) sprites.TakeReady();
+        EXPECT_EQ(sprites.stretchedCopies(), 0u) << "a copy no frame draws is let go";
+        (void)sprites.Stretched(button.texture, whole, width, height);
+        sprites.TakeReady();
+        ASSERT_NE(sprites.Stretched(button.texture, whole, width, height), nullptr);
+        SDL_Texture* old = button.texture;
+        sprites.SetScale(0.5);
+        EXPECT_EQ(sprites.stretchedCopies(), 0u) << "a new scale frees the copies with their textures";
+        sprites.TakeReady();
+        EXPECT_EQ(sprites.Stretched(old, whole, width, height), nullptr) << "a freed texture is not the cache's";
+    }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }

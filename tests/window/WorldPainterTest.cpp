@@ -212,3 +212,92 @@ TEST_F(CoveredViewTest, StripsAcrossTheViewHideWhatLiesWhollyInTheirRows) {
 
 }  // namespace
 }  // namespace vs
+
+namespace vs {
+namespace {
+
+// The pieces that stay the same are drawn once into a layer and copied into each
+// frame; what moves is drawn over the copy. The picture must be the one drawing
+// every piece gives, frame after frame, whatever moves in front of or behind them.
+class StillLayerTest : public WorldPainterTest {
+protected:
+    void SetUp() override {
+        WorldPainterTest::SetUp();
+        m_Layered = std::make_unique<WorldPainter>(m_Renderer, *m_Sprites, SDL_PIXELFORMAT_ARGB8888);
+    }
+    void TearDown() override {
+        m_Layered.reset();
+        WorldPainterTest::TearDown();
+    }
+    /// A frame of a sky, walls at several depths, and a hand that moves `step` pixels
+    /// across them: behind some walls, over others.
+    std::vector<std::uint32_t> Frame(WorldPainter& painter, int step, const Color& tint = Color::White()) {
+        SDL_SetRenderDrawColor(m_Renderer, 255, 0, 0, 255);
+        SDL_RenderClear(m_Renderer);  // what the last frame left must not show
+        painter.Begin(OrthoView{{0, 0}, 5.0f, Color{0, 0, 1, 1}}, 0, 0, 200, 400);
+        painter.Add({"country/background_sky", {-3.0f, -5.5f, 6.0f, 11.0f}, Affine2{}, Color::White(), false, false,
+                     SortingLayers::IndexOf("Background"), 0});
+        for (int i = 0; i < 4; ++i) {
+            const float y = -4.0f + 2.0f * static_cast<float>(i);
+            painter.Add({"ui/button_grey", {-4, y, 8, 1.5f}, Affine2{}, tint, false, false,
+                         SortingLayers::IndexOf("Default"), i % 2 == 0 ? -1 : 1});
+        }
+        const float x = -5.0f + 0.05f * static_cast<float>(step) * 7.0f;
+        painter.Add({"icons/hand_pointer", {x, -4.5f, 3, 9}, Affine2{}, Color::White(), false, false,
+                     SortingLayers::IndexOf("Default"), 0});
+        painter.Flush();
+        const auto* pixels = static_cast<const std::uint32_t*>(m_Target->pixels);
+        return {pixels, pixels + static_cast<std::ptrdiff_t>(m_Target->h) * (m_Target->pitch / 4)};
+    }
+    std::unique_ptr<WorldPainter> m_Layered;
+};
+
+TEST_F(StillLayerTest, MovingSpritesOverAndUnderStillOnesGiveThePictureOfDrawingEverything) {
+    constexpr int kSettled = StillLayer::kSettledFrames;
+    int copied = 0;
+    for (int step = 0; step < kSettled + 12; ++step) {
+        // Moving at first, then still long enough to go into the layer, then moving again.
+        const int at = step < 4 ? 2 * step : (step < kSettled + 6 ? 8 : step * 2);
+        const std::vector<std::uint32_t> plain = Frame(*m_Painter, at);
+        const int plainCalls = m_Painter->drawCalls();
+        const std::vector<std::uint32_t> layered = Frame(*m_Layered, at);
+        ASSERT_EQ(layered, plain) << "frame " << step;
+        EXPECT_EQ(m_Layered->drawCalls(), plainCalls) << "the same pieces make the picture, frame " << step;
+        copied += m_Layered->stillLayer().piecesFromLayer();
+    }
+    EXPECT_GT(copied, 0) << "some frames copy the still pieces";
+    EXPECT_GT(m_Layered->stillLayer().piecesFromLayer(), 0) << "the walls stay in the layer while the hand moves";
+    EXPECT_LT(m_Layered->stillLayer().piecesFromLayer(), 6) << "the moving hand is not in it";
+    EXPECT_EQ(m_Painter->stillLayer().redraws(), 0) << "without a format there is no layer";
+}
+
+TEST_F(StillLayerTest, TheLayerIsDrawnAgainOnlyWhenWhatItHoldsChanges) {
+    for (int i = 0; i < StillLayer::kSettledFrames; ++i) (void)Frame(*m_Layered, 0);
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), 0) << "nothing has stayed long enough yet";
+    (void)Frame(*m_Layered, 0);
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), 1) << "what stayed is drawn once";
+    for (int i = 0; i < 5; ++i) (void)Frame(*m_Layered, 0);
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), 1) << "a frame like the last copies the layer";
+    EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 6) << "the sky, the walls and the hand";
+
+    // The walls' tint changes: the layer holding the old ones cannot give them. It is
+    // drawn again with what is still the same and not under a changed wall: the sky.
+    const std::vector<std::uint32_t> tinted = Frame(*m_Layered, 0, Color{0, 1, 0, 1});
+    EXPECT_EQ(tinted, Frame(*m_Painter, 0, Color{0, 1, 0, 1}));
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), 2);
+    EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 1);
+
+    // New textures at a new scale may take the old ones' addresses: nothing is known still.
+    for (int i = 0; i <= StillLayer::kSettledFrames; ++i) (void)Frame(*m_Layered, 0, Color{0, 1, 0, 1});
+    const int beforeRescale = m_Layered->stillLayer().redraws();
+    EXPECT_GT(m_Layered->stillLayer().piecesFromLayer(), 0);
+    m_Sprites->SetScale(2.0);
+    m_Sprites->SetScale(1.0);
+    const std::vector<std::uint32_t> rescaled = Frame(*m_Layered, 0, Color{0, 1, 0, 1});
+    EXPECT_EQ(rescaled, Frame(*m_Painter, 0, Color{0, 1, 0, 1}));
+    EXPECT_EQ(m_Layered->stillLayer().piecesFromLayer(), 0);
+    EXPECT_EQ(m_Layered->stillLayer().redraws(), beforeRescale);
+}
+
+}  // namespace
+}  // namespace vs

@@ -6,6 +6,12 @@
 
 namespace vs::control {
 
+Json ObjectWithRoom(std::size_t members) {
+    Json object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(members);
+    return object;
+}
+
 const Json* Args::Find(std::string_view name, std::string& error) const {
     const auto it = m_Request.find(name);
     if (it == m_Request.end()) {
@@ -106,12 +112,21 @@ Json CommandTable::Handle(const Json& request) const {
         answer["error"] = "unknown command \"" + cmd->get<std::string>() + "\"";
         return answer;
     }
-    const Reply reply = found->second.handler(Args(request));
+    Reply reply = found->second.handler(Args(request));
     answer["ok"] = reply.ok();
-    if (reply.ok()) {
-        for (const auto& [key, value] : reply.data().items()) answer[key] = value;
-    } else {
+    if (!reply.ok()) {
         answer["error"] = reply.error();
+        return answer;
+    }
+    // The data's members are moved into the answer, which has room for them all:
+    // a `state` answer is large, and copying it cost about as much as printing it.
+    Json data = std::move(reply).TakeData();
+    if (data.is_object()) {
+        auto& members = data.get_ref<Json::object_t&>();
+        answer.get_ref<Json::object_t&>().reserve(answer.size() + members.size());
+        for (auto& [key, value] : members) answer[key] = std::move(value);
+    } else {
+        for (const auto& [key, value] : data.items()) answer[key] = value;
     }
     return answer;
 }

@@ -5,6 +5,7 @@
 // or "ok": false and an "error" text. A bad line gets an error answer and the
 // game goes on.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +18,12 @@ namespace vs::control {
 
 using Json = nlohmann::ordered_json;
 
+/// An empty object with room for `members` members. An object keeps its members in
+/// a vector whose entries are copied, values and all, each time it grows (their keys
+/// are const, so they cannot be moved): an answer filled member by member asks for
+/// its room first, or every member already in it is copied again at each growth.
+[[nodiscard]] Json ObjectWithRoom(std::size_t members);
+
 /// What a command gives back: data for an ok answer, or an error text.
 class Reply {
 public:
@@ -26,6 +33,8 @@ public:
     [[nodiscard]] bool ok() const { return m_Ok; }
     [[nodiscard]] const Json& data() const { return m_Data; }
     [[nodiscard]] const std::string& error() const { return m_Error; }
+    /// The data, moved out for the answer that carries it.
+    [[nodiscard]] Json TakeData() && { return std::move(m_Data); }
 
 private:
     Reply(bool ok, Json data, std::string error)

@@ -70,15 +70,17 @@ Json BoardState(const AbstractCashBoard* board) {
     if (!board || !board->GetAllIncreasements()) return nullptr;
     Json factors = Json::array();
     for (const Increasement& inc : board->GetAllIncreasements()->datas) {
-        factors.push_back({{"factor", inc.factor},
-                           {"remaining", inc.Forever() ? Json(nullptr) : Json(inc.remainTime)},
-                           {"temp", inc.temp},
-                           {"countdown", inc.countDownTimer}});
+        Json& entry = factors.emplace_back(ObjectWithRoom(4));
+        entry["factor"] = inc.factor;
+        entry["remaining"] = inc.Forever() ? Json(nullptr) : Json(inc.remainTime);
+        entry["temp"] = inc.temp;
+        entry["countdown"] = inc.countDownTimer;
     }
-    Json out = {{"factor", board->Factor()},
-                {"factorText", board->GetIncreaseFactor()},
-                {"countdown", board->GetCountingDownTimer()}};
-    out["factors"] = std::move(factors);  // moved: a list in an initialiser list is copied
+    Json out = ObjectWithRoom(4);
+    out["factor"] = board->Factor();
+    out["factorText"] = board->GetIncreaseFactor();
+    out["countdown"] = board->GetCountingDownTimer();
+    out["factors"] = std::move(factors);
     return out;
 }
 
@@ -93,6 +95,10 @@ Json OfferState() {
             {"timeText", menu->m_Date ? menu->m_Date->text : std::string()},
             {"doubleEnabled", menu->m_CollectX2 && menu->m_CollectX2->interactable()}};
 }
+
+/// The members of a `state` answer (an upper bound: the blocks added by the world
+/// map's and the rewards' parts included), reserved up front.
+constexpr std::size_t kStateMembers = 48;
 
 }  // namespace
 
@@ -113,7 +119,7 @@ ShaftController* FindShaft(int number, std::string& error) {
 
 Json ReadGameState() {
     WatchAlerts();
-    Json state = Json::object();
+    Json state = ObjectWithRoom(kStateMembers);
     GameManager* gm = GameManager::Instance.Get();
     state["stage"] = gm ? Json(gm->Stage()) : Json(nullptr);
     state["cash"] = gm ? gm->TotalCash() : 0.0;
@@ -131,7 +137,7 @@ Json ReadGameState() {
             if (!controller || !controller->Model()) continue;
             const Shaft& shaft = *controller->Model();
             // Filled member by member: cheaper than an initialiser list's pairs.
-            Json& entry = shafts.emplace_back(Json::object());
+            Json& entry = shafts.emplace_back(ObjectWithRoom(4));
             entry["id"] = controller->ShaftNumber();
             entry["level"] = shaft.level;
             entry["miners"] = static_cast<int>(controller->WorkersCount());

@@ -20,19 +20,25 @@
 #include "rewards/wheel/LuckyWheelController.h"
 #include "rewards/wheel/WheelRules.h"
 
+#include <utility>
+
 namespace vs::control {
 namespace {
 
 Json AdsState() {
-    Json networks = Json::object();
+    Json networks = ObjectWithRoom(static_cast<std::size_t>(kAdNetworkCount));
     const SDKConfigManager* manager = SDKConfigManager::Instance();
     const double now = Time::time();
     for (int i = 0; i < kAdNetworkCount; ++i) {
         const SimulatedAdNetwork* network =
             manager ? manager->Network(static_cast<AdNetworkId>(i)) : nullptr;
         const std::string key(kAdNetworkKeys[static_cast<std::size_t>(i)]);
-        networks[key] = network ? Json{{"loaded", network->IsReady(now)}, {"playing", network->IsPlaying()}}
-                                : Json(nullptr);
+        Json& entry = networks[key];
+        if (!network) continue;  // stays null
+        // Filled member by member: cheaper than an initialiser list's pairs.
+        entry = ObjectWithRoom(2);
+        entry["loaded"] = network->IsReady(now);
+        entry["playing"] = network->IsPlaying();
     }
     auto* screen = dynamic_cast<VideoStandIn*>(NetworkVideoButton::Screen());
     // The sponsor break holds every tap until it is closed: a script needs to see it and
@@ -45,12 +51,14 @@ Json AdsState() {
         const Button* close = sponsor->m_CloseButton.Get();
         interstitial = Json{{"close", close ? Json(close->gameObject().Path()) : Json(nullptr)}};
     }
-    return {{"configured", manager && manager->config()},
-            {"networks", networks},
-            {"playing", RewardedVideoButton::IsPlaying()},
-            {"video", screen && screen->isPlaying() ? Json{{"remaining", screen->remaining()}} : Json(nullptr)},
-            {"interstitial", interstitial},
-            {"watched", PrefsExt::GetInt(Key::COLLECT_X2_TIMES)}};
+    Json out = ObjectWithRoom(6);
+    out["configured"] = manager && manager->config();
+    out["networks"] = std::move(networks);
+    out["playing"] = RewardedVideoButton::IsPlaying();
+    out["video"] = screen && screen->isPlaying() ? Json{{"remaining", screen->remaining()}} : Json(nullptr);
+    out["interstitial"] = std::move(interstitial);
+    out["watched"] = PrefsExt::GetInt(Key::COLLECT_X2_TIMES);
+    return out;
 }
 
 Json WheelState() {

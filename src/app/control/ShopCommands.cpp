@@ -208,14 +208,14 @@ Json ShopState() {
     Json products = Json::array();
     for (const StoreProduct& product : store.Products()) {
         // Filled member by member: cheaper than an initialiser list's pairs.
-        Json& entry = products.emplace_back(Json::object());
+        Json& entry = products.emplace_back(ObjectWithRoom(5));
         entry["id"] = product.id;
         entry["price"] = product.localizedPrice;
         entry["priceText"] = product.localizedPriceString;
         entry["currency"] = product.isoCurrencyCode;
         entry["restorable"] = product.kind == StoreProduct::Kind::NonConsumable;
     }
-    Json out = Json::object();
+    Json out = ObjectWithRoom(4);
     out["testStore"] = store.IsTestStore();
     out["products"] = std::move(products);  // moved: a list in an initialiser list is copied
     out["doubleIncomeOwned"] = SpecialProductItem::IsOwned();

@@ -123,10 +123,12 @@ Json SidePanelState() {
     SidePanel* drawer = Drawer();
     if (!drawer) return nullptr;
     const std::optional<DateTime> unlock = PrefsExt::GetDate(Key::SIDEPANEL_UNLOCK_TIME);
-    Json state = {{"unlockTime", unlock ? Json(unlock->ToString()) : Json(nullptr)},
-                  {"due", SidePanel::IsDue()},
-                  {"shown", drawer->gameObject().activeInHierarchy()},
-                  {"state", StateWord(drawer->state())}};
+    // Room for every member first: growing would copy the rows again.
+    Json state = ObjectWithRoom(9);
+    state["unlockTime"] = unlock ? Json(unlock->ToString()) : Json(nullptr);
+    state["due"] = SidePanel::IsDue();
+    state["shown"] = drawer->gameObject().activeInHierarchy();
+    state["state"] = StateWord(drawer->state());
     const auto* content = drawer->GetComponent<SidebarController>();
     GameManager* gm = GameManager::Instance.Get();
     if (!content || !gm) return state;
@@ -139,7 +141,7 @@ Json SidePanelState() {
         double idle = 0.0;
         if (!current) (void)gm->GetIdleCashForStage(stage, idle);
         // Filled member by member: cheaper than an initialiser list's pairs.
-        Json& entry = rows.emplace_back(Json::object());
+        Json& entry = rows.emplace_back(ObjectWithRoom(3));
         entry["stage"] = stage;
         entry["current"] = current;
         entry["idleCash"] = idle;

@@ -28,7 +28,7 @@ Json ReadMapState() {
         }
         // Filled member by member: an initialiser list builds every pair as a small
         // array first, which cost more than the rest of the answer.
-        Json& entry = stages.emplace_back(Json::object());
+        Json& entry = stages.emplace_back(ObjectWithRoom(5));
         entry["name"] = slice.name();
         entry["land"] = slice.location;
         entry["state"] = StateWord(state);

@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct State {
     std::shared_ptr<spdlog::logger> logger;
     bool enabled = true;
     std::vector<Capture*> captures;
+    /// enabled, or a capture listening: read without the lock before a line is formatted.
+    std::atomic<bool> wanted{true};
+
+    void UpdateWantedLocked() { wanted.store(enabled || !captures.empty(), std::memory_order_relaxed); }
 };
 
 State& GetState() {
@@ -54,7 +59,10 @@ void SetEnabled(bool enabled) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.enabled = enabled;
+    state.UpdateWantedLocked();
 }
+
+bool Wanted() { return GetState().wanted.load(std::memory_order_relaxed); }
 
 bool IsEnabled() {
     State& state = GetState();
@@ -84,12 +92,14 @@ Capture::Capture() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.captures.push_back(this);
+    state.UpdateWantedLocked();
 }
 
 Capture::~Capture() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     std::erase(state.captures, this);
+    state.UpdateWantedLocked();
 }
 
 bool Capture::Contains(std::string_view text) const {

@@ -24,20 +24,24 @@ void Init(const std::filesystem::path& file = {});
 void SetEnabled(bool enabled);
 [[nodiscard]] bool IsEnabled();
 
+/// True when a line written now goes somewhere: the log is on or a capture listens.
+/// The helpers below format a line only then (a quiet run formats none of them).
+[[nodiscard]] bool Wanted();
+
 /// Writes one line "TAG: message" at the given level.
 void Write(Level level, std::string_view tag, std::string_view message);
 
 template <typename... Args>
 void Info(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Info, tag, fmt::format(format, std::forward<Args>(args)...));
+    if (Wanted()) Write(Level::Info, tag, fmt::format(format, std::forward<Args>(args)...));
 }
 template <typename... Args>
 void Warning(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Warning, tag, fmt::format(format, std::forward<Args>(args)...));
+    if (Wanted()) Write(Level::Warning, tag, fmt::format(format, std::forward<Args>(args)...));
 }
 template <typename... Args>
 void Error(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Error, tag, fmt::format(format, std::forward<Args>(args)...));
+    if (Wanted()) Write(Level::Error, tag, fmt::format(format, std::forward<Args>(args)...));
 }
 
 /// A test helper that collects every line written while it lives.

@@ -38,6 +38,12 @@ void PendingWrites::DeleteAll() {
     m_ClearsAll = true;
 }
 
+void PendingWrites::Forget(std::string_view key) {
+    if (const auto found = m_Changes.find(key); found != m_Changes.end()) {
+        m_Changes.erase(found);
+    }
+}
+
 const PendingValue* PendingWrites::Find(std::string_view key) const {
     static const PendingValue kRemoved = [] {
         PendingValue removed;

@@ -36,6 +36,8 @@ public:
     void Delete(std::string_view key);
     /// Drops every pending change and marks all saved keys for removal.
     void DeleteAll();
+    /// Drops the pending change of `key`, if any (the saved row is the answer again).
+    void Forget(std::string_view key);
 
     /// What the pending writes say about `key`: its pending value, a removal (also
     /// for every key after DeleteAll), or null when the saved file has the answer.

@@ -2,8 +2,12 @@
 
 #include <sys/statvfs.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/prefs/LogOwner.h"
@@ -190,18 +194,45 @@ std::filesystem::path PreferenceStore::File() const {
     return m_File;
 }
 
+const detail::PendingValue* PreferenceStore::KnownSavedLocked(std::string_view key) const {
+    // After a pending DeleteAll the next save removes the row, whatever it holds.
+    if (m_Pending.ClearsAll()) {
+        return nullptr;
+    }
+    const auto saved = m_Saved.find(key);
+    return saved == m_Saved.end() ? nullptr : &saved->second;
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
     std::lock_guard lock(m_Mutex);
+    const auto* saved = KnownSavedLocked(key);
+    if (saved && !saved->deleted && saved->kind == detail::ValueKind::Int && saved->integer == value) {
+        m_Pending.Forget(key);
+        return;
+    }
     m_Pending.SetInteger(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
     std::lock_guard lock(m_Mutex);
-    m_Pending.SetReal(key, value);
+    const auto* saved = KnownSavedLocked(key);
+    // By the bits: 0.0 and -0.0 are different values to keep.
+    const double real = value;
+    if (saved && !saved->deleted && saved->kind == detail::ValueKind::Float &&
+        std::bit_cast<std::uint64_t>(saved->real) == std::bit_cast<std::uint64_t>(real)) {
+        m_Pending.Forget(key);
+        return;
+    }
+    m_Pending.SetReal(key, real);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(m_Mutex);
+    const auto* saved = KnownSavedLocked(key);
+    if (saved && !saved->deleted && saved->kind == detail::ValueKind::String && saved->text == value) {
+        m_Pending.Forget(key);
+        return;
+    }
     m_Pending.SetText(key, value);
 }
 
@@ -211,7 +242,18 @@ const detail::PendingValue& PreferenceStore::ValueLocked(std::string_view key) c
     }
     auto saved = m_Saved.find(key);
     if (saved == m_Saved.end()) {
-        saved = m_Saved.emplace(std::string(key), m_Db->ReadValue(key)).first;
+        auto row = m_Db->ReadValue(key);
+        if (!row) {
+            // Read as absent, but not remembered: the file may well hold the row, and a
+            // remembered absence would let a later DeleteKey of it commit nothing.
+            static const detail::PendingValue kUnread = [] {
+                detail::PendingValue unread;
+                unread.deleted = true;
+                return unread;
+            }();
+            return kUnread;
+        }
+        saved = m_Saved.emplace(std::string(key), std::move(*row)).first;
     }
     return saved->second;
 }
@@ -249,6 +291,10 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(m_Mutex);
+    if (const auto* saved = KnownSavedLocked(key); saved && saved->deleted) {
+        m_Pending.Forget(key);
+        return;
+    }
     m_Pending.Delete(key);
 }
 
@@ -274,16 +320,31 @@ bool PreferenceStore::Save() {
         return false;
     }
     m_SaveProblem.reset();
-    if (m_Pending.ClearsAll()) {
-        m_Saved.clear();
-    } else {
-        for (const auto& [key, change] : m_Pending.Changes()) m_Saved.erase(key);
-    }
+    RememberCommittedLocked(m_Pending);
     m_Pending.Clear();
     if (m_Worker) {
         m_Worker->NoteSave(m_Db->WalContentBytes());
     }
     return true;
+}
+
+void PreferenceStore::RememberCommittedLocked(const detail::PendingWrites& writes) {
+    if (writes.ClearsAll()) {
+        m_Saved.clear();
+    }
+    for (const auto& [key, change] : writes.Changes()) {
+        // SQLite stores a NaN as NULL, so that row is read back rather than assumed.
+        if (!change.deleted && change.kind == detail::ValueKind::Float && std::isnan(change.real)) {
+            m_Saved.erase(key);
+            continue;
+        }
+        const auto known = m_Saved.find(key);
+        if (known == m_Saved.end()) {
+            m_Saved.emplace(key, change);
+        } else {
+            known->second = change;
+        }
+    }
 }
 
 void PreferenceStore::RequestBackupCopy() {

@@ -64,15 +64,23 @@ public:
     /// The file given to the last successful Open(), empty while in memory.
     [[nodiscard]] std::filesystem::path File() const;
 
+    /// Writes `value` under `key`, visible at once and durable at the next Save(). A
+    /// write of the value the file is known to hold already (same kind, same value;
+    /// a float by its bits) leaves nothing pending, and takes back a pending change.
     void SetInt(std::string_view key, int value);
+    /// As SetInt, for a float.
     void SetFloat(std::string_view key, float value);
+    /// As SetInt, for a text (any bytes, NUL included).
     void SetString(std::string_view key, std::string_view value);
     /// Absent keys, and keys holding a value of another kind, read 0, 0.0 and "".
     [[nodiscard]] int GetInt(std::string_view key) const;
     [[nodiscard]] float GetFloat(std::string_view key) const;
     [[nodiscard]] std::string GetString(std::string_view key) const;
     [[nodiscard]] bool HasKey(std::string_view key) const;
+    /// Removes `key` at the next Save(); nothing is pending when the file is known
+    /// not to hold it.
     void DeleteKey(std::string_view key);
+    /// Removes every key at the next Save().
     void DeleteAll();
 
     /// Commits every write since the last save in one transaction and returns once it
@@ -125,13 +133,20 @@ private:
     void CloseLocked();
     /// What the game sees under `key`: its pending change, else the saved row.
     [[nodiscard]] const detail::PendingValue& ValueLocked(std::string_view key) const;
+    /// The row the file holds under `key` when the store knows it without a query
+    /// and no DeleteAll is pending; else null.
+    [[nodiscard]] const detail::PendingValue* KnownSavedLocked(std::string_view key) const;
+    /// After a commit of `writes`: the file now holds them, so they are remembered.
+    void RememberCommittedLocked(const detail::PendingWrites& writes);
 
     const CheckpointPolicy m_Policy;
     mutable std::mutex m_Mutex;
     std::unique_ptr<detail::StoreDatabase> m_Db;
     detail::PendingWrites m_Pending;
-    /// The saved rows of keys read since their last save (absent ones as deleted):
-    /// the game reads some flags every frame, and a query costs file locks each time.
+    /// The rows the file holds, for keys read or saved since it was opened (absent
+    /// ones as deleted): the game reads some flags every frame, and a query costs file
+    /// locks each time. A write of the value a known row already holds is no change:
+    /// it is durable already, so it leaves nothing for the next save to commit.
     mutable std::map<std::string, detail::PendingValue, std::less<>> m_Saved;
     std::unique_ptr<detail::CheckpointWorker> m_Worker;  // null in memory or when it could not start
     std::filesystem::path m_File;

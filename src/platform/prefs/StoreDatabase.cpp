@@ -325,7 +325,7 @@ bool StoreDatabase::StepDone(sqlite3_stmt* statement, std::string_view what) {
 
 bool StoreDatabase::InTransaction() const { return sqlite3_get_autocommit(m_Connection) == 0; }
 
-PendingValue StoreDatabase::ReadValue(std::string_view key) {
+std::optional<PendingValue> StoreDatabase::ReadValue(std::string_view key) {
     sqlite3_stmt* statement = m_Statements->select.get();
     ResetOnExit reset(statement);
     BindKey(statement, key);
@@ -334,6 +334,7 @@ PendingValue StoreDatabase::ReadValue(std::string_view key) {
     if (rc != SQLITE_ROW) {
         if (rc != SQLITE_DONE) {
             log::Error(kTag, "reading key {} failed: {}", key, sqlite3_errmsg(m_Connection));
+            return std::nullopt;
         }
         row.deleted = true;
         return row;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,9 +47,9 @@ public:
     StoreDatabase(const StoreDatabase&) = delete;
     StoreDatabase& operator=(const StoreDatabase&) = delete;
 
-    /// The saved row under `key`: its kind and value, or `deleted` when there is none
-    /// (or it could not be read, which is logged).
-    [[nodiscard]] PendingValue ReadValue(std::string_view key);
+    /// The saved row under `key`: its kind and value, or `deleted` when there is none;
+    /// empty when it could not be read (logged).
+    [[nodiscard]] std::optional<PendingValue> ReadValue(std::string_view key);
 
     /// Applies `writes` (DeleteAll first, then each change) in one transaction and
     /// returns once it is durable. On failure nothing of it is kept in the file, the

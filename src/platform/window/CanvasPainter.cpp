@@ -86,7 +86,13 @@ void CanvasPainter::DrawShown() {
         DrawCanvas(*m_Shown[i]);
     }
     m_SkipUntil = nullptr;
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SetClip(nullptr);
+}
+
+void CanvasPainter::SetClip(const SDL_Rect* clip) {
+    m_Clipped = clip != nullptr;
+    if (clip) m_Clip = *clip;
+    if (!m_Into) SDL_RenderSetClipRect(m_Renderer, clip);
 }
 
 bool CanvasPainter::CoversScreen(const Image& image, std::size_t& canvasIndex) {
@@ -94,9 +100,9 @@ bool CanvasPainter::CoversScreen(const Image& image, std::size_t& canvasIndex) {
     if (image.type != Image::Type::Simple || image.preserveAspect || image.color.a < 1.0f || image.sprite.empty()) {
         return false;
     }
+    if (!image.isActiveAndEnabled()) return false;  // most are, in menus not shown: before the lookup
     const RectTransform& rt = image.rectTransform();
     if (rt.anchorMin().x > 0.0f || rt.anchorMin().y > 0.0f || rt.anchorMax().x < 1.0f || rt.anchorMax().y < 1.0f) return false;
-    if (!image.isActiveAndEnabled()) return false;
     Canvas* canvas = rt.canvas();
     const auto shown = std::find(m_Shown.begin(), m_Shown.end(), canvas);
     if (shown == m_Shown.end()) return false;
@@ -130,6 +136,7 @@ void CanvasPainter::DrawWorldTexts(const std::vector<Text*>& texts, const Affine
     m_Scale = 1.0f;
     m_OffsetX = 0.0f;
     m_OffsetY = 0.0f;
+    SetClip(nullptr);
     for (const Text* text : texts) {
         if (!text->isActiveAndEnabled() || text->rectTransform().canvas()) continue;
         DrawText(*text, worldToScreen * ObjectToWorld(text->transform()));
@@ -142,6 +149,7 @@ void CanvasPainter::DrawCanvas(Canvas& canvas) {
     m_OffsetX = fit.offset.x;
     m_OffsetY = fit.offset.y;
     m_Visible = SDL_Rect{0, 0, m_ScreenWidth, m_ScreenHeight};
+    SetClip(nullptr);
     DrawObject(canvas.gameObject(), Frame{});
 }
 
@@ -178,7 +186,7 @@ void CanvasPainter::DrawObject(GameObject& object, const Frame& frame) {
         }
         inner.clipped = true;
         inner.clip = clip;
-        SDL_RenderSetClipRect(m_Renderer, &inner.clip);
+        SetClip(&inner.clip);
         m_Visible = inner.clip;
     }
     for (const auto& child : object.children()) {
@@ -187,7 +195,7 @@ void CanvasPainter::DrawObject(GameObject& object, const Frame& frame) {
         DrawObject(*child, inner);
     }
     if (inner.clipped != frame.clipped || (inner.clipped && !SDL_RectEquals(&inner.clip, &frame.clip))) {
-        SDL_RenderSetClipRect(m_Renderer, frame.clipped ? &frame.clip : nullptr);
+        SetClip(frame.clipped ? &frame.clip : nullptr);
         m_Visible = frame.clipped ? frame.clip : SDL_Rect{0, 0, m_ScreenWidth, m_ScreenHeight};
     }
 }
@@ -210,10 +218,18 @@ ScreenQuad CanvasPainter::MakeQuad(const SpriteTextures::Entry& texture, Rect lo
 }
 
 void CanvasPainter::Quad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas,
-                         const Color& color, bool lone) {
+                         const Color& color, bool lone, bool layerable) {
     if (local.width <= 0.0f || local.height <= 0.0f || color.a <= 0.0f) return;
     const ScreenQuad quad = MakeQuad(texture, local, uv, toCanvas, color, lone);
-    if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible)) {
+    if (m_Into) {
+        FramePiece piece = MakeFramePiece(texture.texture, texture.pixelWidth, texture.pixelHeight, quad, false,
+                                          m_Clipped ? &m_Clip : nullptr);
+        piece.layerable = layerable;
+        m_Into->push_back(std::move(piece));
+        ++m_DrawCalls;
+        return;
+    }
+    if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible, &m_Sprites)) {
         ++m_DrawCalls;
     }
 }
@@ -320,8 +336,32 @@ void CanvasPainter::RadialFill(SDL_Texture* texture, Rect local, const Image& im
         add({centre.x + dx * t, centre.y + dy * t});
         if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(m_Renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++m_DrawCalls;
+    if (!m_Into) {
+        SDL_RenderGeometry(m_Renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+        return;
+    }
+    FramePiece piece;
+    piece.layerable = false;
+    piece.clipped = m_Clipped;
+    piece.clip = m_Clip;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const SDL_Vertex& vertex : v) {
+        x0 = std::min(x0, vertex.position.x);
+        y0 = std::min(y0, vertex.position.y);
+        x1 = std::max(x1, vertex.position.x);
+        y1 = std::max(y1, vertex.position.y);
+    }
+    // Whole pixels and one more each way: the triangles may touch the pixels their edges cross.
+    piece.reach = SDL_Rect{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                           static_cast<int>(std::ceil(x1) - std::floor(x0)) + 2,
+                           static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2};
+    piece.custom = [renderer = m_Renderer, texture, v = std::move(v), idx = std::move(idx)] {
+        SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+    };
+    m_Into->push_back(std::move(piece));
 }
 
 void CanvasPainter::DrawRawImage(const RawImage& image, const Affine2& toCanvas) {
@@ -334,7 +374,8 @@ void CanvasPainter::DrawRawImage(const RawImage& image, const Affine2& toCanvas)
     SpriteTextures::Entry entry;
     entry.texture = texture;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &entry.pixelWidth, &entry.pixelHeight);
-    Quad(entry, image.rectTransform().rect(), image.uvRect, toCanvas, image.color, true);
+    // A raw image's texture may be replaced under the same name: never in the still layer.
+    Quad(entry, image.rectTransform().rect(), image.uvRect, toCanvas, image.color, true, false);
 }
 
 void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
@@ -372,7 +413,11 @@ void CanvasPainter::DrawText(const Text& text, const Affine2& toCanvas) {
     const float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
     const float x = column == 0 ? box.x0 : column == 1 ? box.x0 + (boxW - bw) * 0.5f : box.x1 - bw;
     const float y = row == 0 ? box.y0 : row == 1 ? box.y0 + (boxH - bh) * 0.5f : box.y1 - bh;
-    m_Text.Draw(block, std::round(x), std::round(y));
+    if (m_Into) {
+        m_Text.List(block, std::round(x), std::round(y), *m_Into, m_Clipped ? &m_Clip : nullptr);
+    } else {
+        m_Text.Draw(block, std::round(x), std::round(y));
+    }
     ++m_DrawCalls;
 }
 

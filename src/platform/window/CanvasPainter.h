@@ -15,6 +15,7 @@
 #include "platform/math/Color.h"
 #include "platform/ui/UiGeometry.h"
 #include "platform/window/ScreenQuad.h"
+#include "platform/window/FramePiece.h"
 #include "platform/window/SpriteTextures.h"
 
 struct SDL_Renderer;
@@ -51,6 +52,10 @@ public:
     void DrawWorldTexts(const std::vector<Text*>& texts, const Affine2& worldToScreen, int screenWidth,
                         int screenHeight);
 
+    /// While `into` is set, DrawShown and DrawWorldTexts draw nothing but list their pieces
+    /// at the end of it, to be drawn later in the frame; nullptr draws at once again.
+    void ListInto(std::vector<FramePiece>* into) { m_Into = into; }
+
     /// Makes a texture known to raw images by `name` (not owned).
     void SetRawTexture(const std::string& name, SDL_Texture* texture) { m_RawTextures[name] = texture; }
 
@@ -67,8 +72,11 @@ private:
     /// Draws the local rectangle `local` of a widget with the texture part `uv`
     /// (fractions) of `texture` (none: a flat rectangle), tinted by `color`;
     /// `lone`: the whole picture alone, free to be drawn at its texture's own size.
+    /// `layerable`: the texture is a sprite's (see FramePiece::layerable).
     void Quad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas, const Color& color,
-              bool lone);
+              bool lone, bool layerable = true);
+    /// Clips what follows to `clip` (nullptr: the whole screen), at once or in the listed pieces.
+    void SetClip(const SDL_Rect* clip);
     /// The window quad of `local` as Quad draws it.
     [[nodiscard]] ScreenQuad MakeQuad(const SpriteTextures::Entry& texture, Rect local, Rect uv, const Affine2& toCanvas,
                                       const Color& color, bool lone) const;
@@ -96,6 +104,9 @@ private:
     const Image* m_Cover = nullptr;  ///< the last image drawn over the whole screen, if any
     std::size_t m_CoverCanvas = 0;   ///< its canvas among m_Shown
     const Graphic* m_SkipUntil = nullptr;  ///< widgets drawn before this one are hidden under it
+    std::vector<FramePiece>* m_Into = nullptr;  ///< where pieces are listed, if they are
+    bool m_Clipped = false;                     ///< the clip the listed pieces get
+    SDL_Rect m_Clip{};
 };
 
 }  // namespace vs

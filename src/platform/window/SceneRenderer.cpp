@@ -1,5 +1,7 @@
 #include "platform/window/SceneRenderer.h"
 
+#include <cstdint>
+
 #include <SDL.h>
 
 #include "platform/engine/Scene.h"
@@ -7,19 +9,39 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/window/CanvasPainter.h"
 #include "platform/window/PaintGeometry.h"
+#include "platform/window/StillLayer.h"
 #include "platform/window/WorldPainter.h"
 
 namespace vs {
+
+namespace {
+
+/// The pixel format the software renderer draws a window in, for the world's still
+/// layer; unknown (no layer) for other renderers, whose copies cost little, and off a window.
+std::uint32_t StillLayerFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        return static_cast<std::uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface ? surface->format->format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
+}  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextRenderer& text)
     : m_Renderer(renderer),
       m_Sprites(sprites),
       m_World(std::make_unique<WorldPainter>(renderer, sprites)),
-      m_Canvases(std::make_unique<CanvasPainter>(renderer, sprites, text)) {}
+      m_Canvases(std::make_unique<CanvasPainter>(renderer, sprites, text)),
+      m_Still(std::make_unique<StillLayer>(renderer, StillLayerFormat(renderer), &sprites)) {
+    m_Canvases->ListInto(&m_Pieces);
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
-int SceneRenderer::drawCalls() const { return m_World->drawCalls() + m_Canvases->drawCalls(); }
+int SceneRenderer::drawCalls() const { return m_DrawCalls; }
 
 void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int height) {
     m_Lists.Refresh(scenes);
@@ -32,10 +54,16 @@ void SceneRenderer::Draw(const std::vector<const Scene*>& scenes, int width, int
 }
 
 void SceneRenderer::Paint(int width, int height) {
+    // Every painter lists its pieces first; the still layer then draws them in order,
+    // the ones that stayed the same in one copy.
+    m_Pieces.clear();
+    WorldBackdrop backdrop{SDL_Rect{0, 0, width, height}, SDL_Color{0, 0, 0, 255}, true, m_Sprites.generation()};
     // A full-screen opaque picture on a canvas (a menu's backdrop) hides the world and
     // everything drawn before it: none of it is drawn.
     if (m_Canvases->Begin(m_Lists.canvases(), m_Lists.images(), width, height)) {
+        backdrop.fill = false;
         m_Canvases->DrawShown();
+        m_DrawCalls = m_Still->Paint(backdrop, m_Pieces);
         return;
     }
     if (const Camera* camera = Camera::main()) {
@@ -61,19 +89,17 @@ void SceneRenderer::Paint(int width, int height) {
             }
             m_World->Add(draw);
         }
-        m_World->Flush();
+        backdrop = m_World->List(m_Pieces);
         // Labels in the stage, over its sprites and under every canvas.
         const float pixelsPerUnit = static_cast<float>(height) / (2.0f * camera->orthographicSize);
         const Affine2 worldToScreen{pixelsPerUnit, 0, 0, pixelsPerUnit,
                                     static_cast<float>(width) * 0.5f - eye.x * pixelsPerUnit,
                                     static_cast<float>(height) * 0.5f - eye.y * pixelsPerUnit};
         m_Canvases->DrawWorldTexts(m_Lists.texts(), worldToScreen, width, height);
-    } else {
-        // No camera paints the world, so nothing else covers what the last frame left.
-        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_Renderer);
     }
+    // Without a camera nothing else covers what the last frame left: the backdrop is black.
     m_Canvases->DrawShown();
+    m_DrawCalls = m_Still->Paint(backdrop, m_Pieces);
 }
 
 }  // namespace vs

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/window/FramePiece.h"
 #include "platform/window/RendererLists.h"
 
 struct SDL_Renderer;
@@ -18,6 +19,7 @@ class SpriteTextures;
 class TextRenderer;
 class CanvasPainter;
 class WorldPainter;
+class StillLayer;
 
 class SceneRenderer {
 public:
@@ -32,8 +34,10 @@ public:
     void Draw(const std::vector<const Scene*>& scenes, int width, int height);
 
     [[nodiscard]] CanvasPainter& canvases() { return *m_Canvases; }
-    /// Sprite pieces and widget draws of the last frame.
+    /// Sprite pieces and widget draws of the last frame (those in the still layer too).
     [[nodiscard]] int drawCalls() const;
+    /// The layer of what stays the same (for tests and the profile).
+    [[nodiscard]] const StillLayer& stillLayer() const { return *m_Still; }
     /// The components drawn, as the last Draw found them.
     [[nodiscard]] const RendererLists& lists() const { return m_Lists; }
 
@@ -45,6 +49,9 @@ private:
     SpriteTextures& m_Sprites;
     std::unique_ptr<WorldPainter> m_World;
     std::unique_ptr<CanvasPainter> m_Canvases;
+    std::unique_ptr<StillLayer> m_Still;
+    std::vector<FramePiece> m_Pieces;  // the frame's pieces, listed by the painters
+    int m_DrawCalls = 0;
     RendererLists m_Lists;
 };
 

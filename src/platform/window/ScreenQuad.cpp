@@ -106,7 +106,7 @@ bool OpaqueCopyArea(const ScreenQuad& q, int textureWidth, int textureHeight, SD
 }
 
 bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight,
-                    const ScreenQuad& q, const SDL_Rect& visible) {
+                    const ScreenQuad& q, const SDL_Rect& visible, TextureStretcher* stretcher) {
     if (q.tint.a == 0) return false;
     if (!Upright(q) || (texture && (textureWidth <= 0 || textureHeight <= 0))) {
         if (texture && q.opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -139,9 +139,22 @@ bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWid
     }
     if (!plan.copies) return false;
 
+    const SDL_FRect target{plan.x0, plan.y0, plan.x1 - plan.x0, plan.y1 - plan.y0};
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    if (stretcher && plan.flip == SDL_FLIP_NONE && (width != plan.source.w || height != plan.source.h)) {
+        if (SDL_Texture* stretched = stretcher->Stretched(texture, plan.source, width, height)) {
+            // Drawn as the texture would be: its blend mode as it stands, the quad's tint.
+            SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(texture, &blend);
+            SDL_SetTextureBlendMode(stretched, blend);
+            SDL_SetTextureColorMod(stretched, q.tint.r, q.tint.g, q.tint.b);
+            SDL_SetTextureAlphaMod(stretched, q.tint.a);
+            SDL_RenderCopyF(renderer, stretched, nullptr, &target);
+            return true;
+        }
+    }
     SDL_SetTextureColorMod(texture, q.tint.r, q.tint.g, q.tint.b);
     SDL_SetTextureAlphaMod(texture, q.tint.a);
-    const SDL_FRect target{plan.x0, plan.y0, plan.x1 - plan.x0, plan.y1 - plan.y0};
     if (plan.flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer, texture, &plan.source, &target);
     } else {

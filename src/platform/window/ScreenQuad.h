@@ -25,11 +25,24 @@ struct ScreenQuad {
     bool opaque = false;
 };
 
+/// Gives copies of textures stretched to the size they are drawn at. The software
+/// renderer stretches a blended copy through a slow general blitter on every draw;
+/// a picture drawn at the same size frame after frame is better stretched once.
+class TextureStretcher {
+public:
+    virtual ~TextureStretcher() = default;
+    /// A texture of `width` x `height` pixels holding the `part` of `texture` stretched
+    /// over it (nearest texel, as the copy would sample it), or nullptr to stretch on the
+    /// draw (the texture is not the stretcher's, or the size is new). Valid for this frame.
+    virtual SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& part, int width, int height) = 0;
+};
+
 /// Draws `quad` with `texture` of `textureWidth` x `textureHeight` pixels (nullptr
-/// paints the tint over the area) unless it lies wholly outside `visible`.
-/// Returns whether anything was handed to SDL.
+/// paints the tint over the area) unless it lies wholly outside `visible`. An upright,
+/// unmirrored copy at another size than its texels takes a stretched copy from
+/// `stretcher` when it gives one. Returns whether anything was handed to SDL.
 bool DrawScreenQuad(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight,
-                    const ScreenQuad& quad, const SDL_Rect& visible);
+                    const ScreenQuad& quad, const SDL_Rect& visible, TextureStretcher* stretcher = nullptr);
 
 /// When drawing `quad` with an opaque texture of `textureWidth` x `textureHeight`
 /// pixels writes its pixels straight from the texture (an upright copy of a quad

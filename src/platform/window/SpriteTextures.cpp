@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Frames a stretched copy no frame draws is kept (through a short pause, a menu over
+/// the stage for a moment); the copies are looked over once in as many frames.
+constexpr std::uint64_t kStretchKeepFrames = 30;
+
 /// Whether every pixel of an ARGB8888 surface has full alpha.
 bool FullyOpaque(const SDL_Surface& surface) {
     if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface)) return false;
@@ -42,11 +46,14 @@ SpriteTextures::~SpriteTextures() { Clear(); }
 
 void SpriteTextures::Clear() {
     StopBackground();
+    DropStretched(true);
+    m_Owned.clear();
     m_Deferred.clear();  // noted at the old scale
     for (auto& [name, entry] : m_Entries) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
     m_Entries.clear();
+    ++m_Generation;
 }
 
 void SpriteTextures::SetScale(double scale) {
@@ -84,6 +91,7 @@ SpriteTextures::Entry SpriteTextures::Upload(std::string_view sprite, SurfacePtr
         return entry;
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    m_Owned.insert(entry.texture);
     // Linear filtering: sprites are drawn near their own scale but seldom exactly at it.
     // The software renderer stretches a blended picture linearly through temporary
     // copies on every draw; it samples the nearest texel instead, as its triangle
@@ -126,6 +134,66 @@ const SpriteTextures::Entry& SpriteTextures::Get(std::string_view sprite) {
     Entry entry = Upload(sprite, m_Cache.Load(FileOf(sprite), m_Scale));
     m_Stats.loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return m_Entries[key] = entry;
+}
+
+std::size_t SpriteTextures::StretchKeyHash::operator()(const StretchKey& k) const {
+    std::size_t hash = std::hash<const void*>{}(k.texture);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) hash = hash * 1000003U ^ static_cast<std::size_t>(v);
+    return hash;
+}
+
+std::size_t SpriteTextures::stretchedCopies() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_Stretched.begin(), m_Stretched.end(), [](const auto& kept) { return kept.second.texture; }));
+}
+
+void SpriteTextures::DropStretched(bool all) {
+    std::erase_if(m_Stretched, [&](auto& kept) {
+        if (!all && kept.second.lastFrame + kStretchKeepFrames >= m_Frame) return false;
+        if (kept.second.texture) SDL_DestroyTexture(kept.second.texture);
+        return true;
+    });
+}
+
+SDL_Texture* SpriteTextures::Stretched(SDL_Texture* texture, const SDL_Rect& part, int width, int height) {
+    // Other renderers stretch on the card, and filter as they stretch.
+    if (!m_Software || width <= 0 || height <= 0 || !m_Owned.contains(texture)) return nullptr;
+    auto [kept, added] = m_Stretched.try_emplace(StretchKey{texture, part.x, part.y, part.w, part.h, width, height});
+    StretchCopy& copy = kept->second;
+    const bool askedBefore = !added && copy.lastFrame < m_Frame;
+    copy.lastFrame = m_Frame;
+    if (copy.texture || !askedBefore) return copy.texture;
+
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    copy.texture = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy.texture) return nullptr;
+    // Stretched straight (every texel as it is, alpha and all) by the renderer's own
+    // nearest-texel stretch; the caller blends the copy as it would have the texture.
+    SDL_Texture* target = SDL_GetRenderTarget(m_Renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_Renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_Renderer) == SDL_TRUE;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    if (SDL_SetRenderTarget(m_Renderer, copy.texture) == 0) {
+        SDL_RenderCopy(m_Renderer, texture, &part, nullptr);
+    } else {
+        SDL_DestroyTexture(copy.texture);
+        copy.texture = nullptr;
+    }
+    SDL_SetRenderTarget(m_Renderer, target);
+    SDL_RenderSetClipRect(m_Renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    return copy.texture;
 }
 
 void SpriteTextures::DeferNewSprites(bool on) { m_Deferring = on; }
@@ -295,6 +363,7 @@ void SpriteTextures::Collect(Pending& pending) {
 }
 
 void SpriteTextures::TakeReady() {
+    if (++m_Frame % kStretchKeepFrames == 0) DropStretched(false);
     if (m_Pending.empty()) return;
     const bool keep = m_CacheFolder.empty();
     for (auto& pending : m_Pending) {

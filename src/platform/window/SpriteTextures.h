@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,16 +14,16 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/window/RasterCache.h"
+#include "platform/window/ScreenQuad.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace vs {
 
-class SpriteTextures {
+class SpriteTextures final : public TextureStretcher {
     /// Hashing that lets the name maps be searched with a string_view, so a frame's
     /// lookups of sprites already made build no string.
     struct NameHash {
@@ -49,7 +50,7 @@ public:
 
     /// Draws with `renderer` (not owned); pictures come from `spritesRoot` through `cache`.
     SpriteTextures(SDL_Renderer* renderer, std::filesystem::path spritesRoot, std::filesystem::path cacheFolder);
-    ~SpriteTextures();
+    ~SpriteTextures() override;
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
@@ -71,8 +72,12 @@ public:
     /// workers' pictures are kept as textures instead, since nothing else would keep them.
     void PreloadInBackground(const std::vector<std::string>& sprites);
     /// Lets go of the pictures the background workers have finished (uploads them
-    /// without a disk cache). Call once a frame.
+    /// without a disk cache), and of stretched copies no recent frame drew. Call once a frame.
     void TakeReady();
+    /// A sprite texture's `part` stretched to `width` x `height`, made the second frame
+    /// in a row that asks for it (a size met once, as a growing label's, is stretched
+    /// on the draw) and kept while frames draw it. Nullptr for a texture of another owner.
+    SDL_Texture* Stretched(SDL_Texture* texture, const SDL_Rect& part, int width, int height) override;
     /// While on, Get of a sprite that must be rasterised (its picture is not in the
     /// disk cache yet) answers an entry without texture and notes the sprite, so that a
     /// frame meeting many new pictures (a first start's first frames of a scene) makes
@@ -87,6 +92,11 @@ public:
     [[nodiscard]] std::vector<std::string> AllSprites() const;
 
     [[nodiscard]] const Stats& stats() const { return m_Stats; }
+    /// Changes whenever textures are freed (a new scale): a texture of another
+    /// generation may have the address of one of this.
+    [[nodiscard]] std::uint64_t generation() const { return m_Generation; }
+    /// How many stretched copies are kept (for tests and the profile).
+    [[nodiscard]] std::size_t stretchedCopies() const;
 
 private:
     /// A picture on its way from a background worker.
@@ -118,6 +128,25 @@ private:
     ByName<Entry> m_Entries;
     mutable std::unordered_map<std::string, std::string> m_ByStem;  // "coin" -> "icons/coin"
     Stats m_Stats;
+    std::uint64_t m_Generation = 0;
+    /// A stretched copy, by its source texture, part and size.
+    struct StretchKey {
+        SDL_Texture* texture;
+        int x, y, w, h, width, height;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        std::size_t operator()(const StretchKey& k) const;
+    };
+    struct StretchCopy {
+        SDL_Texture* texture = nullptr;  ///< nullptr until a second frame asks
+        std::uint64_t lastFrame = 0;
+    };
+    /// Frees the stretched copies no frame drew for a while (or all of them).
+    void DropStretched(bool all);
+    std::unordered_map<StretchKey, StretchCopy, StretchKeyHash> m_Stretched;
+    std::unordered_set<SDL_Texture*> m_Owned;  // the entries' textures
+    std::uint64_t m_Frame = 1;
     std::vector<std::unique_ptr<Pending>> m_Pending;
     ByName<Pending*> m_PendingByName;
     std::vector<std::thread> m_Workers;

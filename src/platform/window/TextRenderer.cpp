@@ -270,6 +270,38 @@ void TextRenderer::Draw(const TextBlock& block, float x, float y, float alpha, f
     }
 }
 
+void TextRenderer::List(const TextBlock& block, float x, float y, std::vector<FramePiece>& into,
+                        const SDL_Rect* clip) const {
+    const SDL_Color colour = ToSdlColor(block.color);
+    if (colour.a == 0) return;
+    const auto add = [&](SDL_Texture* texture, float left, float top, int w, int h, SDL_Color tint) {
+        // An upright quad over the whole texture: DrawScreenQuad copies it to the rectangle Draw would.
+        ScreenQuad quad;
+        const float right = left + static_cast<float>(w), bottom = top + static_cast<float>(h);
+        quad.corners[0] = {left, bottom};
+        quad.corners[1] = {right, bottom};
+        quad.corners[2] = {right, top};
+        quad.corners[3] = {left, top};
+        quad.uv[0] = {0, 1};
+        quad.uv[1] = {1, 1};
+        quad.uv[2] = {1, 0};
+        quad.uv[3] = {0, 0};
+        quad.tint = tint;
+        int textureWidth = w, textureHeight = h;  // the whole texture, as Draw copies it
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        FramePiece piece = MakeFramePiece(texture, textureWidth, textureHeight, quad, false, clip);
+        piece.layerable = false;
+        into.push_back(std::move(piece));
+    };
+    if (block.label) {
+        add(block.label, x, y, block.width, block.height, SDL_Color{255, 255, 255, colour.a});
+        return;
+    }
+    for (const auto& glyph : block.glyphs) {
+        add(glyph.texture, x + static_cast<float>(glyph.x), y + static_cast<float>(glyph.y), glyph.w, glyph.h, colour);
+    }
+}
+
 void TextRenderer::EndFrame() {
     ++m_Frame;
     m_Runs.clear();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/window/FramePiece.h"
 #include "platform/window/FontLocator.h"
 
 struct SDL_Renderer;
@@ -110,6 +111,10 @@ public:
     /// Draws a block with its top-left at (x, y), scaled by `scale`, its colour's
     /// alpha times `alpha`.
     void Draw(const TextBlock& block, float x, float y, float alpha = 1.0f, float scale = 1.0f);
+    /// Lists what Draw(block, x, y) would draw as frame pieces at the end of `into`
+    /// (inside `clip` when given), drawn later in the same frame: text textures come and
+    /// go, so the pieces are never layerable.
+    void List(const TextBlock& block, float x, float y, std::vector<FramePiece>& into, const SDL_Rect* clip) const;
     /// Frees labels that were not used lately once there are too many.
     void EndFrame();
     /// Drops every cached texture (fonts changed or the renderer was reset).

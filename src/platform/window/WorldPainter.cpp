@@ -11,7 +11,8 @@
 
 namespace vs {
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites) : m_Renderer(renderer), m_Sprites(sprites) {}
+WorldPainter::WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites, std::uint32_t stillLayerFormat)
+    : m_Renderer(renderer), m_Sprites(sprites), m_Still(renderer, stillLayerFormat, &sprites) {}
 
 void WorldPainter::Begin(const OrthoView& view, int x, int y, int width, int height) {
     m_View = view;
@@ -20,19 +21,9 @@ void WorldPainter::Begin(const OrthoView& view, int x, int y, int width, int hei
     m_W = static_cast<float>(std::max(1, width));
     m_H = static_cast<float>(std::max(1, height));
     m_Draws.clear();
+    m_Pieces.clear();
     m_DrawCalls = 0;
     m_Visible = SDL_Rect{x, y, width, height};
-}
-
-void WorldPainter::FillBackground() {
-    const SDL_Color background = ToSdlColor(m_View.background);
-    SDL_SetRenderDrawColor(m_Renderer, background.r, background.g, background.b, 255);
-    // The background is opaque: written straight, not blended pixel by pixel over what was there.
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(m_Renderer, &blend);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(m_Renderer, &m_Visible);
-    SDL_SetRenderDrawBlendMode(m_Renderer, blend);
 }
 
 Vector2 WorldPainter::WorldToScreen(Vector2 world) const {
@@ -73,10 +64,8 @@ ScreenQuad WorldPainter::QuadOf(const SpriteTextures::Entry& texture, const Spri
 
 void WorldPainter::Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone,
                          bool light) {
-    const ScreenQuad quad = QuadOf(texture, d, r, uv, lone, light);
-    if (DrawScreenQuad(m_Renderer, texture.texture, texture.pixelWidth, texture.pixelHeight, quad, m_Visible)) {
-        ++m_DrawCalls;
-    }
+    m_Into->push_back(MakeFramePiece(texture.texture, texture.pixelWidth, texture.pixelHeight,
+                                     QuadOf(texture, d, r, uv, lone, light), light, &m_Clip));
 }
 
 bool WorldPainter::WritesFullRows(const SpriteDraw& d, int& top, int& bottom) {
@@ -129,22 +118,27 @@ void WorldPainter::Shine(const SpriteTextures::Entry& texture, const SpriteDraw&
     const Rect band{d.local.x + d.local.width * from, d.local.y, d.local.width * (to - from), d.local.height};
     SpriteDraw light = d;
     light.color = Color{0.7f, 0.7f, 0.7f, d.color.a};
-    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_ADD);
     Piece(texture, light, band, {from, 0, to - from, 1}, false, true);  // Piece mirrors it with the sprite
-    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
 }
 
 void WorldPainter::Flush() {
+    m_Pieces.clear();
+    const WorldBackdrop backdrop = List(m_Pieces);
+    m_DrawCalls = m_Still.Paint(backdrop, m_Pieces);
+    m_Pieces.clear();
+}
+
+WorldBackdrop WorldPainter::List(std::vector<FramePiece>& into) {
+    m_Into = &into;
+    const std::size_t before = into.size();
     // Stable: equal layer and order keep the order of the hierarchy.
     std::stable_sort(m_Draws.begin(), m_Draws.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-    const SDL_Rect clip{static_cast<int>(m_X), static_cast<int>(m_Y), static_cast<int>(m_W), static_cast<int>(m_H)};
-    SDL_RenderSetClipRect(m_Renderer, &clip);
+    m_Clip = SDL_Rect{static_cast<int>(m_X), static_cast<int>(m_Y), static_cast<int>(m_W), static_cast<int>(m_H)};
     // Opaque sprites across the whole view hide the rows they write: what lies wholly
     // in such rows under them is not drawn, nor is the background where they cover it all.
     FindHidden();
-    if (!m_Covered.Covers(m_Visible.y, m_Visible.y + m_Visible.h)) FillBackground();
     for (std::size_t i = 0; i < m_Draws.size(); ++i) {
         const SpriteDraw& d = m_Draws[i];
         if (m_Hidden[i]) continue;
@@ -166,8 +160,11 @@ void WorldPainter::Flush() {
             }
         }
     }
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_Draws.clear();
+    m_Into = &m_Pieces;
+    m_DrawCalls = static_cast<int>(into.size() - before);
+    return WorldBackdrop{m_Visible, ToSdlColor(m_View.background),
+                         !m_Covered.Covers(m_Visible.y, m_Visible.y + m_Visible.h), m_Sprites.generation()};
 }
 
 }  // namespace vs

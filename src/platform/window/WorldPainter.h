@@ -4,6 +4,7 @@
 // by sorting layer, then order in layer, then the order they were added, and
 // draws them into the camera's viewport. Only reads what it is given.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/window/CoveredRows.h"
 #include "platform/window/ScreenQuad.h"
 #include "platform/window/SpriteTextures.h"
+#include "platform/window/StillLayer.h"
+#include "platform/window/FramePiece.h"
 
 struct SDL_Renderer;
 
@@ -46,7 +49,10 @@ struct SpriteDraw {
 
 class WorldPainter {
 public:
-    WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites);
+    /// Draws with `renderer` (not owned). `stillLayerFormat`: the pixel format of what the
+    /// renderer draws into, for a still layer (StillLayer.h) that draws the pieces which
+    /// stay the same from frame to frame once; SDL_PIXELFORMAT_UNKNOWN draws every piece each frame.
+    WorldPainter(SDL_Renderer* renderer, SpriteTextures& sprites, std::uint32_t stillLayerFormat = 0);
 
     /// Starts a frame: the camera and the screen rectangle (pixels, top-left
     /// origin) it draws into. Flush paints that rectangle in the camera's background
@@ -57,13 +63,18 @@ public:
     /// that lies wholly in rows which opaque sprites across the whole view paint over
     /// later (upright, at full alpha) is skipped: the picture is the same, for fewer pixels.
     void Flush();
+    /// Sorts what was added and lists the pieces Flush would draw at the end of `into`,
+    /// then forgets it; returns what they are drawn over. Draws nothing.
+    WorldBackdrop List(std::vector<FramePiece>& into);
 
     /// Screen pixels (top-left origin) of a world point under the current view.
     [[nodiscard]] Vector2 WorldToScreen(Vector2 world) const;
     [[nodiscard]] int drawCalls() const { return m_DrawCalls; }
+    /// The layer of pieces that stay the same (for tests and the profile).
+    [[nodiscard]] const StillLayer& stillLayer() const { return m_Still; }
 
 private:
-    /// Draws the part `r` of sprite `d`'s rectangle with the texture part `uv`.
+    /// Lists the part `r` of sprite `d`'s rectangle with the texture part `uv` among the frame's pieces.
     /// `lone`: the piece is the whole sprite, free to be drawn at its texture's own size;
     /// `light`: the shine band, added with the texture's blend mode as the caller set it.
     void Piece(const SpriteTextures::Entry& texture, const SpriteDraw& d, Rect r, Rect uv, bool lone, bool light);
@@ -75,7 +86,6 @@ private:
     [[nodiscard]] bool WritesFullRows(const SpriteDraw& draw, int& top, int& bottom);
     /// Marks in m_Hidden the sorted draws that later ones paint over; fills m_Covered.
     void FindHidden();
-    void FillBackground();
     void Shine(const SpriteTextures::Entry& texture, const SpriteDraw& draw);
     /// Whether any of the sprite's rectangle falls inside the viewport.
     [[nodiscard]] bool InView(const SpriteDraw& draw) const;
@@ -87,6 +97,10 @@ private:
     SDL_Rect m_Visible{0, 0, 1, 1};
     std::vector<SpriteDraw> m_Draws;
     std::vector<bool> m_Hidden;  // by index of the sorted m_Draws
+    std::vector<FramePiece> m_Pieces;  // what Flush draws, in order
+    std::vector<FramePiece>* m_Into = &m_Pieces;  // where Piece lists
+    SDL_Rect m_Clip{};  // the viewport, which the pieces are clipped to
+    StillLayer m_Still;
     CoveredRows m_Covered;
     int m_DrawCalls = 0;
 };
