@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include <chrono>
@@ -126,21 +127,88 @@ int StepsSince(double fixedTimeBefore) {
     return static_cast<int>(std::lround((Time::fixedTime() - fixedTimeBefore) / Time::fixedDeltaTime()));
 }
 
+/// A world of its own with the same bodies and fixtures as `source` (type, place,
+/// motion, sleep, shapes, friction, filters), and no contact listener: Box2D alone,
+/// with nothing of the game attached. It is stepped beside the game's world, so
+/// the game's world is never disturbed by the reference.
+class WorldCopy {
+public:
+    explicit WorldCopy(const b2World& source) : m_World(source.GetGravity()) {
+        m_World.SetAllowSleeping(source.GetAllowSleeping());
+        m_World.SetWarmStarting(source.GetWarmStarting());
+        m_World.SetContinuousPhysics(source.GetContinuousPhysics());
+        m_World.SetSubStepping(source.GetSubStepping());
+        for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
+            b2BodyDef def;
+            def.type = body->GetType();
+            def.position = body->GetPosition();
+            def.angle = body->GetAngle();
+            def.linearVelocity = body->GetLinearVelocity();
+            def.angularVelocity = body->GetAngularVelocity();
+            def.linearDamping = body->GetLinearDamping();
+            def.angularDamping = body->GetAngularDamping();
+            def.allowSleep = body->IsSleepingAllowed();
+            def.awake = body->IsAwake();
+            def.fixedRotation = body->IsFixedRotation();
+            def.bullet = body->IsBullet();
+            def.enabled = body->IsEnabled();
+            def.gravityScale = body->GetGravityScale();
+            b2Body* copy = m_World.CreateBody(&def);
+            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                b2FixtureDef shape;
+                shape.shape = fixture->GetShape();
+                shape.friction = fixture->GetFriction();
+                shape.restitution = fixture->GetRestitution();
+                shape.restitutionThreshold = fixture->GetRestitutionThreshold();
+                shape.density = fixture->GetDensity();
+                shape.isSensor = fixture->IsSensor();
+                shape.filter = fixture->GetFilterData();
+                copy->CreateFixture(&shape);
+            }
+            // Keep the source's mass where a body set its own.
+            b2MassData mass;
+            body->GetMassData(&mass);
+            copy->SetMassData(&mass);
+            m_Pairs.push_back({body, copy});
+        }
+    }
+
+    [[nodiscard]] b2World& world() { return m_World; }
+    /// The copy of `body` of the source world.
+    [[nodiscard]] b2Body* CopyOf(const b2Body* body) const {
+        for (const Pair& pair : m_Pairs) {
+            if (pair.source == body) return pair.copy;
+        }
+        std::abort();
+    }
+
+private:
+    struct Pair {
+        const b2Body* source;
+        b2Body* copy;
+    };
+    b2World m_World;
+    std::vector<Pair> m_Pairs;
+};
+
 /// What the game did to the world's moving bodies during a stretch of play, to be
-/// done again to the Box2D world alone: each step's velocities as the game's
+/// done again to a copy of the world alone: each step's velocities as the game's
 /// controllers set them, and where the bodies stood after it (a difference in the
 /// replay means the game moved a body by hand: the replay puts it there too).
 class BodyMotions {
 public:
-    /// Notes the moving bodies of `world` and where they stand now.
-    explicit BodyMotions(b2World& world) : m_World(world) {
+    /// Notes the moving bodies of `world` and where they stand now, and makes the
+    /// copy of the world that the replay steps.
+    explicit BodyMotions(b2World& world) : m_Copy(world) {
         for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
             if (body->GetType() == b2_staticBody) continue;
-            m_Start.push_back({body, body->GetPosition(), body->GetLinearVelocity(), body->GetAngle(), body->IsAwake()});
+            m_Start.push_back({body, m_Copy.CopyOf(body), body->GetPosition(), body->GetLinearVelocity(),
+                               body->GetAngle(), body->IsAwake()});
         }
     }
 
-    /// Records the state of every moving body after a frame of `steps` steps.
+    /// Records the state of every moving body of the game's world after a frame of
+    /// `steps` steps.
     void Record(int steps) {
         if (steps <= 0) return;
         m_Steps.push_back(steps);
@@ -150,24 +218,24 @@ public:
         }
     }
 
-    /// Steps the world alone `steps` times through the recorded motions, from the
-    /// recorded start, again from the start whenever the record runs out.
+    /// Steps the copy `steps` times through the recorded motions, going on where the
+    /// last call stopped, and from the recorded start again whenever the record runs out.
     void Replay(int steps, float dt) {
-        std::size_t frame = m_Steps.size();
+        b2World& world = m_Copy.world();
         while (steps > 0) {
-            if (frame == m_Steps.size()) {
+            if (m_Frame == m_Steps.size()) {
                 Rewind();
-                frame = 0;
+                m_Frame = 0;
             }
-            const std::size_t row = frame * m_Start.size();
-            for (std::size_t i = 0; i < m_Start.size(); ++i) m_Start[i].body->SetLinearVelocity(m_Velocity[row + i]);
-            for (int k = 0; k < m_Steps[frame] && steps > 0; ++k, --steps) m_World.Step(dt, 8, 3);
+            const std::size_t row = m_Frame * m_Start.size();
+            for (std::size_t i = 0; i < m_Start.size(); ++i) m_Start[i].copy->SetLinearVelocity(m_Velocity[row + i]);
+            for (int k = 0; k < m_Steps[m_Frame] && steps > 0; ++k, --steps) world.Step(dt, 8, 3);
             for (std::size_t i = 0; i < m_Start.size(); ++i) {
-                b2Body* body = m_Start[i].body;
+                b2Body* body = m_Start[i].copy;
                 const b2Vec2 at = m_Position[row + i];
                 if (body->GetPosition() != at) body->SetTransform(at, body->GetAngle());
             }
-            ++frame;
+            ++m_Frame;
         }
     }
 
@@ -175,7 +243,8 @@ public:
 
 private:
     struct Start {
-        b2Body* body;
+        b2Body* body;  // in the game's world
+        b2Body* copy;  // in the copy
         b2Vec2 position;
         b2Vec2 velocity;
         float angle;
@@ -184,32 +253,31 @@ private:
 
     void Rewind() {
         for (const Start& start : m_Start) {
-            start.body->SetTransform(start.position, start.angle);
-            start.body->SetLinearVelocity(start.velocity);
-            start.body->SetAwake(start.awake);
+            start.copy->SetTransform(start.position, start.angle);
+            start.copy->SetLinearVelocity(start.velocity);
+            start.copy->SetAwake(start.awake);
         }
     }
 
-    b2World& m_World;
+    WorldCopy m_Copy;
     std::vector<Start> m_Start;
     std::vector<int> m_Steps;  // steps taken in each recorded frame that stepped
     std::vector<b2Vec2> m_Velocity;  // a row of the moving bodies per entry of m_Steps
     std::vector<b2Vec2> m_Position;
+    std::size_t m_Frame = 0;  // the recorded frame the replay goes on from; at the end: start again
 };
 
-/// Game seconds per wall second of Box2D alone stepping `world` `steps` times.
-template <typename Stepping>
-double Box2DRate(int steps, Stepping&& stepping) {
-    using WallClock = std::chrono::steady_clock;
-    const auto start = WallClock::now();
-    stepping(steps);
-    const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
-    return Rate(steps * static_cast<double>(Time::fixedDeltaTime()), wall);
+using WallClock = std::chrono::steady_clock;
+
+double SecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double>(WallClock::now() - start).count();
 }
 
-/// Game seconds per wall second of the whole game; then, in the same run, of its
-/// Box2D world alone for as many game seconds: replaying the motions of a game
-/// minute recorded before the timed frames, and stepping the world as the game left it.
+/// Game seconds per wall second of the whole game; in the same run, of a copy of its
+/// Box2D world alone replaying the motions of a game minute recorded before the timed
+/// frames, for as many steps as the game took; and of the game's world stepped as the
+/// game left it. The replay runs in slices between slices of the game's frames, so
+/// that both see the same machine: a load that comes and goes weighs on both alike.
 void BM_MainSceneStage(benchmark::State& state) {
     FullStage stage;
     b2World& world = PhysicsSystem::Current().world();
@@ -221,24 +289,46 @@ void BM_MainSceneStage(benchmark::State& state) {
         motions.Record(StepsSince(fixedBefore));
     }
 
+    const float fixedStep = Time::fixedDeltaTime();
+    constexpr int kSliceFrames = 600;  // ten game seconds of the game, then as many steps of the copy
     const double cashBefore = GameManager::Instance->TotalCash();
-    using WallClock = std::chrono::steady_clock;
-    const auto gameStart = WallClock::now();
+    double gameWall = 0.0;
+    double replayWall = 0.0;
+    long replayedSteps = 0;
+    int sliceFrames = 0;
+    double sliceFixedStart = Time::fixedTime();
+    auto sliceStart = WallClock::now();
+    const auto replaySlice = [&] {
+        gameWall += SecondsSince(sliceStart);
+        const int steps = StepsSince(sliceFixedStart);
+        const auto replayStart = WallClock::now();
+        motions.Replay(steps, fixedStep);
+        replayWall += SecondsSince(replayStart);
+        replayedSteps += steps;
+        sliceFrames = 0;
+        sliceFixedStart = Time::fixedTime();
+        sliceStart = WallClock::now();
+    };
     for (auto _ : state) {
         stage.Frame();
+        if (++sliceFrames == kSliceFrames) {
+            state.PauseTiming();
+            replaySlice();
+            state.ResumeTiming();
+        }
     }
-    const double gameWall = std::chrono::duration<double>(WallClock::now() - gameStart).count();
+    if (sliceFrames > 0) replaySlice();
     const double gameSeconds = kFrame * static_cast<double>(state.iterations());
     const double cashPaid = GameManager::Instance->TotalCash() - cashBefore;
 
-    const float fixedStep = Time::fixedDeltaTime();
+    // The older reference: the game's own world stepped on as the game left it, its
+    // contact recorder (the game's work, not Box2D's) taken off.
     const int steps = static_cast<int>(gameSeconds / fixedStep) + 1;
-    // The game's contact recorder is the game's work, not Box2D's.
     world.SetContactListener(nullptr);
-    const double leftRunning = Box2DRate(steps, [&](int n) {
-        for (int i = 0; i < n; ++i) world.Step(fixedStep, 8, 3);
-    });
-    const double replayed = Box2DRate(steps, [&](int n) { motions.Replay(n, fixedStep); });
+    const auto leftStart = WallClock::now();
+    for (int i = 0; i < steps; ++i) world.Step(fixedStep, 8, 3);
+    const double leftRunning = Rate(steps * static_cast<double>(fixedStep), SecondsSince(leftStart));
+    const double replayed = Rate(static_cast<double>(replayedSteps) * fixedStep, replayWall);
     const double game = Rate(gameSeconds, gameWall);
 
     state.counters["game_s_per_wall_s"] = game;
@@ -275,6 +365,7 @@ void BM_ControlInterfaceDrive(benchmark::State& state) {
     const std::string advance =
         R"({"cmd":"advance","seconds":)" + std::to_string(kRound - kTapSeconds * units) + "}";
     std::size_t answered = 0;
+    const auto start = WallClock::now();
     for (auto _ : state) {
         answered += table.HandleLine(R"({"cmd":"state"})").size();
         for (int i = 1; i <= units - 2; ++i) {
@@ -284,12 +375,13 @@ void BM_ControlInterfaceDrive(benchmark::State& state) {
         answered += table.HandleLine(R"({"cmd":"tap","target":"warehouse"})").size();
         answered += table.HandleLine(advance).size();
     }
+    // By the wall clock: the saves' waits for the disk are part of what a script waits for.
+    const double wall = SecondsSince(start);
     benchmark::DoNotOptimize(answered);
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(kRound * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] = Rate(kRound * static_cast<double>(state.iterations()), wall);
     state.SetLabel("goal: at least 5000 game s per wall s");
 }
-BENCHMARK(BM_ControlInterfaceDrive)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ControlInterfaceDrive)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 /// The same for a fixed game minute (12 rounds): the same work in every run, for
 /// instruction counts of each command under callgrind (see docs/performance.md).

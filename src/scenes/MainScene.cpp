@@ -81,6 +81,10 @@ GameObject& BuildBoard(GameObject& hud, const char* name, const char* sprite, Pl
     Image& board = CreateImage(hud, name, sprite, place);
     Text& label = CreateText(board.gameObject(), "Value", "0", {{0.3f, 0}, {0.95f, 1}, {0.5f, 0.5f}, {}, {}}, 54,
                              Color::White(), TextAnchor::MiddleCenter, true);
+    // A figure is one line: a long one ("979.32M/s") shrinks to the board rather than
+    // breaking its unit onto a second line below the board.
+    label.bestFit = true;
+    label.minFontSize = 30;
     auto& wallet = label.gameObject().AddComponent<WalletLabel>();
     wallet.m_Figure = figure;
     wallet.m_Text = &label;
