@@ -107,7 +107,7 @@ void ElevatorCarController::OnTriggerEnter2D(Collider2D& other) {
     if (m_Duplicate || !m_Model) {
         return;
     }
-    const std::string& areaTag = other.gameObject().tag;
+    const std::string& areaTag = other.gameObject().tag();
     if (areaTag == "ElevatorTop") {
         SetCurState(State::MOVING_DOWN);
     } else if (areaTag == "ElevatorBottom") {

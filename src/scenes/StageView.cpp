@@ -193,7 +193,7 @@ bool JumpStage(bool top) {
 
 Camera& BuildStageView(Scene& scene, GameObject& stageRoot, GameObject& extentPoint, ScrollRect& scroll) {
     GameObject& cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject.tag = Camera::kMainTag;
+    cameraObject.SetTag(Camera::kMainTag);
     cameraObject.transform.SetLocalPosition({L::kWidth / 2.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = L::kCameraSize;

@@ -147,6 +147,46 @@ TEST(EngineLifecycle, WaitingBehavioursStartOnTheFrameAfterAnyWayTheirWaitEnds) 
     EXPECT_EQ(below.updates, 1);
 }
 
+// Destroys another object when it is destroyed itself.
+class TakesAlong : public Behaviour {
+public:
+    Ref<GameObject> m_Other;
+    void OnDestroy() override {
+        if (GameObject* other = m_Other.Get()) Destroy(*other);
+    }
+};
+
+TEST(EngineLifecycle, BehavioursGoneBeforeTheirStartLeaveTheWaitingListFirst) {
+    // Waiting behaviours that go are taken out of the waiting list before their
+    // memory is freed, also when one's end takes another along (a sanitizer build
+    // sees any later touch); the ones still waiting start as before.
+    std::vector<std::string> log;
+    EngineFixture world;
+    auto& first = world.scene().CreateGameObject("First");
+    first.AddComponent<Recorder>(&log).SetEnabled(false);
+    auto& second = world.scene().CreateGameObject("Second");
+    second.AddComponent<Recorder>(&log).SetEnabled(false);
+    first.AddComponent<TakesAlong>().m_Other.Reset(&second);
+    auto& stays = world.scene().CreateGameObject("Stays").AddComponent<Recorder>(&log);
+    stays.SetEnabled(false);
+    world.Step();
+
+    Destroy(first);
+    auto& brief = world.scene().CreateGameObject("Brief").AddComponent<Recorder>(&log);
+    Destroy(brief.gameObject());  // made and gone within one frame
+    world.Step();
+    world.Step();
+    EXPECT_EQ(world.scene().Find("Second"), nullptr) << "taken along";
+    stays.SetEnabled(true);
+    world.Step();
+    const auto hooks = Only(log, "Stays");
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "Start"), 1);
+    for (const char* gone : {"First", "Second", "Brief"}) {
+        const auto theirs = Only(log, gone);
+        EXPECT_EQ(std::count(theirs.begin(), theirs.end(), "Start"), 0) << gone;
+    }
+}
+
 // The engine keeps the behaviours that will run; whatever an update switches must
 // still reach the behaviours after it in the same frame, and not those before it.
 TEST(EngineLifecycle, WhatAnUpdateSwitchesHoldsForTheRestOfThatFrame) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "platform/math/CosSin.h"
 
 namespace vs::test {
 namespace {
@@ -34,7 +35,7 @@ TEST(Instantiate, DeepCopyRemapsInnerReferencesAndKeepsOuterOnes) {
     auto& outside = world.scene().CreateGameObject("Outside");
     auto& parent = world.scene().CreateGameObject("Parent");
     auto& tmpl = parent.CreateChild("Template");
-    tmpl.tag = "Shaft";
+    tmpl.SetTag("Shaft");
     tmpl.transform.SetLocalPosition({1, 2, 0});
     auto& inner = tmpl.CreateChild("Inner");
     auto& innerLinker = inner.AddComponent<Linker>();
@@ -48,7 +49,7 @@ TEST(Instantiate, DeepCopyRemapsInnerReferencesAndKeepsOuterOnes) {
     GameObject& copyObject = copy.gameObject();
     EXPECT_NE(&copyObject, &tmpl);
     EXPECT_EQ(copyObject.parent(), &parent);
-    EXPECT_EQ(copyObject.tag, "Shaft");
+    EXPECT_EQ(copyObject.tag(), "Shaft");
     EXPECT_EQ(copyObject.transform.localPosition(), (Vector3{1, 2, 0}));
     EXPECT_EQ(copy.value, 7);
     EXPECT_EQ(copy.m_Inner.Get(), copyObject.Find("Inner"));
@@ -117,6 +118,17 @@ TEST(Objects, TransformComposesParentRotationAndScale) {
     EXPECT_NEAR(child.transform.localPosition().y, 0, 1e-5);
 }
 
+TEST(Objects, TheTurnOfAnAngleIsTheLibrarysToTheLastBit) {
+    // Unturned objects skip the library call; the answers must be its own bits,
+    // the sign of a zero sine included, or maps would differ in their last bit.
+    for (const float radians : {0.0f, -0.0f, 1e-30f, -1e-30f, 0.5f, -1.5707964f, 3.1415927f}) {
+        SCOPED_TRACE(radians);
+        const CosSin turn(radians);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(turn.c), std::bit_cast<std::uint32_t>(std::cos(radians)));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(turn.s), std::bit_cast<std::uint32_t>(std::sin(radians)));
+    }
+}
+
 // Objects that are not turned skip the cosine and sine, and must still give the
 // very bits the full formula gives, signed zeros included: saved places and the
 // control answers are compared byte for byte between runs.
@@ -130,6 +142,20 @@ TEST(Objects, UnturnedChainsGiveTheBitsOfTheFullFormula) {
             const float sy = p.y * t->localScale().y;
             p = {t->localPosition().x + c * sx - s * sy, t->localPosition().y + s * sx + c * sy,
                  t->localPosition().z + p.z};
+        }
+        return p;
+    };
+    const auto fullBack = [](const std::vector<Transform*>& chain, Vector3 p) {
+        for (const Transform* t : chain) {  // the root first, then down to the object
+            const float r = -t->localRotation() * std::numbers::pi_v<float> / 180.0f;
+            const float c = std::cos(r);
+            const float s = std::sin(r);
+            const float dx = p.x - t->localPosition().x;
+            const float dy = p.y - t->localPosition().y;
+            const float rx = c * dx - s * dy;
+            const float ry = s * dx + c * dy;
+            p = {t->localScale().x != 0.0f ? rx / t->localScale().x : 0.0f,
+                 t->localScale().y != 0.0f ? ry / t->localScale().y : 0.0f, p.z - t->localPosition().z};
         }
         return p;
     };
@@ -162,6 +188,8 @@ TEST(Objects, UnturnedChainsGiveTheBitsOfTheFullFormula) {
         EXPECT_EQ(bits(child.transform.TransformPoint(c.point)),
                   bits(full({&child.transform, &root.transform}, c.point)));
         EXPECT_EQ(bits(child.transform.position()), bits(full({&child.transform, &root.transform}, {})));
+        EXPECT_EQ(bits(child.transform.InverseTransformPoint(c.point)),
+                  bits(fullBack({&root.transform, &child.transform}, c.point)));
     }
 }
 

@@ -1,6 +1,8 @@
 // Colliders and bodies follow their objects when anything between them and
 // the root moves, and only then.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
@@ -86,6 +88,73 @@ TEST(PhysicsFollow, ABodyTeleportsWhenItsParentMovesAndKeepsStillOtherwise) {
     EXPECT_FLOAT_EQ(body.position().y, -4.0f);
     world.Step(0.02);
     EXPECT_FLOAT_EQ(car.transform.localPosition().y, -5.0f) << "the object stays where its body is";
+}
+
+TEST(PhysicsFollow, StaticCollidersLookAgainAfterANewColliderOrAPlaceTheyCouldNotKeep) {
+    // Static colliders are looked at only when a place they follow changed, so
+    // each way in must lead to a look.
+    FollowWorld world;
+    world.Run(0.2, 50.0);  // long settled
+    GameObject& late = world.stage.CreateChild("Late");
+    late.transform.SetLocalPosition({-6, 0, 0});
+    auto& lateArea = late.AddComponent<BoxCollider2D>();
+    lateArea.SetSize({1.0f, 1.0f});
+    world.Step(0.02);
+    EXPECT_EQ(Physics2D::OverlapPoint({-6, 0}), &lateArea) << "a collider made after the others settled";
+    late.transform.SetLocalPosition({-6, 5, 0});
+    world.Step(0.02);
+    EXPECT_EQ(Physics2D::OverlapPoint({-6, 5}), &lateArea);
+
+    world.shaft.transform.SetLocalPosition({std::nanf(""), 0, 0});
+    world.Step(0.02);
+    world.Step(0.02);
+    world.shaft.transform.SetLocalPosition({2, 0, 0});
+    world.Step(0.02);
+    EXPECT_TRUE(world.AreaAt({2, 0})) << "a place with a NaN in it is looked at again";
+}
+
+TEST(PhysicsFollow, AnAwakeBodyAtRestKeepsItsObjectWhereTheBodyIs) {
+    // A body that did not move since its last write-back leaves its object
+    // alone; every other change must still reach the object or the body.
+    FollowWorld world;
+    GameObject& car = world.building.CreateChild("Car");
+    car.transform.SetLocalPosition({0, -5, 0});
+    auto& body = car.AddComponent<Rigidbody2D>();
+    car.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+    world.Step(0.02);
+
+    struct Change {
+        const char* what;
+        void (*apply)(FollowWorld&, GameObject&, Rigidbody2D&);
+        Vector2 at;
+    };
+    const Change changes[] = {
+        {"nothing", [](FollowWorld&, GameObject&, Rigidbody2D&) {}, {0, -5}},
+        {"the object moved by code",
+         [](FollowWorld&, GameObject& o, Rigidbody2D&) { o.transform.SetLocalPosition({1, -5, 0}); }, {1, -5}},
+        {"the parent moved", [](FollowWorld& w, GameObject&, Rigidbody2D&) { w.building.transform.SetLocalPosition({0, 2, 0}); },
+         {1, -3}},
+        {"the body pushed one step",
+         [](FollowWorld& w, GameObject&, Rigidbody2D& b) {
+             b.SetVelocity({50, 0});
+             w.Step(0.02);
+             b.SetVelocity({0, 0});
+         },
+         {2, -3}},
+        {"the parent turned", [](FollowWorld& w, GameObject&, Rigidbody2D&) { w.building.transform.SetLocalRotation(90.0f); },
+         {5, 4}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(world, car, body);
+        for (int step = 0; step < 3; ++step) {
+            world.Step(0.02);
+            EXPECT_NEAR(body.position().x, change.at.x, 1e-4);
+            EXPECT_NEAR(body.position().y, change.at.y, 1e-4);
+            EXPECT_NEAR(car.transform.position().x, change.at.x, 1e-4);
+            EXPECT_NEAR(car.transform.position().y, change.at.y, 1e-4);
+        }
+    }
 }
 
 }  // namespace

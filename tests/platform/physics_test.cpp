@@ -42,7 +42,7 @@ struct PhysicsWorld : EngineFixture {
 
     GameObject& Area(const std::string& tag, Vector2 at, Vector2 size) {
         GameObject& o = scene().CreateGameObject(tag + "Area");
-        o.tag = tag;
+        o.SetTag(tag);
         o.transform.SetLocalPosition({at.x, at.y, 0});
         auto& box = o.AddComponent<BoxCollider2D>();
         box.SetSize(size);
@@ -53,7 +53,7 @@ struct PhysicsWorld : EngineFixture {
     GameObject& MovingBody(const std::string& tag, Vector2 at, Vector2 velocity,
                            RigidbodyType2D type = RigidbodyType2D::Dynamic) {
         GameObject& o = scene().CreateGameObject(tag);
-        o.tag = tag;
+        o.SetTag(tag);
         o.transform.SetLocalPosition({at.x, at.y, 0});
         auto& body = o.AddComponent<Rigidbody2D>();
         body.SetBodyType(type);

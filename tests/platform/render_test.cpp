@@ -67,7 +67,7 @@ TEST(Render, CameraMapsScreenAndWorldBothWays) {
     EngineFixture world;
     Screen::SetSize(1080, 1920);
     GameObject& eye = world.scene().CreateGameObject("Main Camera");
-    eye.tag = Camera::kMainTag;
+    eye.SetTag(Camera::kMainTag);
     eye.transform.SetLocalPosition({3, 7, -10});
     Camera& camera = eye.AddComponent<Camera>();
     camera.orthographicSize = 9.6f;
@@ -90,6 +90,33 @@ TEST(Render, CameraMapsScreenAndWorldBothWays) {
         }
     }
     eye.SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST(Render, TheMainCameraAnswerFollowsEveryChangeItDependsOn) {
+    // The answer is kept between calls: each change below must be seen at once.
+    EngineFixture world;
+    GameObject& first = world.scene().CreateGameObject("First");
+    Camera& a = first.AddComponent<Camera>();
+    GameObject& second = world.scene().CreateGameObject("Second");
+    Camera& b = second.AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr) << "no camera is tagged";
+
+    second.SetTag(Camera::kMainTag);
+    EXPECT_EQ(Camera::main(), &b);
+    first.SetTag(Camera::kMainTag);
+    EXPECT_EQ(Camera::main(), &a) << "the first enabled of the tagged ones";
+    first.SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), &b) << "a re-tag is seen";
+    first.SetTag(Camera::kMainTag);
+    a.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), &b) << "a switched-off camera is passed";
+    a.SetEnabled(true);
+    EXPECT_EQ(Camera::main(), &b) << "enabled again, it comes after the other";
+    Destroy(b);
+    EXPECT_EQ(Camera::main(), &a) << "a camera being destroyed is passed";
+    world.Step();
+    first.SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }
 

@@ -442,6 +442,35 @@ TEST_F(ScrollDrag, RememberedBoundsFollowEveryChangeTheyDependOn) {
     EXPECT_EQ(scroll->ContentBounds(), (Rect{-300, -200, 600, 400})) << "smaller than the view: view-sized";
 }
 
+TEST_F(ScrollDrag, AViewAtRestWakesForEveryChangeThatMovesIt) {
+    // A view at rest skips its frame; each change below must still be acted on.
+    std::vector<Vector2> values;
+    scroll->onValueChanged.AddListener([&](Vector2 v) { values.push_back(v); });
+    world.Run(0.2);
+    EXPECT_TRUE(values.empty()) << "at rest: no notice";
+
+    content->SetAnchoredPosition({0, -150});  // pulled past the top by code
+    world.Step();
+    EXPECT_EQ(values.size(), 1U);
+    world.Run(1.0);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 0.05f) << "pulled back in bounds";
+
+    scroll->SetVelocity({0, 600});
+    world.Step();
+    EXPECT_GT(content->anchoredPosition().y, 0.0f) << "a glide set from outside starts";
+    world.Run(5.0);
+    const float settled = content->anchoredPosition().y;
+    values.clear();
+    world.Run(0.2);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, settled);
+    EXPECT_TRUE(values.empty());
+
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    content->SetAnchoredPosition({0, 900});  // past the bottom end
+    world.Step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600.0f) << "clamped at once";
+}
+
 TEST_F(ScrollDrag, DragMovesContentWithoutClickingTheRowAndFiresValueChanges) {
     std::vector<Vector2> values;
     scroll->onValueChanged.AddListener([&](Vector2 v) { values.push_back(v); });

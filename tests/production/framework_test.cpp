@@ -164,7 +164,7 @@ protected:
     /// A main camera at the origin and the tap detector.
     void BuildCameraAndDetector() {
         GameObject& cameraObject = scene().CreateGameObject("Camera");
-        cameraObject.tag = Camera::kMainTag;
+        cameraObject.SetTag(Camera::kMainTag);
         cameraObject.AddComponent<Camera>().orthographicSize = 5.0f;
         cameraObject.transform.SetLocalPosition({0.0f, 0.0f, -10.0f});
         scene().CreateGameObject("Detector").AddComponent<TouchEventMonitor>();

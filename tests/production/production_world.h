@@ -91,7 +91,7 @@ public:
 
     void BuildMainScene(Scene& s) {
         GameObject& cameraObject = s.CreateGameObject("Main Camera");
-        cameraObject.tag = Camera::kMainTag;
+        cameraObject.SetTag(Camera::kMainTag);
         auto& camera = cameraObject.AddComponent<Camera>();
         camera.orthographicSize = StageLayout::kCameraSize;
         // The view shows the foot of the building and the first shafts.

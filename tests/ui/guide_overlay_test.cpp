@@ -126,7 +126,7 @@ TEST_F(GuideOverlay, AStepWhoseTargetGoesAwayEndsWithALogLine) {
 
 TEST_F(GuideOverlay, AStageObjectIsCopiedAboveTheStageAndItsPressIsTheUnitsTap) {
     GameObject& eye = scene().CreateGameObject("Main Camera");
-    eye.tag = Camera::kMainTag;
+    eye.SetTag(Camera::kMainTag);
     eye.AddComponent<Camera>();
     GameObject& unit = scene().CreateGameObject("Miner");
     auto& picture = unit.AddComponent<SpriteRenderer>();

@@ -20,7 +20,7 @@ namespace {
 struct AnchorWorld : EngineFixture {
     AnchorWorld() {
         GameObject& eye = scene().CreateGameObject("Main Camera");
-        eye.tag = Camera::kMainTag;
+        eye.SetTag(Camera::kMainTag);
         camera = &eye.AddComponent<Camera>();
         unit = &scene().CreateGameObject("Unit");
         GameObject& holder = unit->CreateChild("Buttons");

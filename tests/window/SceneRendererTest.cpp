@@ -57,7 +57,7 @@ TEST(SceneRenderer, SpritesFollowTheCameraAndCanvasesDrawAbove) {
         Engine engine;
         engine.RegisterScene("World", [](Scene& s) {
             GameObject& cam = s.CreateGameObject("Main Camera");
-            cam.tag = Camera::kMainTag;
+            cam.SetTag(Camera::kMainTag);
             cam.transform.SetLocalPosition({2, 0, -10});
             auto& camera = cam.AddComponent<Camera>();
             camera.orthographicSize = 4.8f;  // 50 px per unit on a 480 px screen
@@ -125,7 +125,7 @@ TEST(SceneRenderer, KeptListsFollowTheHierarchyAndPaintEveryPixel) {
         Engine engine;
         engine.RegisterScene("World", [](Scene& s) {
             GameObject& cam = s.CreateGameObject("Main Camera");
-            cam.tag = Camera::kMainTag;
+            cam.SetTag(Camera::kMainTag);
             cam.transform.SetLocalPosition({0, 0, -10});
             auto& camera = cam.AddComponent<Camera>();
             camera.orthographicSize = 2.0f;  // 50 px per unit
@@ -210,7 +210,7 @@ TEST(SceneRenderer, WhatAFullScreenOpaquePictureHidesIsNotDrawn) {
     Engine engine;
     engine.RegisterScene("Covered", [&](Scene& s) {
         GameObject& cam = s.CreateGameObject("Main Camera");
-        cam.tag = Camera::kMainTag;
+        cam.SetTag(Camera::kMainTag);
         cam.transform.SetLocalPosition({0, 0, -10});
         auto& camera = cam.AddComponent<Camera>();
         camera.orthographicSize = 4.8f;

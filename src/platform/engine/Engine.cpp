@@ -237,8 +237,17 @@ void Engine::Unregister(Behaviour& b) {
     if (b.m_LateSlot >= 0) m_LateUpdates[static_cast<std::size_t>(b.m_LateSlot)] = nullptr;
     b.m_UpdateSlot = b.m_FixedSlot = b.m_LateSlot = -1;
     ListsChanged();
-    if (!b.m_Started) std::replace(m_PendingStarts.begin(), m_PendingStarts.end(), &b, static_cast<Behaviour*>(nullptr));
+    // Still waiting for its Start: it leaves the waiting list before its memory
+    // goes (ProcessDestroys), in one pass for all that went in a frame, instead
+    // of a search of the whole list for each (effects come and go unstarted).
+    if (!b.m_Started) m_UnstartedGone = true;
     m_ListsDirty = true;
+}
+
+void Engine::DropUnstartedGone() {
+    if (!m_UnstartedGone) return;
+    m_UnstartedGone = false;
+    std::erase_if(m_PendingStarts, [](const Behaviour* b) { return b && b->IsDestroying(); });
 }
 
 void Engine::EndLife(Behaviour& b) {
@@ -259,6 +268,7 @@ void Engine::Teardown(GameObject& object) {
 void Engine::ProcessDestroys() {
     // OnDestroy may destroy further objects: repeat until nothing is left.
     while (!m_DestroyObjects.empty() || !m_DestroyComponents.empty()) {
+        DropUnstartedGone();  // nothing may point at what is freed below
         auto components = std::exchange(m_DestroyComponents, {});
         for (auto& ref : components) {
             Component* c = ref.Get();

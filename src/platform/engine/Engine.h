@@ -176,6 +176,8 @@ private:
     /// Both scenes destroyed, their callbacks run.
     void TeardownAll();
     void Unregister(Behaviour& behaviour);
+    /// Takes the behaviours destroyed before their Start out of the waiting list.
+    void DropUnstartedGone();
     void CompactLists();
     template <typename F>
     void ForEachAwakeBehaviour(F&& f);
@@ -192,6 +194,8 @@ private:
     // m_PendingStarts holds only what RunStarts left waiting when the activity
     // version was m_StartsCheckedAt; while both hold, no wait can have ended.
     bool m_StartsSettled = false;
+    // Some behaviour in m_PendingStarts was destroyed before its Start.
+    bool m_UnstartedGone = false;
     std::uint64_t m_StartsCheckedAt = 0;
     std::vector<Behaviour*> m_Updates;
     std::vector<Behaviour*> m_FixedUpdates;

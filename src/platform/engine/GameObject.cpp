@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/math/CosSin.h"
 
 namespace vs {
 
@@ -14,45 +15,47 @@ namespace vs {
 
 namespace {
 
-/// cos and sin of `radians`. Most objects are not turned: at ±0 the answer is
-/// cos 1 and sin the zero itself, the very values the library gives, without a
-/// call per object of every chain walked.
-struct Turn {
-    float c;
-    float s;
-};
-Turn TurnOf(float radians) {
-    if (radians == 0.0f) return {1.0f, radians};
-    return {std::cos(radians), std::sin(radians)};
+// One level of the maps between an object's space and the scene's; each level
+// does the same arithmetic in the same order whichever way the chain is
+// walked, so every point comes out the same to the last bit.
+
+/// A point of `t`'s local space in its parent's.
+Vector3 ToParent(const Transform& t, Vector3 local) {
+    const CosSin turn(t.localRotation() * std::numbers::pi_v<float> / 180.0f);
+    const float c = turn.c;
+    const float s = turn.s;
+    const Vector3& position = t.localPosition();
+    const float sx = local.x * t.localScale().x;
+    const float sy = local.y * t.localScale().y;
+    return {position.x + c * sx - s * sy, position.y + s * sx + c * sy, position.z + local.z};
+}
+
+/// A point of `t`'s parent's space in `t`'s local space.
+Vector3 FromParent(const Transform& t, Vector3 inParent) {
+    const CosSin turn(-t.localRotation() * std::numbers::pi_v<float> / 180.0f);
+    const float c = turn.c;
+    const float s = turn.s;
+    const Vector3& position = t.localPosition();
+    const Vector3& scale = t.localScale();
+    const float dx = inParent.x - position.x;
+    const float dy = inParent.y - position.y;
+    const float rx = c * dx - s * dy;
+    const float ry = s * dx + c * dy;
+    return {scale.x != 0.0f ? rx / scale.x : 0.0f, scale.y != 0.0f ? ry / scale.y : 0.0f, inParent.z - position.z};
 }
 
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Transform* at = this;
-    Vector3 point = local;
-    // Up the chain, each object's rotation, scale and place in its parent in turn.
-    while (at) {
-        const auto [c, s] = TurnOf(at->m_LocalRotation * std::numbers::pi_v<float> / 180.0f);
-        const float sx = point.x * at->m_LocalScale.x;
-        const float sy = point.y * at->m_LocalScale.y;
-        point = {at->m_LocalPosition.x + c * sx - s * sy, at->m_LocalPosition.y + s * sx + c * sy,
-                 at->m_LocalPosition.z + point.z};
-        at = at->parent();
-    }
+    Vector3 point = ToParent(*this, local);
+    for (const Transform* up = parent(); up; up = up->parent()) point = ToParent(*up, point);
     return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    // From the root down; the recursion measured cheaper than taking the chain first.
     const Transform* up = parent();
-    const Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
-    const auto [c, s] = TurnOf(-m_LocalRotation * std::numbers::pi_v<float> / 180.0f);
-    const float dx = inParent.x - m_LocalPosition.x;
-    const float dy = inParent.y - m_LocalPosition.y;
-    const float rx = c * dx - s * dy;
-    const float ry = s * dx + c * dy;
-    return {m_LocalScale.x != 0.0f ? rx / m_LocalScale.x : 0.0f,
-            m_LocalScale.y != 0.0f ? ry / m_LocalScale.y : 0.0f, inParent.z - m_LocalPosition.z};
+    return FromParent(*this, up ? up->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -77,6 +80,7 @@ float Transform::rotation() const {
 
 void Transform::MarkPlaceChanged() {
     m_PlaceVersion = s_PlaceEpoch;
+    if (m_Followed) ++s_FollowedPlaceChanges;
     for (Transform* below : m_WatchedChildren) {
         if (below->m_PlaceVersion != s_PlaceEpoch) below->MarkPlaceChanged();
     }
@@ -293,7 +297,7 @@ std::string GameObject::Path() const {
 std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Scene& scene,
                                                   Remapper& remap) {
     auto copy = std::make_unique<GameObject>(scene, original.name);
-    copy->tag = original.tag;
+    copy->SetTag(original.tag());
     copy->transform.SetLocalPosition(original.transform.localPosition());
     copy->transform.SetLocalRotation(original.transform.localRotation());
     copy->transform.SetLocalScale(original.transform.localScale());
@@ -354,7 +358,7 @@ void Destroy(Component& component) { component.gameObject().scene().engine().Mar
 // ---- Component helpers -------------------------------------------------------
 
 Transform& Component::transform() const { return m_GameObject->transform; }
-const std::string& Component::tag() const { return m_GameObject->tag; }
+const std::string& Component::tag() const { return m_GameObject->tag(); }
 const std::string& Component::name() const { return m_GameObject->name; }
 
 }  // namespace vs

@@ -75,6 +75,15 @@ public:
         if (m_PlaceVersion != s_PlaceEpoch) MarkPlaceChanged();
     }
 
+    /// Lets a reader that follows many places which hardly ever move (the static
+    /// colliders) look only when one of them may have: from now on, each time this
+    /// object's version changes after it was read, FollowedPlaceChanges() moves on.
+    /// The reader must read the version (placeVersion) when it looks.
+    void MarkFollowed() const { m_Followed = true; }
+    /// A count that moves on whenever the version of a followed object, read since
+    /// its last change, changes again (see MarkFollowed).
+    [[nodiscard]] static std::uint64_t FollowedPlaceChanges() { return s_FollowedPlaceChanges; }
+
     [[nodiscard]] GameObject& gameObject() const { return *m_Owner; }
     /// The parent's transform, or nullptr for a root object.
     [[nodiscard]] Transform* parent() const;
@@ -106,6 +115,7 @@ private:
     void WatchAncestors() const;
 
     static inline std::uint64_t s_PlaceEpoch = 1;
+    static inline std::uint64_t s_FollowedPlaceChanges = 0;
     GameObject* m_Owner = nullptr;
     /// Up to date only while m_Read: nothing marks an object whose version nobody read.
     mutable std::uint64_t m_PlaceVersion = s_PlaceEpoch;
@@ -114,6 +124,8 @@ private:
     /// Whether this object or one below it has been read (never cleared: a
     /// watched object that no longer needs it only costs a visit).
     mutable bool m_Watched = false;
+    /// Whether a change of this object's version counts in s_FollowedPlaceChanges.
+    mutable bool m_Followed = false;
     /// The children that are watched: all that a change here must visit (a moving
     /// body may carry a hundred pictures nobody reads).
     mutable std::vector<Transform*> m_WatchedChildren;
@@ -130,8 +142,19 @@ public:
     GameObject(const GameObject&) = delete;
 
     std::string name;
-    std::string tag = "Untagged";
     Transform transform;
+
+    /// The object's tag: a label that code looks objects up by (the main camera).
+    [[nodiscard]] const std::string& tag() const { return m_Tag; }
+    /// Sets the tag; a different one moves TagVersion() on.
+    void SetTag(std::string tag) {
+        if (tag == m_Tag) return;
+        m_Tag = std::move(tag);
+        ++s_TagVersion;
+    }
+    /// A count that moves on whenever any object's tag changes, for lookups that
+    /// keep their answer (Camera::main).
+    [[nodiscard]] static std::uint64_t TagVersion() { return s_TagVersion; }
 
     [[nodiscard]] Scene& scene() const { return *m_Scene; }
     [[nodiscard]] GameObject* parent() const { return m_Parent; }
@@ -331,6 +354,8 @@ private:
 
     static inline std::uint64_t s_HierarchyVersion = 0;
     static inline std::uint64_t s_ActivityVersion = 0;
+    static inline std::uint64_t s_TagVersion = 0;
+    std::string m_Tag = "Untagged";
     Scene* m_Scene;
     GameObject* m_Parent = nullptr;
     bool m_ActiveSelf = true;

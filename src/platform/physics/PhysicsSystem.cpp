@@ -136,17 +136,43 @@ void PhysicsSystem::Delist(std::vector<T*>& list, T& item) {
 
 void PhysicsSystem::Register(Rigidbody2D& body) { Enlist(m_Bodies, body); }
 void PhysicsSystem::Unregister(Rigidbody2D& body) { Delist(m_Bodies, body); }
-void PhysicsSystem::Register(Collider2D& collider) { Enlist(m_OwnBodies, collider); }
-void PhysicsSystem::Unregister(Collider2D& collider) { Delist(m_OwnBodies, collider); }
+
+void PhysicsSystem::Register(Collider2D& collider) {
+    Enlist(m_OwnBodies, collider);
+    collider.gameObject().transform.MarkFollowed();
+    m_StaticSettled = false;
+}
+
+void PhysicsSystem::Unregister(Collider2D& collider) {
+    Delist(m_OwnBodies, collider);
+    m_StaticSettled = false;  // the entry moved into its slot has not been looked at
+}
+
+void PhysicsSystem::FollowStaticColliders() {
+    // Each collider read its object's place version when it last looked; a
+    // change since then moves the count on. While it stands still, every
+    // collider would find its place as it was, and not reading the versions
+    // changes nothing (a version read before is older than the current epoch).
+    const std::uint64_t changes = Transform::FollowedPlaceChanges();
+    if (m_StaticSettled && changes == m_StaticLookedAt) return;
+    m_StaticLookedAt = changes;  // taken first: a change during the look means another
+    m_StaticSettled = true;      // a collider enlisted or delisted meanwhile clears it
+    for (std::size_t i = 0; i < m_OwnBodies.size(); ++i) {
+        Collider2D* collider = m_OwnBodies[i];
+        const Transform& t = collider->gameObject().transform;
+        // Most static colliders never move: the quick test settles them here.
+        if (!collider->m_SyncedPlace.Matches(t)) collider->PreStep();
+        // A place it could not keep (a NaN) is looked at again next step.
+        if (i < m_OwnBodies.size() && !m_OwnBodies[i]->m_SyncedPlace.Matches(m_OwnBodies[i]->gameObject().transform)) {
+            m_StaticSettled = false;
+        }
+    }
+}
 
 void PhysicsSystem::OnFixedStep(float dt) {
     // Indexed loops: a halted body stays in its slot, nothing is added or removed here.
     for (std::size_t i = 0; i < m_Bodies.size(); ++i) m_Bodies[i]->PreStep(dt);
-    for (std::size_t i = 0; i < m_OwnBodies.size(); ++i) {
-        Collider2D* collider = m_OwnBodies[i];
-        // Most static colliders never move: the quick test settles them here.
-        if (!collider->m_SyncedPlace.Matches(collider->gameObject().transform)) collider->PreStep();
-    }
+    FollowStaticColliders();
     m_World->Step(dt, kVelocityIterations, kPositionIterations);
     for (std::size_t i = 0; i < m_Bodies.size(); ++i) m_Bodies[i]->PostStep();
     Dispatch();

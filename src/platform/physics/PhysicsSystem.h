@@ -78,6 +78,8 @@ private:
     static void Enlist(std::vector<T*>& list, T& item);
     template <typename T>
     static void Delist(std::vector<T*>& list, T& item);
+    /// Moves each static collider's body to its object if the object moved.
+    void FollowStaticColliders();
     void Dispatch();
     void Deliver(const ContactEvent& event, bool fromA);
 
@@ -89,6 +91,11 @@ private:
     std::vector<ContactEvent> m_Events;
     std::vector<Behaviour*> m_Receivers;  // scratch list for one delivery
     std::uint64_t m_NextSerial = 0;
+    // Static colliders are looked at only when a place they follow may have
+    // changed (Transform::FollowedPlaceChanges), the list changed, or one of
+    // them could not keep its place (a NaN in it) at the last look.
+    bool m_StaticSettled = false;
+    std::uint64_t m_StaticLookedAt = 0;
 };
 
 }  // namespace vs

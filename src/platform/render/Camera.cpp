@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/Screen.h"
+#include "platform/math/CosSin.h"
 
 namespace vs {
 namespace {
@@ -16,22 +18,63 @@ std::vector<Camera*>& Enabled() {
     return cameras;
 }
 
+/// The last answer of Camera::main and what it was worked out from. The answer
+/// depends on the enabled cameras and their order, on whether each is being
+/// destroyed or is active and enabled (both change the activity version), and
+/// on the tags. Stage buttons ask several times a frame, so while none of
+/// these changed the answer is given again without the scan and its string
+/// comparisons.
+struct MainCameraAnswer {
+    Camera* camera = nullptr;
+    std::uint64_t cameras = 0;  // the count of changes to the enabled list
+    std::uint64_t activity = 0;
+    std::uint64_t tags = 0;
+    bool known = false;
+};
+
+MainCameraAnswer& LastAnswer() {
+    static MainCameraAnswer answer;
+    return answer;
+}
+
+std::uint64_t& EnabledChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
+void Forget(std::vector<Camera*>& cameras, Camera* camera) {
+    if (std::erase(cameras, camera) > 0) ++EnabledChanges();
+}
+
 }  // namespace
 
-Camera::~Camera() { std::erase(Enabled(), this); }
+Camera::~Camera() { Forget(Enabled(), this); }
 
 void Camera::OnEnable() {
     auto& cameras = Enabled();
-    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) {
+        cameras.push_back(this);
+        ++EnabledChanges();
+    }
 }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { Forget(Enabled(), this); }
 
 Camera* Camera::main() {
-    for (Camera* c : Enabled()) {
-        if (!c->IsDestroying() && c->isActiveAndEnabled() && c->tag() == kMainTag) return c;
+    MainCameraAnswer& last = LastAnswer();
+    if (last.known && last.cameras == EnabledChanges() && last.activity == GameObject::ActivityVersion() &&
+        last.tags == GameObject::TagVersion()) {
+        return last.camera;
     }
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* c : Enabled()) {
+        if (!c->IsDestroying() && c->isActiveAndEnabled() && c->tag() == kMainTag) {
+            found = c;
+            break;
+        }
+    }
+    last = {found, EnabledChanges(), GameObject::ActivityVersion(), GameObject::TagVersion(), true};
+    return found;
 }
 
 int Camera::pixelWidth() { return Screen::width(); }
@@ -47,9 +90,9 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     // Screen point relative to the centre, in scene units, in the camera's frame.
     const float x = (screen.x / static_cast<float>(pixelWidth()) * 2.0f - 1.0f) * halfWidth;
     const float y = (screen.y / static_cast<float>(pixelHeight()) * 2.0f - 1.0f) * halfHeight;
-    const float radians = t.rotation() * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const CosSin turn(t.rotation() * std::numbers::pi_v<float> / 180.0f);
+    const float c = turn.c;
+    const float s = turn.s;
     return {eye.x + c * x - s * y, eye.y + s * x + c * y, eye.z + screen.z};
 }
 
@@ -58,9 +101,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 eye = t.position();
     const float dx = world.x - eye.x;
     const float dy = world.y - eye.y;
-    const float radians = -t.rotation() * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const CosSin turn(-t.rotation() * std::numbers::pi_v<float> / 180.0f);
+    const float c = turn.c;
+    const float s = turn.s;
     const float x = c * dx - s * dy;
     const float y = s * dx + c * dy;
     const float halfHeight = orthographicSize;

@@ -213,14 +213,31 @@ void ScrollRect::Scroll(Vector2 delta) {
     SetContentPosition(move);
 }
 
+bool ScrollRect::StillAtRest(const RectTransform& view, const RectTransform& c) const {
+    const Rest& r = m_Rest;
+    return r.valid && m_HasPrev && !m_Dragging && m_Velocity.x == 0.0f && m_Velocity.y == 0.0f &&
+           r.movementType == movementType && r.horizontal == horizontal && r.vertical == vertical && r.view == &view &&
+           r.content == &c && r.viewPlace == view.transform().placeVersion() &&
+           r.contentPlace == c.transform().placeVersion();
+}
+
 void ScrollRect::LateUpdate() {
-    if (!content || !viewRect()) return;
+    const RectTransform* c = content.Get();
+    const RectTransform* view = viewRect();
+    if (!c || !view) return;
+    if (StillAtRest(*view, *c)) return;
+    m_Rest.valid = false;
     const float dt = Time::unscaledDeltaTime();
+    bool resting = dt > 0.0f && !m_Dragging;
     // The content's bounds, worked out once: only a move below changes them in this frame.
     Rect bounds = ContentBounds();
+    // Taken before the notice: a listener that moves the content makes the next frame look again.
+    const Rest rest{true, view, c, view->transform().placeVersion(), c->transform().placeVersion(), movementType,
+                    horizontal, vertical};
     if (dt > 0.0f) {
         const Vector2 offset = CalculateOffset({}, bounds);
         if (!m_Dragging && (offset.x != 0.0f || offset.y != 0.0f || m_Velocity.x != 0.0f || m_Velocity.y != 0.0f)) {
+            resting = false;
             Vector2 move{};
             for (int axis = 0; axis < 2; ++axis) {
                 float& speed = At(m_Velocity, axis);
@@ -246,6 +263,7 @@ void ScrollRect::LateUpdate() {
         }
     }
     NotifyIfChanged(bounds);
+    if (resting) m_Rest = rest;
 }
 
 void ScrollRect::NotifyIfChanged(const Rect& contentBounds) {

@@ -110,8 +110,26 @@ private:
     /// `contentBounds` are the content's bounds now.
     void NotifyIfChanged(const Rect& contentBounds);
 
+    /// A frame at rest: no drag, no glide, nothing out of bounds. While the
+    /// viewport, the content and the settings that decide the pull back are as
+    /// they were then, LateUpdate would find the same and change nothing (no
+    /// move, no notice), so it returns at once.
+    struct Rest {
+        bool valid = false;
+        const RectTransform* view = nullptr;
+        const RectTransform* content = nullptr;
+        std::uint64_t viewPlace = 0;
+        std::uint64_t contentPlace = 0;
+        MovementType movementType = MovementType::Elastic;
+        bool horizontal = true;
+        bool vertical = true;
+    };
+    /// Whether this frame finds everything as it was at the last frame at rest.
+    [[nodiscard]] bool StillAtRest(const RectTransform& view, const RectTransform& c) const;
+
     Vector2 m_Velocity{};
     bool m_Dragging = false;
+    Rest m_Rest;
     Vector2 m_PointerStart{};
     Vector2 m_ContentStart{};
     Vector2 m_PrevPosition{};

@@ -61,7 +61,7 @@ BoxCollider2D& AddTriggerBox(GameObject& object, Vector2 offset, Vector2 size) {
 GameObject& CreateArea(GameObject& parent, const std::string& name, const std::string& tag, Vector2 centre,
                        Vector2 size) {
     GameObject& area = CreateMarker(parent, name, centre);
-    area.tag = tag;
+    area.SetTag(tag);
     AddTriggerBox(area, {}, size);
     return area;
 }

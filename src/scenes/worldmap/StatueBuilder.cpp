@@ -85,7 +85,7 @@ StatueMenuController& BuildStatues(GameObject& canvas, GameObject& backdrop, Gam
                                    TopMostController& top) {
     // On the roof: the terrace the statue lands on, and the point it falls from.
     GameObject& terrace = extentPoint.CreateChild("RoofTerrace");
-    terrace.tag = StatueController::kRoofTag;
+    terrace.SetTag(StatueController::kRoofTag);
     terrace.transform.SetLocalPosition({L::kStatueX, L::kTerraceY - L::kTerraceSize.y / 2.0f, 0.0f});
     auto& slab = terrace.AddComponent<BoxCollider2D>();
     slab.SetSize(L::kTerraceSize);

@@ -28,7 +28,7 @@ void StatueController::SetStatue(int id) {
 }
 
 void StatueController::OnCollisionEnter2D(const Collision2D& collision) {
-    if (!collision.gameObject || collision.gameObject->tag != kRoofTag) {
+    if (!collision.gameObject || collision.gameObject->tag() != kRoofTag) {
         return;
     }
     if (++m_CollisionTimes != 2) {

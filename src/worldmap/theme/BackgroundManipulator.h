@@ -5,6 +5,9 @@
 // times m_SpeedScale; a new shaft re-anchors it, so that the building growing
 // (and the view jumping to the new shaft) never tears the scenery.
 
+#include <array>
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFields.h"
@@ -13,6 +16,7 @@
 namespace vs {
 
 class GameObject;
+class Transform;
 
 class BackgroundManipulator : public Behaviour {
 public:
@@ -39,6 +43,23 @@ public:
 
 private:
     void Anchor();
+
+    /// What the last move was made from and what it wrote, as bits. While the
+    /// followed object has not moved (its place version), the anchor and the
+    /// scale are the same and the layer still sits where it was put, moving again
+    /// would write the same position, so the frame skips the walk up the
+    /// followed object's parents.
+    struct Move {
+        const Transform* followed = nullptr;
+        std::uint64_t followedPlace = 0;
+        std::array<std::uint32_t, 3> anchor{};
+        std::uint32_t reference = 0;
+        std::uint32_t speedScale = 0;
+        std::array<std::uint32_t, 3> written{};
+        bool operator==(const Move&) const = default;
+    };
+    bool m_Moved = false;
+    Move m_LastMove;
 };
 
 }  // namespace vs
