@@ -63,13 +63,7 @@ FramePiece MakeFramePiece(SDL_Texture* texture, int textureWidth, int textureHei
     piece.textureHeight = textureHeight;
     piece.quad = quad;
     piece.light = light;
-    float x0 = quad.corners[0].x, x1 = x0, y0 = quad.corners[0].y, y1 = y0;
-    for (const SDL_FPoint& p : quad.corners) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
+    const auto [x0, y0, x1, y1] = BoundsOf(quad);
     // Two pixels of margin: a lone picture is copied up to a pixel larger than its
     // quad, and edges round to whole pixels either way.
     constexpr float kMargin = 2.0f;

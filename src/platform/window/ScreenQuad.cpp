@@ -26,13 +26,7 @@ bool Overlaps(float x0, float y0, float x1, float y1, const SDL_Rect& visible) {
 }
 
 bool DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQuad& q, const SDL_Rect& visible) {
-    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
-    for (const SDL_FPoint& p : q.corners) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
+    const auto [x0, y0, x1, y1] = BoundsOf(q);
     if (!Overlaps(x0, y0, x1, y1, visible)) return false;
     if (texture) {
         // The vertex colours carry the tint; a copy's modulation left on the texture must not add to it.
@@ -95,6 +89,17 @@ UprightCopy PlanCopy(const ScreenQuad& q, int textureWidth, int textureHeight) {
 }
 
 }  // namespace
+
+QuadBounds BoundsOf(const ScreenQuad& quad) {
+    QuadBounds box{quad.corners[0].x, quad.corners[0].y, quad.corners[0].x, quad.corners[0].y};
+    for (const SDL_FPoint& p : quad.corners) {
+        box.x0 = std::min(box.x0, p.x);
+        box.x1 = std::max(box.x1, p.x);
+        box.y0 = std::min(box.y0, p.y);
+        box.y1 = std::max(box.y1, p.y);
+    }
+    return box;
+}
 
 bool OpaqueCopyArea(const ScreenQuad& q, int textureWidth, int textureHeight, SDL_Rect& area) {
     if (!q.opaque || q.tint.a != 255 || textureWidth <= 0 || textureHeight <= 0 || !Upright(q)) return false;

@@ -25,6 +25,13 @@ struct ScreenQuad {
     bool opaque = false;
 };
 
+/// The smallest upright box in window pixels that holds every corner of a quad.
+struct QuadBounds {
+    float x0, y0, x1, y1;
+};
+/// The bounds of `quad`'s corners, whichever way it is turned or mirrored.
+[[nodiscard]] QuadBounds BoundsOf(const ScreenQuad& quad);
+
 /// Gives copies of textures stretched to the size they are drawn at. The software
 /// renderer stretches a blended copy through a slow general blitter on every draw;
 /// a picture drawn at the same size frame after frame is better stretched once.
