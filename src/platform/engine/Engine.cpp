@@ -485,6 +485,11 @@ void Engine::ListsChanged() {
     GameObject::ActivityChanged();
 }
 
+bool Engine::Runs(const Behaviour* b, bool drawn) {
+    return b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy &&
+           (drawn || !(b->m_Hooks & Behaviour::kDrawingOnly));
+}
+
 bool Engine::LiveListHolds(const LiveList& live) const {
     return live.taken && live.activity == GameObject::ActivityVersion() && live.drawn == Drawing::Drawn();
 }
@@ -495,8 +500,7 @@ void Engine::TakeLiveList(const std::vector<Behaviour*>& list, LiveList& live) c
     live.slots.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i];
-        if (b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy &&
-            (drawn || !(b->m_Hooks & Behaviour::kDrawingOnly))) {
+        if (Runs(b, drawn)) {
             live.behaviours.push_back(b);
             live.slots.push_back(static_cast<std::uint32_t>(i));
         }
@@ -532,10 +536,7 @@ void Engine::RunUpdateList(std::vector<Behaviour*>& list, LiveList& live) {
     const bool drawn = Drawing::Drawn();
     for (std::size_t i = next; i < count; ++i) {
         Behaviour* b = list[i];
-        if (b && b->m_Started && b->m_Enabled && b->m_GameObject->m_ActiveInHierarchy &&
-            (drawn || !(b->m_Hooks & Behaviour::kDrawingOnly))) {
-            (b->*Hook)();
-        }
+        if (Runs(b, drawn)) (b->*Hook)();
     }
 }
 

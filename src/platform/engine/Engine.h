@@ -156,6 +156,9 @@ private:
     void RunStarts();
     /// Notes a change of the hook lists or of what has started (a change of activity).
     void ListsChanged();
+    /// Whether a hook of `b`, an entry of a hook list, runs this frame: started,
+    /// enabled and active, and, while nothing is drawn, not there only to feed drawing.
+    [[nodiscard]] static bool Runs(const Behaviour* b, bool drawn);
     [[nodiscard]] bool LiveListHolds(const LiveList& live) const;
     void TakeLiveList(const std::vector<Behaviour*>& list, LiveList& live) const;
     template <void (Behaviour::*Hook)()>
